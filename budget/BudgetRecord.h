@@ -1,0 +1,96 @@
+// The one record of a budget document: a 13,982-byte packed image with typed access to its fields.
+#pragma once
+
+#include "budget/Money.h"
+
+#include <QByteArray>
+#include <QDateTime>
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace tfx {
+
+inline constexpr int kRecordSize = 13982;
+
+enum class FieldType { Decimal, Long, Byte, String, Group };
+
+struct FieldDef
+{
+    std::string_view name;
+    FieldType type;
+    int offset;
+    int width; // bytes
+};
+
+// The record layout, in record order (118 fields, groups included).
+std::span<const FieldDef> recordFields();
+// Looks a field up by its short name ("E21", "DR3", "INCOME"); nullptr when there is none.
+const FieldDef *findField(std::string_view name);
+
+enum class Column { Left, Right };
+
+class BudgetRecord
+{
+public:
+    BudgetRecord(); // cleared
+
+    // Numbers to 0, strings to blanks.
+    void clear();
+    // CREATEDDATE/CREATEDTIME from `now` (local time), then CHANGED := CREATED.
+    void stampAsNew(const QDateTime &now);
+
+    const std::array<std::uint8_t, kRecordSize> &bytes() const { return m_bytes; }
+    QByteArray image() const;
+    // Replaces the whole image; false (and nothing changed) unless `image` is exactly kRecordSize bytes.
+    bool setImage(const QByteArray &image);
+
+    // Access by field name. Reading a DECIMAL with damaged nibbles gives a defined value (see the
+    // implementation); isValidDecimal() reports it. Setters return false and leave the field as it
+    // was when the value does not fit the field's digits.
+    Money decimal(std::string_view name) const;
+    bool setDecimal(std::string_view name, Money value);
+    bool isValidDecimal(std::string_view name) const;
+    std::int32_t longValue(std::string_view name) const;
+    void setLong(std::string_view name, std::int32_t value);
+    std::uint8_t byteValue(std::string_view name) const;
+    void setByte(std::string_view name, std::uint8_t value);
+    QByteArray string(std::string_view name) const;
+    void setString(std::string_view name, const QByteArray &value); // cut or blank-padded
+
+    // Access by line: expense line 1..15 of a column, debt 1..10.
+    static std::string_view expenseFieldName(Column column, int line); // "E1".."E15", "E21".."E215"
+    static std::string_view needFieldName(Column column, int line);    // "C1".., "C21"..
+    Money expense(Column column, int line) const;
+    bool setExpense(Column column, int line, Money value);
+    std::uint8_t need(Column column, int line) const;
+    void setNeed(Column column, int line, std::uint8_t flag);
+    Money balance(int debt) const; // DT1..DT10
+    bool setBalance(int debt, Money value);
+    Money rate(int debt) const; // DR1..DR10; 18.00 % is held as 1800 (Money::fromUnits(1800))
+    bool setRate(int debt, Money value);
+    std::int32_t income() const;
+    void setIncome(std::int32_t units);
+
+    bool operator==(const BudgetRecord &) const = default;
+
+private:
+    std::array<std::uint8_t, kRecordSize> m_bytes {};
+};
+
+// The snapshot CURRENTRECORD: a byte image of the whole record, blanks at program start.
+class RecordSnapshot
+{
+public:
+    RecordSnapshot(); // kRecordSize blanks
+    void take(const BudgetRecord &record);
+    void restoreInto(BudgetRecord &record) const;
+    const QByteArray &bytes() const { return m_bytes; }
+
+private:
+    QByteArray m_bytes;
+};
+
+} // namespace tfx

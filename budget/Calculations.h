@@ -1,0 +1,38 @@
+// The budget's computed figures: one function from the record to every total, months and interest.
+#pragma once
+
+#include "budget/BudgetRecord.h"
+#include "budget/Money.h"
+
+#include <array>
+#include <cstdint>
+
+namespace tfx {
+
+// A result keeps its exact value; `fits` is false when it exceeds its variable's capacity
+// (15 digits for totals, 7 for a monthly interest, signed 32 bits for the whole numbers).
+struct MoneyResult
+{
+    Money value;
+    bool fits = true;
+};
+
+struct WholeResult
+{
+    std::int64_t value = 0;
+    bool fits = true;
+};
+
+struct BudgetResults
+{
+    MoneyResult WANTTOT, NEEDTOT, EXPENSETOT, DEBTTOT, MONTHLYDEBT;
+    std::array<MoneyResult, 10> MI; // MI[0] is MI1
+    WholeResult INCOMEEXPTOT, INCOMENEEDS, TIMEALL, TIMENEEDS;
+
+    bool operator==(const BudgetResults &) const = default;
+};
+
+// CALCULATEWANTS, EXPENSETOT, DEBTTOT, MI1..MI10, MONTHLYDEBT and TOTALS, in that order.
+BudgetResults calculate(const BudgetRecord &record);
+
+} // namespace tfx

@@ -1,0 +1,36 @@
+// The forty line labels, their defaults, the captions derived from them and four carried settings.
+#pragma once
+
+#include "labels/SettingsFile.h"
+
+#include <QString>
+
+#include <array>
+
+namespace tfx {
+
+struct Labels
+{
+    // Index = label number 1..40 (index 0 unused). Values are blank-padded to labelWidth(n).
+    std::array<QString, 41> FIELD;
+    std::array<QString, 41> DEF;
+    // Captions by label number (label 1 -> FE1, 16 -> FE21, 30 -> FE215, 31 -> FD1), padded to 20.
+    std::array<QString, 41> caption;
+
+    QString FIELDCURR, FIELDDATE, FIELDFONT, FIELDFONTSIZE; // padded to 20
+    QString DEFCURR, DEFDATE, DEFFONT, DEFFONTSIZE;
+
+    static int labelWidth(int n) { return n == 10 ? 15 : 9; }
+    // "FE1".."FE15", "FE21".."FE215", "FD1".."FD10"
+    static QString captionName(int n);
+    // Section "field<n>", key "f<n>".
+    static QString sectionName(int n);
+    static QString keyName(int n);
+};
+
+// Sets the defaults and loads labels and the four settings from tfx.ini.
+void SETUPINITVARIABLES(Labels &labels, const SettingsFile &settings);
+// Derives all forty captions from the current labels; redisplays nothing.
+void FIELDCOMMA(Labels &labels);
+
+} // namespace tfx

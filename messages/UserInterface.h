@@ -1,0 +1,48 @@
+// The one seam through which the program's logic talks to the user; the Qt layer and tests implement it.
+#pragma once
+
+#include <QString>
+
+namespace tfx {
+
+// Button values are what a message box returns; they may be or-ed into a set.
+enum MessageButton : int {
+    ButtonOk = 1,
+    ButtonYes = 2,
+    ButtonNo = 4,
+    ButtonRetry = 16,
+    ButtonCancel = 64,
+};
+
+enum class MessageIcon { Exclamation, Question, Stop, Information };
+
+enum class FileDialogKind {
+    Save, // asks before replacing an existing file
+    Open, // the file and its directory must exist
+};
+
+class UserInterface
+{
+public:
+    virtual ~UserInterface() = default;
+
+    // Shows a modal box and returns the value of the button pressed.
+    virtual int messageBox(const QString &caption, const QString &text, MessageIcon icon, int buttons,
+                           int defaultButton)
+        = 0;
+
+    // Asks for a file name. `filter` is in the "TFX|*.tfx|ALL|*.*" form. Returns true and changes
+    // `path` only when the user confirmed.
+    virtual bool fileDialog(FileDialogKind kind, const QString &title, const QString &filter, QString &path) = 0;
+
+    // Shows `text` in a box captioned "Halt" and ends the program with exit code 0, saving nothing.
+    [[noreturn]] virtual void halt(const QString &text) = 0;
+
+    // The system's exclamation sound.
+    virtual void beep() = 0;
+
+    // Hands an http(s) address to the desktop's browser; failures are ignored.
+    virtual void openUrl(const QString &url) = 0;
+};
+
+} // namespace tfx

@@ -1,0 +1,21 @@
+#!/bin/bash
+# Installs the Debian packages Tallyfox needs to build, run and test; does nothing when all are there.
+set -euo pipefail
+packages=(
+    cmake g++ make pkg-config
+    qt6-base-dev qt6-base-dev-tools libqt6svg6-dev
+    libsqlite3-dev libsimpleini-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xauth xdotool poppler-utils fonts-dejavu-core
+)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo=sudo
+    export DEBIAN_FRONTEND=noninteractive
+    $sudo apt-get update -qq
+    $sudo apt-get install -y -qq "${missing[@]}" </dev/null
+fi
