@@ -1,0 +1,42 @@
+// Everything done with the document file: start-up choice, open, save, New, Open, Save As, CHECKOPEN.
+#pragma once
+
+#include "budget/ProgramState.h"
+#include "budget/RecordStore.h"
+#include "budget/SheetDisplay.h"
+#include "labels/SettingsFile.h"
+#include "messages/UserInterface.h"
+
+namespace tfx {
+
+class DocumentCommands
+{
+public:
+    DocumentCommands(ProgramState &state, UserInterface &ui, SettingsFile &settings, SheetDisplay &sheet);
+
+    // Start-up steps 1-5: remembered document, else Example.tfx, else a new Newfile.tfx.
+    // Returns true when a new document was created (NEWFILE).
+    bool loadLastDocument();
+    void OPENLEDGERBOOK();
+    void SAVERECORD();
+    void fileNew();
+    void fileOpen();
+    void fileSaveAs();
+    void closeDocument();
+
+    // The report's open-or-create; may end the program through the warnings.
+    void CHECKOPEN(bool overrideCreate = false);
+
+    RecordStore &LEDGERBOOK() { return m_store; }
+    int &LEDGERBOOKUSED() { return m_used; }
+
+private:
+    ProgramState &m_state;
+    UserInterface &m_ui;
+    SettingsFile &m_settings;
+    SheetDisplay &m_sheet;
+    RecordStore m_store;
+    int m_used = 0;
+};
+
+} // namespace tfx

@@ -1,0 +1,62 @@
+// The keyed record store for one document file (LEDGERBOOK), kept as an SQLite database.
+#pragma once
+
+#include "budget/BudgetRecord.h"
+#include "budget/StoreStatus.h"
+
+#include <QString>
+
+namespace tfx {
+
+enum class AccessMode {
+    ReadWriteDenyWrite, // the standard mode: others may still read
+    ReadOnly,           // tfx-export: never changes the file
+};
+
+// Every operation sets the error code and text that StoreStatus reports until the next one.
+class RecordStore : public StoreStatus
+{
+public:
+    RecordStore();
+    ~RecordStore() override;
+    RecordStore(const RecordStore &) = delete;
+    RecordStore &operator=(const RecordStore &) = delete;
+
+    // codes 0, 2, 32, 46, 47, 52
+    void open(const QString &path, AccessMode mode = AccessMode::ReadWriteDenyWrite);
+    // An empty document at `path`, replacing a file of that name.
+    void create(const QString &path);
+    void close(); // harmless when closed
+    // The closed document file byte for byte to `target`, replacing a file there.
+    void copy(const QString &source, const QString &target);
+    bool isOpen() const;
+    QString name() const; // the path, for warnings
+
+    void setToStart();
+    // Reads the next record in storage order into `record`; 33 at the end (then nothing changes).
+    void next(BudgetRecord &record);
+    // Removes the record last read or added; 33 when there is none.
+    void deleteRecord();
+    // Appends `record`; it becomes the record last added.
+    void add(const BudgetRecord &record);
+
+    void beginTransaction(int waitMilliseconds = 1000);
+    void commit();
+    void rollback();
+
+    void send(const QString &option); // "Recover=10", "QUICKSCAN=on"/"off"
+    void rebuildKeys();
+
+    int recordSize() const { return kRecordSize; }
+
+    int errorCode() const override;
+    QString errorText() const override;
+    QString fileErrorText() const override;
+    QString fileErrorCode() const override;
+
+private:
+    struct Private;
+    Private *d;
+};
+
+} // namespace tfx
