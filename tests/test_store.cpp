@@ -73,8 +73,11 @@ int runHelper(const char *mode)
 }
 
 const int kHelperChecked = [] {
-    if (const char *mode = std::getenv("TFX_STORE_HELPER"))
-        std::_Exit(runHelper(mode));
+    if (const char *mode = std::getenv("TFX_STORE_HELPER")) {
+        const int rc = runHelper(mode);
+        std::fflush(stdout);
+        std::_Exit(rc);
+    }
     return 0;
 }();
 
@@ -208,7 +211,8 @@ TEST_F(StoreTest, RecordsComeBackByteForByteFromOneSelfContainedFile)
     const QString file = makeDocument(QStringLiteral("a.tfx"), {1, 2});
 
     // Closed, the document is one file: no journal or other side file travels with it.
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("a.tfx")});
+    EXPECT_EQ(
+        QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("a.tfx")});
     const QByteArray bytes = fileBytes(file);
     ASSERT_GE(bytes.size(), 100);
     EXPECT_EQ(bytes.left(16), QByteArray("SQLite format 3\0", 16));
@@ -333,7 +337,8 @@ TEST_F(StoreTest, RelativeNamesResolveAgainstTheCurrentDirectory)
 
 TEST_F(StoreTest, PathsLongerThanAHundredCharactersAreKeptWhole)
 {
-    const QString deep = path(QString(60, QLatin1Char('d')) + QLatin1Char('/') + QString(60, QLatin1Char('e')));
+    const QString deep
+        = path(QString(60, QLatin1Char('d')) + QLatin1Char('/') + QString(60, QLatin1Char('e')));
     ASSERT_TRUE(QDir().mkpath(deep));
     const QString file = deep + QStringLiteral("/budget.tfx");
     ASSERT_GT(file.size(), 100);
@@ -354,9 +359,7 @@ TEST_F(StoreTest, FilesThatAreNotOurDocumentsGive47AndStayUnchanged)
         const char *name;
         std::function<void(const QString &)> make;
     };
-    const auto sqliteWith = [](const char *sql) {
-        return [sql](const QString &file) { rawSql(file, sql); };
-    };
+    const auto sqliteWith = [](const char *sql) { return [sql](const QString &file) { rawSql(file, sql); }; };
     const auto fromDocument = [this](std::function<void(const QString &)> change) {
         return [this, change](const QString &file) {
             QFile::copy(makeDocument(QStringLiteral("source.tfx"), {1}), file);
@@ -367,31 +370,36 @@ TEST_F(StoreTest, FilesThatAreNotOurDocumentsGive47AndStayUnchanged)
     const std::vector<Case> cases = {
         {"empty file", [](const QString &file) { writeBytes(file, {}); }},
         {"text", [](const QString &file) { writeBytes(file, "Income: 2500\nRent: 900\n"); }},
-        {"random bytes", [](const QString &file) {
-             QByteArray bytes(8192, '\0');
-             for (int i = 0; i < bytes.size(); ++i)
-                 bytes[i] = char((i * 2654435761u) >> 13);
-             writeBytes(file, bytes);
-         }},
+        {"random bytes",
+            [](const QString &file) {
+                QByteArray bytes(8192, '\0');
+                for (int i = 0; i < bytes.size(); ++i)
+                    bytes[i] = char((i * 2654435761u) >> 13);
+                writeBytes(file, bytes);
+            }},
         {"header only", [](const QString &file) { writeBytes(file, QByteArray("SQLite format 3\0", 16)); }},
         {"another SQLite database", sqliteWith("CREATE TABLE t(x); INSERT INTO t VALUES(1);")},
         {"our id, another schema",
-         sqliteWith("PRAGMA application_id=1413893976; CREATE TABLE budget_record(x); INSERT INTO "
-                    "budget_record VALUES(1);")},
-        {"our document in WAL mode", fromDocument([](const QString &file) { rawSql(file, "PRAGMA journal_mode=WAL"); })},
+            sqliteWith("PRAGMA application_id=1413893976; CREATE TABLE budget_record(x); INSERT INTO "
+                       "budget_record VALUES(1);")},
+        {"our document in WAL mode",
+            fromDocument([](const QString &file) { rawSql(file, "PRAGMA journal_mode=WAL"); })},
         {"our document with a trigger", fromDocument([](const QString &file) {
-             rawSql(file, "CREATE TRIGGER t AFTER INSERT ON budget_record BEGIN DELETE FROM budget_record; END");
+             rawSql(
+                 file, "CREATE TRIGGER t AFTER INSERT ON budget_record BEGIN DELETE FROM budget_record; END");
          })},
         {"our document with a view", fromDocument([](const QString &file) {
              rawSql(file, "CREATE VIEW v AS SELECT * FROM budget_record");
          })},
-        {"our document with an index",
-         fromDocument([](const QString &file) { rawSql(file, "CREATE INDEX i ON budget_record(image)"); })},
+        {"our document with an index", fromDocument([](const QString &file) {
+             rawSql(file, "CREATE INDEX i ON budget_record(image)");
+         })},
         {"another record size", fromDocument([](const QString &file) {
              rawSql(file, "UPDATE tallyfox_format SET record_size = 13000");
          })},
         {"a record of another size", fromDocument([](const QString &file) {
-             rawSql(file, "PRAGMA ignore_check_constraints=ON; UPDATE budget_record SET image = zeroblob(100)");
+             rawSql(
+                 file, "PRAGMA ignore_check_constraints=ON; UPDATE budget_record SET image = zeroblob(100)");
          })},
         {"another format marker", fromDocument([](const QString &file) {
              rawSql(file, "UPDATE tallyfox_format SET marker = 'Something else'");
@@ -468,16 +476,16 @@ TEST_F(StoreTest, CommitKeepsAndRollbackUndoesTheChanges)
     store.open(file);
     BudgetRecord record;
 
-    store.beginTransaction();
-    ASSERT_EQ(store.errorCode(), NoError);
     store.setToStart();
     store.next(record);
+    store.beginTransaction();
+    ASSERT_EQ(store.errorCode(), NoError);
     store.deleteRecord();
     store.add(patterned(2));
     store.rollback();
     EXPECT_EQ(store.errorCode(), NoError);
     EXPECT_EQ(rawCount(file), 1);
-    // Rolled back, the record last read is the first one again, so it can be deleted.
+    // Rolled back, the record last read is the stored one again, so it can be deleted.
     store.beginTransaction();
     store.deleteRecord();
     EXPECT_EQ(store.errorCode(), NoError);
@@ -682,7 +690,8 @@ TEST_F(StoreTest, NothingIsWrittenIntoAReadOnlyDirectory)
     EXPECT_EQ(store.errorCode(), AccessDenied);
     store.copy(source, target);
     EXPECT_EQ(store.errorCode(), AccessDenied);
-    EXPECT_TRUE(QDir(locked.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_TRUE(
+        QDir(locked.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
 // A document whose directory is read-only opens, but a save cannot make its journal: the save

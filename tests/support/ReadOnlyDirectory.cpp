@@ -64,6 +64,9 @@ ScopedCurrentDirectory::ScopedCurrentDirectory(const QString &path)
     QDir::setCurrent(path);
 }
 
-ScopedCurrentDirectory::~ScopedCurrentDirectory() { QDir::setCurrent(m_previous); }
+ScopedCurrentDirectory::~ScopedCurrentDirectory()
+{
+    QDir::setCurrent(m_previous);
+}
 
 } // namespace tfx::test
