@@ -40,7 +40,13 @@ bool PageImages::paint(QPainter &painter, const QString &name, const QRectF &tar
     painter.fillRect(target, Qt::white);
     painter.setClipRect(target, Qt::IntersectClip);
     painter.translate(target.topLeft());
-    painter.scale(target.width() / page.size.width(), target.height() / page.size.height());
+    // Replaying a picture scales it by the device's resolution over the picture's own; undo that so
+    // one page unit maps to the share of `target` it should, on screens and printers alike.
+    const QPaintDevice *device = painter.device();
+    const double dpiX = device ? device->logicalDpiX() : page.picture.logicalDpiX();
+    const double dpiY = device ? device->logicalDpiY() : page.picture.logicalDpiY();
+    painter.scale(target.width() / page.size.width() * page.picture.logicalDpiX() / dpiX,
+        target.height() / page.size.height() * page.picture.logicalDpiY() / dpiY);
     painter.drawPicture(0, 0, page.picture);
     painter.restore();
     return true;

@@ -5,6 +5,13 @@
 
 namespace tfx {
 
+namespace {
+
+// Arial's digit advance in thousandths of the em.
+constexpr int kArialDigitWidth = 556;
+
+} // namespace
+
 ReportEngine::~ReportEngine()
 {
     close();
@@ -12,8 +19,12 @@ ReportEngine::~ReportEngine()
 
 QFont ReportEngine::makeFont(const ReportFont &font)
 {
-    QFont result(font.family);
-    result.setStyleHint(QFont::SansSerif);
+    QFont result;
+    // Faces with Arial's widths come first when Arial itself is not installed.
+    result.setFamilies({font.family, QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+        QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")});
+    // No ligatures: "off" stays three letters on paper and in the PDF's text.
+    result.setStyleStrategy(QFont::PreferNoShaping);
     // Pixel sizes in page units keep the text the same size on every device the page is replayed on.
     result.setPixelSize(fontPixels(font.points));
     result.setBold(font.bold);
@@ -129,12 +140,14 @@ void ReportEngine::drawControl(const ReportControl &control, QPoint origin, int 
             : control.align == ReportControl::Align::Right     ? Qt::AlignRight
                                                                : Qt::AlignLeft;
     } else if (control.kind == ReportControl::Kind::Value) {
-        // Right-aligned within the width the picture needs at its widest: one digit per position.
+        // Right-aligned within the width the picture needs: one Arial digit per position, whatever
+        // face prints it, so the right edges stay where the layout puts them.
         text = valueText(control).trimmed();
         if (width <= 0)
-            width = metrics.horizontalAdvance(QString(pictureWidth(control.picture), QLatin1Char('0')));
+            width = pictureWidth(control.picture) * kArialDigitWidth * font.pixelSize() / 1000;
         flags |= Qt::AlignRight;
     } else {
+        // The picture's own output: "Page", a blank, the number right-aligned in four positions.
         text = valueText(control);
         if (width <= 0)
             width = metrics.horizontalAdvance(text);

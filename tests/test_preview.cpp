@@ -2,7 +2,7 @@
 #include "report/ReportPreview.h"
 
 #include "report/PreviewWidgets.h"
-#include "support/QStringPrinter.h"
+#include "support/QtPrinters.h"
 #include "support/SyntheticPages.h"
 
 #include <QAction>
