@@ -283,9 +283,35 @@ constexpr DigitPairs kDigitPairs;
 constexpr std::int64_t kPow100[8]
     = {1, 100, 10000, 1000000, 100000000, 10000000000, 1000000000000, 100000000000000};
 
+// Independent products per byte, so that the processor can work on them side by side; a width known
+// at compile time unrolls the loop.
+template<int Width> std::int64_t decodeFixed(const std::uint8_t *p)
+{
+    const int first = p[0] & 0x0F;
+    bool valid = first <= 9;
+    std::int64_t value = first * kPow100[Width - 1];
+    for (int i = 1; i < Width; ++i) {
+        const int pair = kDigitPairs.value[p[i]];
+        valid &= pair >= 0;
+        value += pair * kPow100[Width - 1 - i];
+    }
+    if (!valid)
+        return 0;
+    return (p[0] >> 4) != 0 ? -value : value;
+}
+
 std::int64_t decode(const std::uint8_t *p, int width)
 {
-    // Independent products per byte, so that the processor can work on them side by side.
+    switch (width) {
+    case 4:
+        return decodeFixed<4>(p);
+    case 7:
+        return decodeFixed<7>(p);
+    case 8:
+        return decodeFixed<8>(p);
+    default:
+        break;
+    }
     const int first = p[0] & 0x0F;
     bool valid = first <= 9;
     std::int64_t value = first * kPow100[width - 1];
@@ -580,6 +606,38 @@ std::int32_t BudgetRecord::income() const
 void BudgetRecord::setIncome(std::int32_t units)
 {
     setLong("INCOME", units);
+}
+
+BudgetFigures BudgetRecord::figures() const
+{
+    static_assert([] {
+        bool ok = true;
+        for (int c = 0; c < 2; ++c)
+            for (int n = 0; n < 15; ++n)
+                ok = ok && kLineFields.expense[c][n]->width == 7;
+        for (int i = 0; i < 10; ++i)
+            ok = ok && kLineFields.balance[i]->width == 8 && kLineFields.rate[i]->width == 4;
+        return ok;
+    }());
+    static constexpr const FieldDef *kIncome = kNameTable.find("INCOME");
+    const std::uint8_t *bytes = m_bytes.data();
+    BudgetFigures f;
+    f.income = readLong(bytes + kIncome->offset);
+    for (int c = 0; c < 2; ++c) {
+        for (int n = 0; n < 15; ++n) {
+            const FieldDef *amount = kLineFields.expense[c][n];
+            f.expense[std::size_t(c)][std::size_t(n)]
+                = Money::fromCents(packed::decodeFixed<7>(bytes + amount->offset));
+            f.need[std::size_t(c)][std::size_t(n)] = bytes[kLineFields.need[c][n]->offset];
+        }
+    }
+    for (int i = 0; i < 10; ++i) {
+        const FieldDef *balance = kLineFields.balance[i];
+        const FieldDef *rate = kLineFields.rate[i];
+        f.balance[std::size_t(i)] = Money::fromCents(packed::decodeFixed<8>(bytes + balance->offset));
+        f.rate[std::size_t(i)] = Money::fromCents(packed::decodeFixed<4>(bytes + rate->offset));
+    }
+    return f;
 }
 
 RecordSnapshot::RecordSnapshot()
