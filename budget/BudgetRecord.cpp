@@ -222,11 +222,6 @@ struct LineFields
 
 constexpr LineFields kLineFields;
 
-constexpr const LineFields &lineFields()
-{
-    return kLineFields;
-}
-
 int columnIndex(Column column)
 {
     return column == Column::Left ? 0 : 1;
@@ -258,16 +253,6 @@ const FieldDef *findField(std::string_view name)
 namespace {
 namespace packed {
 
-bool isValid(const std::uint8_t *p, int width)
-{
-    for (int i = 0; i < 2 * width - 1; ++i) {
-        const int nibble = (i % 2 == 0) ? (p[(i + 1) / 2] & 0x0F) : (p[(i + 1) / 2] >> 4);
-        if (nibble > 9)
-            return false;
-    }
-    return true;
-}
-
 // The two digits of a packed byte as 0..99, or -1 when a nibble is not a digit.
 struct DigitPairs
 {
@@ -283,46 +268,40 @@ constexpr DigitPairs kDigitPairs;
 constexpr std::int64_t kPow100[8]
     = {1, 100, 10000, 1000000, 100000000, 10000000000, 1000000000000, 100000000000000};
 
-// Independent products per byte, so that the processor can work on them side by side; a width known
-// at compile time unrolls the loop.
-template<int Width> std::int64_t decodeFixed(const std::uint8_t *p)
+// Widths 1..8. Independent products per byte, so that the processor can work on them side by side.
+[[gnu::always_inline]] inline std::int64_t decodeWidth(const std::uint8_t *p, int width, bool &valid)
 {
     const int first = p[0] & 0x0F;
-    bool valid = first <= 9;
-    std::int64_t value = first * kPow100[Width - 1];
-    for (int i = 1; i < Width; ++i) {
-        const int pair = kDigitPairs.value[p[i]];
-        valid &= pair >= 0;
-        value += pair * kPow100[Width - 1 - i];
-    }
-    if (!valid)
-        return 0;
-    return (p[0] >> 4) != 0 ? -value : value;
-}
-
-std::int64_t decode(const std::uint8_t *p, int width)
-{
-    switch (width) {
-    case 4:
-        return decodeFixed<4>(p);
-    case 7:
-        return decodeFixed<7>(p);
-    case 8:
-        return decodeFixed<8>(p);
-    default:
-        break;
-    }
-    const int first = p[0] & 0x0F;
-    bool valid = first <= 9;
+    valid = first <= 9;
     std::int64_t value = first * kPow100[width - 1];
     for (int i = 1; i < width; ++i) {
         const int pair = kDigitPairs.value[p[i]];
         valid &= pair >= 0;
         value += pair * kPow100[width - 1 - i];
     }
-    if (!valid)
-        return 0;
     return (p[0] >> 4) != 0 ? -value : value;
+}
+
+bool isValid(const std::uint8_t *p, int width)
+{
+    bool valid = false;
+    decodeWidth(p, width, valid);
+    return valid;
+}
+
+std::int64_t decode(const std::uint8_t *p, int width)
+{
+    bool valid = false;
+    const std::int64_t value = decodeWidth(p, width, valid);
+    return valid ? value : 0;
+}
+
+// The same with the width known at compile time, which unrolls the loop.
+template<int Width> std::int64_t decodeFixed(const std::uint8_t *p)
+{
+    bool valid = false;
+    const std::int64_t value = decodeWidth(p, Width, valid);
+    return valid ? value : 0;
 }
 
 // A number 0..99 as a packed byte of two digit nibbles.
@@ -541,7 +520,7 @@ Money BudgetRecord::expense(Column column, int line) const
 {
     if (!validLine(line))
         return {};
-    const FieldDef *field = lineFields().expense[columnIndex(column)][line - 1];
+    const FieldDef *field = kLineFields.expense[columnIndex(column)][line - 1];
     return Money::fromCents(packed::decode(m_bytes.data() + field->offset, field->width));
 }
 
@@ -549,7 +528,7 @@ bool BudgetRecord::setExpense(Column column, int line, Money value)
 {
     if (!validLine(line))
         return false;
-    const FieldDef *field = lineFields().expense[columnIndex(column)][line - 1];
+    const FieldDef *field = kLineFields.expense[columnIndex(column)][line - 1];
     return packed::encode(m_bytes.data() + field->offset, field->width, value.cents());
 }
 
@@ -557,20 +536,20 @@ std::uint8_t BudgetRecord::need(Column column, int line) const
 {
     if (!validLine(line))
         return 0;
-    return m_bytes[std::size_t(lineFields().need[columnIndex(column)][line - 1]->offset)];
+    return m_bytes[std::size_t(kLineFields.need[columnIndex(column)][line - 1]->offset)];
 }
 
 void BudgetRecord::setNeed(Column column, int line, std::uint8_t flag)
 {
     if (validLine(line))
-        m_bytes[std::size_t(lineFields().need[columnIndex(column)][line - 1]->offset)] = flag;
+        m_bytes[std::size_t(kLineFields.need[columnIndex(column)][line - 1]->offset)] = flag;
 }
 
 Money BudgetRecord::balance(int debt) const
 {
     if (!validDebt(debt))
         return {};
-    const FieldDef *field = lineFields().balance[debt - 1];
+    const FieldDef *field = kLineFields.balance[debt - 1];
     return Money::fromCents(packed::decode(m_bytes.data() + field->offset, field->width));
 }
 
@@ -578,7 +557,7 @@ bool BudgetRecord::setBalance(int debt, Money value)
 {
     if (!validDebt(debt))
         return false;
-    const FieldDef *field = lineFields().balance[debt - 1];
+    const FieldDef *field = kLineFields.balance[debt - 1];
     return packed::encode(m_bytes.data() + field->offset, field->width, value.cents());
 }
 
@@ -586,7 +565,7 @@ Money BudgetRecord::rate(int debt) const
 {
     if (!validDebt(debt))
         return {};
-    const FieldDef *field = lineFields().rate[debt - 1];
+    const FieldDef *field = kLineFields.rate[debt - 1];
     return Money::fromCents(packed::decode(m_bytes.data() + field->offset, field->width));
 }
 
@@ -594,7 +573,7 @@ bool BudgetRecord::setRate(int debt, Money value)
 {
     if (!validDebt(debt))
         return false;
-    const FieldDef *field = lineFields().rate[debt - 1];
+    const FieldDef *field = kLineFields.rate[debt - 1];
     return packed::encode(m_bytes.data() + field->offset, field->width, value.cents());
 }
 
