@@ -59,6 +59,20 @@ int escapeButtonOf(int buttons)
     return 0;
 }
 
+// Adds the chosen filter's extension to a name typed without one, whichever way the filter was
+// chosen, because the check runs as the dialog accepts.
+class SuffixingFileDialog : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        setDefaultSuffix(QtUserInterface::defaultSuffixOf(selectedNameFilter()));
+        QFileDialog::accept();
+    }
+};
+
 QString withoutTrailingBlanks(const QString &text)
 {
     qsizetype n = text.size();
@@ -95,7 +109,7 @@ int QtUserInterface::messageBox(
 bool QtUserInterface::fileDialog(
     FileDialogKind kind, const QString &title, const QString &filter, QString &path)
 {
-    QFileDialog dialog(QApplication::activeWindow(), title);
+    SuffixingFileDialog dialog(QApplication::activeWindow(), title);
     // Qt's own dialog everywhere, so that the extension rule below holds on every desktop.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (kind == FileDialogKind::Save) {

@@ -4,6 +4,8 @@
 #include "support/FakeStoreStatus.h"
 #include "support/ScriptedUserInterface.h"
 
+#include "support/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 using namespace tfx;
