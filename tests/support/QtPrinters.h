@@ -1,4 +1,4 @@
-// Readable GoogleTest output for Qt value types.
+// Readable GoogleTest failure messages for Qt strings.
 #pragma once
 
 #include <QByteArray>
@@ -7,12 +7,18 @@
 
 #include <ostream>
 
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QByteArray &b, std::ostream *os) { *os << '"' << b.toStdString() << '"'; }
-inline void PrintTo(const QStringList &l, std::ostream *os)
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QByteArray &bytes, std::ostream *os)
+{
+    *os << "QByteArray(" << bytes.size() << " bytes)";
+}
+inline void PrintTo(const QStringList &list, std::ostream *os)
 {
     *os << '{';
-    for (qsizetype i = 0; i < l.size(); ++i)
-        *os << (i ? ", \"" : "\"") << l[i].toStdString() << '"';
+    for (qsizetype i = 0; i < list.size(); ++i)
+        *os << (i ? ", \"" : "\"") << list[i].toStdString() << '"';
     *os << '}';
 }
