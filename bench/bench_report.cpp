@@ -1,6 +1,8 @@
 // Report timings: report start to preview shown, one page to a printer-resolution PDF, a 10 x 10 grid.
 #include "budget/Calculations.h"
+#include "budget/DocumentCommands.h"
 #include "budget/RecordStore.h"
+#include "report/BudgetReport.h"
 #include "report/BudgetReportLayout.h"
 #include "report/PagePrinter.h"
 #include "report/ReportEngine.h"
@@ -8,12 +10,16 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QPicture>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
 
 using namespace tfx;
 
@@ -48,41 +54,58 @@ QStringList pages(PageImages &images, int count)
     return names;
 }
 
-// From the report's start to the preview on screen: read the record from the document, lay the
-// page out, open the preview window and draw it once.
+struct NoSheet : SheetDisplay
+{
+    void setTitle(const QString &) override { }
+    void redisplay() override { }
+};
+
+// Answers every box with its default; the benchmark never reaches one.
+struct SilentUserInterface : UserInterface
+{
+    int messageBox(const QString &, const QString &, MessageIcon, int, int defaultButton) override
+    {
+        return defaultButton;
+    }
+    bool fileDialog(FileDialogKind, const QString &, const QString &, QString &) override { return false; }
+    [[noreturn]] void halt(const QString &) override { std::abort(); }
+    void beep() override { }
+    void openUrl(const QString &) override { }
+};
+
+// TFXREPORT from its start to the preview drawn on screen: file count, progress window, the filtered
+// read, the first 1/100-second timer slice that prints the band, the preview window built and painted.
 void BM_ReportStartToPreviewShown(benchmark::State &state)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("bench.tfx"));
-    {
-        RecordStore store;
-        store.create(path);
-        store.open(path);
-        store.add(example());
-        store.close();
-    }
-    const BudgetResults results = calculate(example());
-    for (auto _ : state) {
-        RecordStore store;
-        store.open(path);
-        store.setToStart();
-        BudgetRecord record;
-        store.next(record);
-        PageImages images;
-        QStringList queue;
-        ReportEngine engine;
-        engine.open(budgetReportLayout(results, record), images, queue);
-        engine.printDetail();
-        engine.endPage();
-        ReportPreview preview(queue, images);
-        preview.openWindow();
+    ProgramState program;
+    SilentUserInterface ui;
+    SettingsFile settings(dir.path());
+    NoSheet sheet;
+    DocumentCommands documents(program, ui, settings, sheet);
+    program.LEDGERBOOKFILE = dir.filePath(QStringLiteral("bench.tfx"));
+    documents.LEDGERBOOK().create(program.LEDGERBOOKFILE);
+    documents.LEDGERBOOK().open(program.LEDGERBOOKFILE);
+    documents.LEDGERBOOK().add(example());
+    program.record = example();
+    program.results = calculate(program.record);
+
+    BudgetReport report(program, documents, ui);
+    QElapsedTimer clock;
+    report.previewOpened = [&](ReportPreview &preview) {
         QImage shot = preview.grab().toImage();
         benchmark::DoNotOptimize(shot.bits());
-        preview.close();
-        store.close();
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        QTimer::singleShot(0, &preview, [&preview] { preview.reject(); });
+    };
+    for (auto _ : state) {
+        // The sheet holds the document open between reports; the report closes it when done.
+        documents.LEDGERBOOK().open(program.LEDGERBOOKFILE);
+        clock.start();
+        report.TFXREPORT();
     }
 }
-BENCHMARK(BM_ReportStartToPreviewShown)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportStartToPreviewShown)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_OnePageToPrinterResolutionPdf(benchmark::State &state)
 {

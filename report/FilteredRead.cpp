@@ -91,7 +91,10 @@ bool FilteredRead::passes(const BudgetRecord &record) const
     return m_notEqual ? value != m_value : value == m_value;
 }
 
-int FilteredRead::errorCode() const { return m_ownOperation ? m_ownError : m_store.errorCode(); }
+int FilteredRead::errorCode() const
+{
+    return m_ownOperation ? m_ownError : m_store.errorCode();
+}
 
 QString FilteredRead::errorText() const
 {
