@@ -85,9 +85,18 @@ std::vector<int> numbers(int from, int to)
 
 const LabelEditorLayout &expenseEditorLayout()
 {
-    static const LabelEditorLayout layout{
-        "Set Expense Field Names", 353, 328, 43, 16, {numbers(1, 15), 16, 81}, {numbers(16, 30), 194, 268},
-        297, 97, 141, 225,
+    static const LabelEditorLayout layout {
+        "Set Expense Field Names",
+        353,
+        328,
+        43,
+        16,
+        {numbers(1, 15), 16, 81},
+        {numbers(16, 30), 194, 268},
+        297,
+        97,
+        141,
+        225,
     };
     return layout;
 }
@@ -95,15 +104,24 @@ const LabelEditorLayout &expenseEditorLayout()
 const LabelEditorLayout &debtEditorLayout()
 {
     // Label 40 heads the left half, as debt line 10 heads the debt section of the sheet.
-    static const LabelEditorLayout layout{
-        "Set Debt Field Names", 353, 183, 43, 15, {{40, 31, 32, 33, 34}, 13, 79}, {numbers(35, 39), 194, 268},
-        155, 94, 138, 222,
+    static const LabelEditorLayout layout {
+        "Set Debt Field Names",
+        353,
+        183,
+        43,
+        15,
+        {{40, 31, 32, 33, 34}, 13, 79},
+        {numbers(35, 39), 194, 268},
+        155,
+        94,
+        138,
+        222,
     };
     return layout;
 }
 
-LabelEditorDialog::LabelEditorDialog(const LabelEditorLayout &layout, Labels &labels, SettingsFile &settings,
-                                     QWidget *parent)
+LabelEditorDialog::LabelEditorDialog(
+    const LabelEditorLayout &layout, Labels &labels, SettingsFile &settings, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_layout(layout)
     , m_labels(labels)
@@ -117,9 +135,9 @@ LabelEditorDialog::LabelEditorDialog(const LabelEditorLayout &layout, Labels &la
     QFont bold = font();
     bold.setBold(true);
 
-    QLabel *heading = addText(this, "?STRING1", QString::fromLatin1(layout.heading), headingFont(14, true, false),
-                              du.point(kHeadingX, kHeadingY));
-    heading->setStyleSheet(QStringLiteral("color: #000080;"));
+    QLabel *heading = addText(this, "?STRING1", QString::fromLatin1(layout.heading),
+        headingFont(14, true, false), du.point(kHeadingX, kHeadingY));
+    setTextColour(heading, QColor(0x00, 0x00, 0x80));
     for (const HeaderText &header : kHeaders)
         addText(this, header.name, QString::fromLatin1(header.text), bold, du.point(header.x, kHeaderY));
 
@@ -205,28 +223,14 @@ void LabelEditorDialog::resetToDefaults()
 void LabelEditorDialog::accept()
 {
     storeEntries();
-    std::vector<int> order;
-    for (const auto &[n, edit] : m_entries)
-        order.push_back(n);
-    std::sort(order.begin(), order.end());
-    const QString file = QString::fromLatin1(kSettingsFileName);
-    for (const int n : order)
-        m_settings.write(Labels::sectionName(n), Labels::keyName(n), withoutTrailingBlanks(m_labels.FIELD[n]), file);
-
-    // The four carried settings go back as they were loaded.
-    const struct {
-        const char *section;
-        const char *key;
-        const QString &value;
-    } carried[] = {
-        {"fieldcurr", "fcurr", m_labels.FIELDCURR},
-        {"fielddate", "fdate", m_labels.FIELDDATE},
-        {"fieldfont", "ffont", m_labels.FIELDFONT},
-        {"fieldfontsize", "ffontsize", m_labels.FIELDFONTSIZE},
-    };
-    for (const auto &setting : carried)
-        m_settings.write(QString::fromLatin1(setting.section), QString::fromLatin1(setting.key),
-                         withoutTrailingBlanks(setting.value), file);
+    int first = Labels::kCount;
+    int last = 1;
+    for (const auto &[n, edit] : m_entries) {
+        first = std::min(first, n);
+        last = std::max(last, n);
+    }
+    // All labels of this editor, changed or not, and the four carried settings as they were loaded.
+    storeLabels(m_labels, m_settings, first, last);
     QDialog::accept();
 }
 

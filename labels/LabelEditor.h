@@ -47,8 +47,8 @@ class LabelEditorDialog : public QDialog
     Q_OBJECT
 
 public:
-    LabelEditorDialog(const LabelEditorLayout &layout, Labels &labels, SettingsFile &settings,
-                      QWidget *parent = nullptr);
+    LabelEditorDialog(
+        const LabelEditorLayout &layout, Labels &labels, SettingsFile &settings, QWidget *parent = nullptr);
 
     // The entry of label `n`, or null when this editor does not show it.
     QLineEdit *entry(int n) const;

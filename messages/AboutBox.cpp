@@ -15,14 +15,13 @@ namespace tfx {
 
 namespace {
 
-QLabel *text(QWidget *parent, const char *name, const QString &content, const QFont &font,
-             const QString &style, QPoint at)
+// Texts stand on the white panel behind them; labels draw no background of their own.
+QLabel *text(QWidget *parent, const char *name, const QString &content, const QFont &font, QPoint at)
 {
     auto *label = new QLabel(content, parent);
     if (name)
         label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);
-    label->setStyleSheet(style);
     label->adjustSize();
     label->move(at);
     return label;
@@ -31,8 +30,9 @@ QLabel *text(QWidget *parent, const char *name, const QString &content, const QF
 } // namespace
 
 AboutDialog::AboutDialog(UserInterface &ui, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint)
     , m_ui(ui)
 {
     setObjectName(QStringLiteral("AboutBox"));
@@ -54,16 +54,16 @@ AboutDialog::AboutDialog(UserInterface &ui, QWidget *parent)
 
     QFont bold = font();
     bold.setBold(true);
-    const QString onWhite = QStringLiteral("background: white;");
-    text(this, "?STRING12", QStringLiteral("Tallyfox v2.1"), headingFont(14, true, false),
-         onWhite + QStringLiteral("color: #000080;"), du.point(13, 19));
-    text(this, "?STRING14", QStringLiteral("Written by:"), bold, onWhite, du.point(100, 48));
-    text(this, nullptr, QStringLiteral("The Tallyfox Authors"), bold, onWhite, du.point(110, 60));
+    QLabel *title = text(
+        this, "?STRING12", QStringLiteral("Tallyfox v2.1"), headingFont(14, true, false), du.point(13, 19));
+    setTextColour(title, QColor(0x00, 0x00, 0x80));
+    text(this, "?STRING14", QStringLiteral("Written by:"), bold, du.point(100, 48));
+    text(this, nullptr, QStringLiteral("The Tallyfox Authors"), bold, du.point(110, 60));
 
     auto *link = new QPushButton(QString::fromLatin1(kHomePageUrl), this);
     link->setObjectName(QStringLiteral("?LINK"));
     link->setFont(bold);
-    link->setStyleSheet(QStringLiteral("color: #0000FF;"));
+    setTextColour(link, Qt::blue);
     link->setCursor(Qt::PointingHandCursor);
     link->setAutoDefault(false);
     link->setGeometry(QRect(du.point(53, 97), QSize(du.x(150), link->sizeHint().height())));
@@ -73,8 +73,8 @@ AboutDialog::AboutDialog(UserInterface &ui, QWidget *parent)
     ok->setObjectName(QStringLiteral("?OK"));
     ok->setDefault(true);
     // 30 units wide centres the button under the panel, as the definition's placement intends.
-    ok->setGeometry(QRect(du.point(105, 142), QSize(std::max(du.x(30), ok->minimumSizeHint().width()),
-                                                    ok->sizeHint().height())));
+    ok->setGeometry(QRect(du.point(105, 142),
+        QSize(std::max(du.x(30), ok->minimumSizeHint().width()), ok->sizeHint().height())));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     ok->setFocus();
 }

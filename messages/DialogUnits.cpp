@@ -2,6 +2,7 @@
 #include "messages/DialogUnits.h"
 
 #include <QFontMetricsF>
+#include <QWidget>
 
 #include <cmath>
 
@@ -40,6 +41,14 @@ QFont headingFont(int points, bool bold, bool italic)
     font.setBold(bold);
     font.setItalic(italic);
     return font;
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
 }
 
 } // namespace tfx

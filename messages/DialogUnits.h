@@ -1,10 +1,13 @@
-// Turns the dialog units of a window definition into pixels of the window's own font.
+// What the window definitions are measured in: dialog units of the window font, the fonts and text colours.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+
+class QWidget;
 
 namespace tfx {
 
@@ -30,5 +33,7 @@ private:
 QFont windowFont();
 // The face of the large headings; the definitions ask for Arial, which the desktop may substitute.
 QFont headingFont(int points, bool bold, bool italic);
+// Gives a text or a button's caption its own colour.
+void setTextColour(QWidget *widget, const QColor &colour);
 
 } // namespace tfx

@@ -150,8 +150,10 @@ void HelpWindow::filterIndex(const QString &text)
         const bool match = wanted.isEmpty() || item->text().contains(wanted, Qt::CaseInsensitive);
         item->setHidden(!match);
         // Prefer a keyword that starts with what was typed, as a printed index would.
-        if (match && (first < 0 || (item->text().startsWith(wanted, Qt::CaseInsensitive)
-                                    && !m_keywords->item(first)->text().startsWith(wanted, Qt::CaseInsensitive))))
+        if (match
+            && (first < 0
+                || (item->text().startsWith(wanted, Qt::CaseInsensitive)
+                    && !m_keywords->item(first)->text().startsWith(wanted, Qt::CaseInsensitive))))
             first = row;
     }
     m_keywords->setCurrentRow(first);

@@ -1,7 +1,5 @@
-// The product home page and the one safe way of showing a web address in the desktop's browser.
+// The product home page, opened in the desktop's browser through the user interface.
 #pragma once
-
-#include <QString>
 
 namespace tfx {
 
@@ -9,12 +7,7 @@ class UserInterface;
 
 inline constexpr const char *kHomePageUrl = "https://tallyfox.example.org/";
 
-// True for a well-formed absolute http or https address with a host.
-bool isWebAddress(const QString &url);
-// Hands `url` to the browser through the user interface when it is a web address; anything else is
-// dropped. Nothing is reported either way.
-void openWebAddress(UserInterface &ui, const QString &url);
-// Opens the product home page.
+// Hands the home page to the browser; the program does not wait and a failure is not reported.
 void openHomePage(UserInterface &ui);
 
 } // namespace tfx

@@ -35,8 +35,9 @@ constexpr NoticeLine kNoticeLines[] = {
 } // namespace
 
 NewFileNotice::NewFileNotice(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("NEWFILEOPENED"));
     setWindowTitle(QStringLiteral("New File Opened"));
@@ -50,7 +51,7 @@ NewFileNotice::NewFileNotice(QWidget *parent)
     auto *heading = new QLabel(QStringLiteral("First Time User"), this);
     heading->setObjectName(QStringLiteral("?HEADING"));
     heading->setFont(headingFont(14, true, false));
-    heading->setStyleSheet(QStringLiteral("color: #FF0000;"));
+    setTextColour(heading, Qt::red);
     heading->adjustSize();
     heading->move(du.point(60, 8));
 

@@ -42,7 +42,7 @@ SplashWindow::SplashWindow(std::chrono::milliseconds delay, QWidget *parent)
     auto *name = new QLabel(QStringLiteral("Tallyfox"), this);
     name->setObjectName(QStringLiteral("?STRING4"));
     name->setFont(headingFont(14, true, true));
-    name->setStyleSheet(QStringLiteral("color: #000080;"));
+    setTextColour(name, QColor(0x00, 0x00, 0x80));
     name->setGeometry(du.rect(17, 28, 178, 18));
 
     auto *version = new QLabel(QStringLiteral("Version 2.1"), this);

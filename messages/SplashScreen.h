@@ -8,7 +8,7 @@
 
 namespace tfx {
 
-inline constexpr std::chrono::milliseconds kSplashDelay{5000};
+inline constexpr std::chrono::milliseconds kSplashDelay {5000};
 
 // Closes at the first tick of its timer, or at the first left click, left double click or right click.
 class SplashWindow : public QDialog
@@ -17,6 +17,8 @@ class SplashWindow : public QDialog
 
 public:
     explicit SplashWindow(std::chrono::milliseconds delay = kSplashDelay, QWidget *parent = nullptr);
+
+    std::chrono::milliseconds delay() const { return m_timer.intervalAsDuration(); }
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -18,7 +18,7 @@ namespace {
 QIcon iconFromSvg(const char *resource)
 {
     initTallyfoxResources();
-    QSvgRenderer renderer{QString::fromLatin1(resource)};
+    QSvgRenderer renderer {QString::fromLatin1(resource)};
     QIcon icon;
     if (!renderer.isValid())
         return icon;
