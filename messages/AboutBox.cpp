@@ -60,7 +60,7 @@ AboutDialog::AboutDialog(UserInterface &ui, QWidget *parent)
     text(this, "?STRING14", QStringLiteral("Written by:"), bold, du.point(100, 48));
     text(this, nullptr, QStringLiteral("The Tallyfox Authors"), bold, du.point(110, 60));
 
-    auto *link = new QPushButton(QString::fromLatin1(kHomePageUrl), this);
+    auto *link = new QPushButton(QString::fromLatin1(kHomePageAddress), this);
     link->setObjectName(QStringLiteral("?LINK"));
     link->setFont(bold);
     setTextColour(link, Qt::blue);

@@ -9,7 +9,7 @@ namespace tfx {
 
 void openHomePage(UserInterface &ui)
 {
-    ui.openUrl(QString::fromLatin1(kHomePageUrl));
+    ui.openUrl(QString::fromLatin1(kHomePageAddress));
 }
 
 } // namespace tfx

@@ -5,7 +5,7 @@ namespace tfx {
 
 class UserInterface;
 
-inline constexpr const char *kHomePageUrl = "https://tallyfox.example.org/";
+inline constexpr const char *kHomePageAddress = "https://tallyfox.example.org/";
 
 // Hands the home page to the browser; the program does not wait and a failure is not reported.
 void openHomePage(UserInterface &ui);

@@ -28,9 +28,9 @@ QImage iconImage(const QIcon &icon)
 
 TEST(HomePage, IsAnHttpsAddressTheBrowserWillBeGiven)
 {
-    const QUrl url(QString::fromLatin1(kHomePageUrl));
+    const QUrl url(QString::fromLatin1(kHomePageAddress));
     EXPECT_EQ(url.scheme(), QStringLiteral("https"));
-    EXPECT_TRUE(QtUserInterface::isWebAddress(QString::fromLatin1(kHomePageUrl)));
+    EXPECT_TRUE(QtUserInterface::isWebAddress(QString::fromLatin1(kHomePageAddress)));
 }
 
 TEST(AboutBox, TwoPressesOfTheLinkStartTheBrowserTwiceAndTheBoxStays)
@@ -49,7 +49,7 @@ TEST(AboutBox, TwoPressesOfTheLinkStartTheBrowserTwiceAndTheBoxStays)
     AboutBox(ui);
     EXPECT_TRUE(stayed);
     EXPECT_EQ(
-        ui.openedUrls(), QStringList({QString::fromLatin1(kHomePageUrl), QString::fromLatin1(kHomePageUrl)}));
+        ui.openedUrls(), QStringList({QString::fromLatin1(kHomePageAddress), QString::fromLatin1(kHomePageAddress)}));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
@@ -73,7 +73,7 @@ TEST(AboutBox, ShowsItsTextsAndClosesOnEnter)
         EXPECT_TRUE(title.bold());
         auto *link = box->findChild<QPushButton *>(QStringLiteral("?LINK"));
         ASSERT_NE(link, nullptr);
-        EXPECT_EQ(link->text(), QString::fromLatin1(kHomePageUrl));
+        EXPECT_EQ(link->text(), QString::fromLatin1(kHomePageAddress));
         EXPECT_EQ(link->width(), du.x(150));
         EXPECT_GT(link->width(), link->fontMetrics().horizontalAdvance(link->text()));
         // Nothing reaches past the box.
