@@ -48,8 +48,8 @@ TEST(AboutBox, TwoPressesOfTheLinkStartTheBrowserTwiceAndTheBoxStays)
     });
     AboutBox(ui);
     EXPECT_TRUE(stayed);
-    EXPECT_EQ(
-        ui.openedUrls(), QStringList({QString::fromLatin1(kHomePageAddress), QString::fromLatin1(kHomePageAddress)}));
+    EXPECT_EQ(ui.openedUrls(),
+        QStringList({QString::fromLatin1(kHomePageAddress), QString::fromLatin1(kHomePageAddress)}));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
