@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+#include <QTimer>
 
 namespace tfx {
 
@@ -80,6 +81,8 @@ void BudgetSheet::runEventLoop()
     if (!m_leaving) {
         QEventLoop loop;
         m_loop = &loop;
+        if (m_loopStarted)
+            QTimer::singleShot(0, &loop, m_loopStarted);
         loop.exec();
         m_loop = nullptr;
     }

@@ -39,6 +39,9 @@ public:
     // Step 13 and the shutdown.
     void runEventLoop();
 
+    // Called once the event loop runs.
+    void setLoopStarted(std::function<void()> started) { m_loopStarted = std::move(started); }
+
     // Step 7: RESOLUTION and one beep when the sheet is wider than 429 dialog units.
     void checkScreenSize();
     // Places every control from the base layout x K (K := 1.55).
@@ -76,6 +79,7 @@ private:
     int m_K = 0;
     bool m_leaving = false;
     QEventLoop *m_loop = nullptr;
+    std::function<void()> m_loopStarted;
 };
 
 inline constexpr int kNarrowSheetUnits = 429;

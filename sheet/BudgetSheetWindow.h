@@ -2,7 +2,7 @@
 #pragma once
 
 #include "budget/SheetDisplay.h"
-#include "sheet/DialogUnits.h"
+#include "sheet/SheetUnits.h"
 #include "sheet/SheetDispatch.h"
 
 #include <QMainWindow>
@@ -37,7 +37,7 @@ public:
     void setTitle(const QString &title) override;
     void redisplay() override;
 
-    const DialogUnits &dialogUnits() const { return m_units; }
+    const SheetUnits &dialogUnits() const { return m_units; }
     // Sets every control listed in the base layout from its base box x K (thousandths), truncated.
     void placeControls(int kThousandths);
     // Width of the sheet's client area in pixels.
@@ -69,7 +69,7 @@ private:
 
     ProgramState &m_state;
     QFont m_windowFont;
-    DialogUnits m_units;
+    SheetUnits m_units;
     EventHandler m_handler;
     std::function<void()> m_helpContents;
     std::function<void()> m_helpSearch;

@@ -7,41 +7,29 @@ namespace tfx {
 
 namespace {
 
-QString overflow(Picture picture) { return QString(pictureWidth(picture), QLatin1Char('#')); }
-
-QString showMoney(Picture picture, const MoneyResult &result)
-{
-    return result.fits ? formatMoney(picture, result.value) : overflow(picture);
-}
-
-QString showWhole(Picture picture, const WholeResult &result)
-{
-    return result.fits ? formatWhole(picture, result.value) : overflow(picture);
-}
-
 QString resultText(const ControlDef &c, const BudgetResults &r)
 {
     switch (c.result) {
     case ResultName::WANTTOT:
-        return showMoney(c.picture, r.WANTTOT);
+        return formatResult(c.picture, r.WANTTOT);
     case ResultName::NEEDTOT:
-        return showMoney(c.picture, r.NEEDTOT);
+        return formatResult(c.picture, r.NEEDTOT);
     case ResultName::EXPENSETOT:
-        return showMoney(c.picture, r.EXPENSETOT);
+        return formatResult(c.picture, r.EXPENSETOT);
     case ResultName::DEBTTOT:
-        return showMoney(c.picture, r.DEBTTOT);
+        return formatResult(c.picture, r.DEBTTOT);
     case ResultName::MONTHLYDEBT:
-        return showMoney(c.picture, r.MONTHLYDEBT);
+        return formatResult(c.picture, r.MONTHLYDEBT);
     case ResultName::MI:
-        return showMoney(c.picture, r.MI[static_cast<std::size_t>(c.line - 1)]);
+        return formatResult(c.picture, r.MI[static_cast<std::size_t>(c.line - 1)]);
     case ResultName::INCOMEEXPTOT:
-        return showWhole(c.picture, r.INCOMEEXPTOT);
+        return formatResult(c.picture, r.INCOMEEXPTOT);
     case ResultName::INCOMENEEDS:
-        return showWhole(c.picture, r.INCOMENEEDS);
+        return formatResult(c.picture, r.INCOMENEEDS);
     case ResultName::TIMEALL:
-        return showWhole(c.picture, r.TIMEALL);
+        return formatResult(c.picture, r.TIMEALL);
     case ResultName::TIMENEEDS:
-        return showWhole(c.picture, r.TIMENEEDS);
+        return formatResult(c.picture, r.TIMENEEDS);
     case ResultName::None:
         break;
     }

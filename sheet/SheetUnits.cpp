@@ -1,5 +1,5 @@
 // Dialog units of a font, computed from its metrics.
-#include "sheet/DialogUnits.h"
+#include "sheet/SheetUnits.h"
 
 #include <QFontMetrics>
 
@@ -26,31 +26,31 @@ int averageWidthOf(const QFontMetrics &metrics)
 
 } // namespace
 
-DialogUnits::DialogUnits(const QFont &font)
+SheetUnits::SheetUnits(const QFont &font)
 {
     const QFontMetrics metrics(font);
     m_avgWidth = averageWidthOf(metrics);
     m_height = std::max(1, metrics.height());
 }
 
-DialogUnits::DialogUnits(int averageCharWidth, int charHeight)
+SheetUnits::SheetUnits(int averageCharWidth, int charHeight)
     : m_avgWidth(std::max(1, averageCharWidth))
     , m_height(std::max(1, charHeight))
 {
 }
 
-int DialogUnits::toPixelsX(int units) const { return units < 0 ? -mulDiv(-units, m_avgWidth, 4) : mulDiv(units, m_avgWidth, 4); }
+int SheetUnits::toPixelsX(int units) const { return units < 0 ? -mulDiv(-units, m_avgWidth, 4) : mulDiv(units, m_avgWidth, 4); }
 
-int DialogUnits::toPixelsY(int units) const { return units < 0 ? -mulDiv(-units, m_height, 8) : mulDiv(units, m_height, 8); }
+int SheetUnits::toPixelsY(int units) const { return units < 0 ? -mulDiv(-units, m_height, 8) : mulDiv(units, m_height, 8); }
 
-QRect DialogUnits::toPixels(int x, int y, int width, int height) const
+QRect SheetUnits::toPixels(int x, int y, int width, int height) const
 {
     return QRect(toPixelsX(x), toPixelsY(y), toPixelsX(width), toPixelsY(height));
 }
 
-int DialogUnits::widthInUnits(int pixels) const { return pixels * 4 / m_avgWidth; }
+int SheetUnits::widthInUnits(int pixels) const { return pixels * 4 / m_avgWidth; }
 
-bool DialogUnits::isWiderThan(int pixels, int units) const
+bool SheetUnits::isWiderThan(int pixels, int units) const
 {
     // pixels / (avg / 4) > units, kept in whole numbers.
     return static_cast<long long>(pixels) * 4 > static_cast<long long>(units) * m_avgWidth;

@@ -1,4 +1,4 @@
-// Dialog units of a font: a quarter of its average character width across, an eighth of its height down.
+// The sheet's dialog units: a quarter of its average character width across, an eighth of its height down.
 #pragma once
 
 #include <QFont>
@@ -6,13 +6,13 @@
 
 namespace tfx {
 
-class DialogUnits
+class SheetUnits
 {
 public:
     // From a font's metrics, as the classic dialog-unit definition does.
-    explicit DialogUnits(const QFont &font);
+    explicit SheetUnits(const QFont &font);
     // Explicit base units in pixels (average character width, character height).
-    DialogUnits(int averageCharWidth, int charHeight);
+    SheetUnits(int averageCharWidth, int charHeight);
 
     int averageCharWidth() const { return m_avgWidth; }
     int charHeight() const { return m_height; }
