@@ -11,9 +11,14 @@ namespace tfx {
 SheetHooks programHooks(BudgetSheet &sheet, const ProgramOptions &options)
 {
     SheetHooks hooks;
-    // One line per window; each owner wires its own here.
+    // One line per window or command; each owner wires its own here, for instance
+    //     hooks.aboutBox = [&sheet] { AboutBox(sheet.ui()); };
     (void)sheet;
-    (void)options;
+
+    if (!options.showSplash)
+        hooks.splashScreen = nullptr;
+    if (!options.showFirstUseNotice)
+        hooks.newFileOpened = nullptr;
     return hooks;
 }
 

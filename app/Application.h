@@ -12,6 +12,7 @@ class BudgetSheet;
 struct ProgramOptions
 {
     bool showSplash = true;
+    bool showFirstUseNotice = true;
     // Called once the sheet's event loop runs (benchmarks and smoke runs leave from there).
     std::function<void(BudgetSheet &)> onEventLoop;
 };

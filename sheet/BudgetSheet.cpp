@@ -32,14 +32,15 @@ void showMaximized(QWidget &window)
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    if (window.frameGeometry().width() < area.width() / 2 || window.frameGeometry().height() < area.height() / 2)
+    if (window.frameGeometry().width() < area.width() / 2
+        || window.frameGeometry().height() < area.height() / 2)
         window.setGeometry(area);
 }
 
 } // namespace
 
 BudgetSheet::BudgetSheet(ProgramState &state, UserInterface &ui, SettingsFile &settings, SheetHooks hooks,
-                         DocumentsFactory documents)
+    DocumentsFactory documents)
     : m_state(state)
     , m_ui(ui)
     , m_settings(settings)
@@ -62,17 +63,18 @@ void BudgetSheet::run()
 
 void BudgetSheet::startUp()
 {
-    m_helpFile = QStringLiteral("tfx.hlp");          // 2
-    SETUPINITVARIABLES(m_state.labels, m_settings);  // 3
-    call(m_hooks.splashScreen);                      // 4
-    showMaximized(*m_window);                        // 5
+    m_helpFile = QStringLiteral("tfx.hlp"); // 2
+    SETUPINITVARIABLES(m_state.labels, m_settings); // 3
+    call(m_hooks.splashScreen); // 4
+    showMaximized(*m_window); // 5
     m_window->setWindowIcon(QIcon(QStringLiteral(":/tfx.ico"))); // 6
-    checkScreenSize();                               // 7
-    FIELDCOMMA(m_state.labels);                      // 8
+    checkScreenSize(); // 7
+    FIELDCOMMA(m_state.labels); // 8
     const bool newFile = m_documents->loadLastDocument(); // 9
-    m_documents->OPENLEDGERBOOK();                   // 10
-    m_window->redisplay();                           // 11
-    if (newFile)                                     // 12
+    m_documents->OPENLEDGERBOOK(); // 10
+    m_window->redisplay(); // 11
+    m_window->focusFirstControl();
+    if (newFile) // 12
         call(m_hooks.newFileOpened);
 }
 

@@ -13,11 +13,20 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScrollArea>
 #include <QSignalBlocker>
+
+#include <algorithm>
+
+// The pictures live in the library's resources, which a static library must register itself.
+static void initSheetResources()
+{
+    Q_INIT_RESOURCE(tallyfox);
+}
 
 namespace tfx {
 
@@ -67,7 +76,8 @@ const MenuItemRow kMenuItems[] = {
 };
 
 constexpr int kIncomeEntryWidth = 60; // dialog units; the base layout leaves the income entry's width alone
-constexpr int kCanvasMargin = 5;      // dialog units right of and below the arrangement
+constexpr int kCanvasMargin = 5; // dialog units right of and below the arrangement
+constexpr int kSectionEdge = 6; // pixels of a section picture's shaded edge
 
 void paintSection(QWidget *widget, Section section)
 {
@@ -97,13 +107,14 @@ bool isUserFocus(Qt::FocusReason reason)
 } // namespace
 
 BudgetSheetWindow::BudgetSheetWindow(ProgramState &state, QWidget *parent)
-    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                              | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
-                              | Qt::WindowCloseButtonHint)
+    : QMainWindow(parent,
+        Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+            | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
     , m_state(state)
     , m_windowFont(sheetWindowFont())
     , m_units(m_windowFont)
 {
+    initSheetResources();
     setObjectName(QStringLiteral("BudgetSheet"));
     setFont(m_windowFont);
     buildMenus();
@@ -194,10 +205,14 @@ void BudgetSheetWindow::buildControls()
             m_focusOrder.push_back(widget);
         }
     }
-    // The section pictures lie behind every other control.
-    for (const ControlDef &def : controls)
+    // The section pictures lie behind every other control, and the fixed captions above the values,
+    // whose pictures may reach into a caption's box with leading blanks.
+    for (const ControlDef &def : controls) {
         if (def.kind == ControlKind::Picture)
             control(def.number)->lower();
+        else if (def.kind == ControlKind::Caption)
+            control(def.number)->raise();
+    }
     // Tab follows the window order.
     for (std::size_t i = 1; i < m_focusOrder.size(); ++i)
         QWidget::setTabOrder(m_focusOrder[i - 1], m_focusOrder[i]);
@@ -211,7 +226,8 @@ QWidget *BudgetSheetWindow::createControl(const ControlDef &def)
         auto *label = new QLabel(m_canvas);
         label->setTextFormat(Qt::PlainText);
         label->setText(def.binding == Binding::None ? def.text : QString());
-        label->setAlignment((def.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        // Text sits at the top of its box, as a static text of the window definition does.
+        label->setAlignment((def.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
         applyStyle(label, def.style, m_windowFont);
         paintSection(label, def.section);
         return label;
@@ -226,13 +242,15 @@ QWidget *BudgetSheetWindow::createControl(const ControlDef &def)
         auto *entry = new SheetEntry(
             def, [this, &def](const QString &text) { return storeEntryText(def, m_state, text); },
             [this, &def] { return displayText(def, m_state); }, m_canvas);
-        connect(entry, &SheetEntry::refused, this, [this](const QString &message) { m_lastRefusal = message; });
+        connect(
+            entry, &SheetEntry::refused, this, [this](const QString &message) { m_lastRefusal = message; });
         return entry;
     }
     case ControlKind::NeedBox: {
         auto *box = new QCheckBox(m_canvas);
         paintSection(box, def.section);
-        connect(box, &QCheckBox::toggled, this, [this, &def](bool ticked) { storeNeed(def, m_state, ticked); });
+        connect(
+            box, &QCheckBox::toggled, this, [this, &def](bool ticked) { storeNeed(def, m_state, ticked); });
         return box;
     }
     }
@@ -261,24 +279,47 @@ int BudgetSheetWindow::naturalWidth(const ControlDef &def, QWidget *widget) cons
 void BudgetSheetWindow::placeControls(int kThousandths)
 {
     QRect extent;
+    QRect sectionArea[3]; // the section pictures come first in the base layout
     for (const LayoutBox &box : scaledLayout(kThousandths)) {
         QWidget *widget = control(box.useName);
         if (!widget)
             continue;
-        const ControlDef &def = sheetControls()[static_cast<std::size_t>(widget->property("controlNumber").toInt()
-                                                                         - kFirstControlNumber)];
+        const ControlDef &def = sheetControls()[static_cast<std::size_t>(
+            widget->property("controlNumber").toInt() - kFirstControlNumber)];
         QRect rect = m_units.toPixels(box.x, box.y, 0, box.height);
         rect.setWidth(box.width >= 0 ? m_units.toPixelsX(box.width) : naturalWidth(def, widget));
+        if (def.kind == ControlKind::Picture) {
+            sectionArea[static_cast<int>(def.section)] = rect;
+        } else if (def.kind == ControlKind::Value || def.kind == ControlKind::Caption) {
+            // A picture's width can reach past its section's edge; the box stops inside the section.
+            const QRect &area = sectionArea[static_cast<int>(def.section)];
+            if (area.isValid() && rect.right() > area.right() - kSectionEdge)
+                rect.setRight(std::max(rect.left(), area.right() - kSectionEdge));
+        }
         widget->setGeometry(rect);
         extent |= rect;
     }
     m_canvas->setFixedSize(extent.right() + 1 + m_units.toPixelsX(kCanvasMargin),
-                           extent.bottom() + 1 + m_units.toPixelsY(kCanvasMargin));
+        extent.bottom() + 1 + m_units.toPixelsY(kCanvasMargin));
 }
 
-int BudgetSheetWindow::clientWidth() const { return width(); }
+void BudgetSheetWindow::focusFirstControl()
+{
+    QWidget *first = m_focusOrder.front();
+    first->setFocus(Qt::TabFocusReason);
+    if (auto *entry = qobject_cast<QLineEdit *>(first))
+        entry->selectAll();
+}
 
-void BudgetSheetWindow::setTitle(const QString &title) { setWindowTitle(title); }
+int BudgetSheetWindow::clientWidth() const
+{
+    return width();
+}
+
+void BudgetSheetWindow::setTitle(const QString &title)
+{
+    setWindowTitle(title);
+}
 
 void BudgetSheetWindow::redisplay()
 {
@@ -353,8 +394,13 @@ bool BudgetSheetWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // "Selected": the control receives the focus. Runs before the control's own focus handling, so an
     // entry entered by Tab selects its text after the sheet has been redisplayed.
-    if (event->type() == QEvent::FocusIn && isUserFocus(static_cast<QFocusEvent *>(event)->reason()))
-        post(watched->property("controlNumber").toInt(), SheetEvent::Selected);
+    if (event->type() == QEvent::FocusIn) {
+        if (isUserFocus(static_cast<QFocusEvent *>(event)->reason()))
+            post(watched->property("controlNumber").toInt(), SheetEvent::Selected);
+        // On a screen smaller than the arrangement the control with the focus is scrolled into view.
+        if (auto *widget = qobject_cast<QWidget *>(watched))
+            m_scroll->ensureWidgetVisible(widget);
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "budget/SheetDisplay.h"
-#include "sheet/SheetUnits.h"
 #include "sheet/SheetDispatch.h"
+#include "sheet/SheetUnits.h"
 
 #include <QMainWindow>
 
@@ -50,6 +50,10 @@ public:
     QWidget *canvas() const { return m_canvas; }
     // The controls that take the focus, in window order.
     const std::vector<QWidget *> &focusOrder() const { return m_focusOrder; }
+
+    // The sheet opens ready for typing: the first control has the focus and its text selected, as Tab
+    // would leave it.
+    void focusFirstControl();
 
     // The next close request is let through (shutdown), instead of going to the dispatch.
     void allowClose() { m_closeAllowed = true; }

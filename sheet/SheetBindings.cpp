@@ -36,7 +36,10 @@ QString resultText(const ControlDef &c, const BudgetResults &r)
     return QString();
 }
 
-std::string fieldName(const ControlDef &c) { return c.field.toStdString(); }
+std::string fieldName(const ControlDef &c)
+{
+    return c.field.toStdString();
+}
 
 } // namespace
 

@@ -51,10 +51,13 @@ const FixedRow kFixedControls[] = {
     {25, "?PANELTOT", K::Picture, ":/paneltot.gif", R::None, T10, false, S::Plain, I, false},
     {26, "?INCOMETITLE", K::Caption, "Income Section", R::None, T10, false, S::Title, I, false},
     {27, "?INCOMESTR", K::Caption, "Monthly Income = ", R::None, T10, false, S::IncomeLabel, I, false},
-    {28, "?INCOMEEXPTOTSTR", K::Caption, "Income - Expenses (all) = ", R::None, T10, false, S::IncomeCaption, I, false},
+    {28, "?INCOMEEXPTOTSTR", K::Caption, "Income - Expenses (all) = ", R::None, T10, false, S::IncomeCaption,
+        I, false},
     {29, "?INCOMENEEDSSTR", K::Caption, "Income - Needs = ", R::None, T10, false, S::IncomeCaption, I, false},
-    {30, "?TIMEALLSTR", K::Caption, "Time to Pay Debt (all) = ", R::None, T10, false, S::IncomeCaption, I, false},
-    {31, "?TIMENEEDSSTR", K::Caption, "Time to Pay Debt (needs) = ", R::None, T10, false, S::IncomeCaption, I, false},
+    {30, "?TIMEALLSTR", K::Caption, "Time to Pay Debt (all) = ", R::None, T10, false, S::IncomeCaption, I,
+        false},
+    {31, "?TIMENEEDSSTR", K::Caption, "Time to Pay Debt (needs) = ", R::None, T10, false, S::IncomeCaption, I,
+        false},
     {32, "?MOV:INCOME", K::Entry, "", R::None, M15, true, S::Plain, I, false},
     {33, "?INCOMEEXPTOT", K::Value, "", R::INCOMEEXPTOT, M15, true, S::IncomeValue, I, true},
     {34, "?INCOMENEEDS", K::Value, "", R::INCOMENEEDS, M15, true, S::IncomeValue, I, true},
@@ -91,10 +94,10 @@ const DebtFamily kDebtFamilies[] = {
 };
 
 // Controls 87 to 176: thirty triples (caption ?FE a, entry ?MOV:E a, need box ?MOV:C b).
-constexpr int kTripleAmountLine[30] = {1,  2,  3,  6,  4,  7,  5,  8,  9,  10,  11,  14,  12,  15,  13,
-                                       21, 22, 23, 26, 24, 27, 25, 28, 29, 210, 211, 214, 212, 215, 213};
-constexpr int kTripleNeedLine[30] = {1,  15, 2,  3,  4,  5,  6,  7,  8,  9,   10,  11,  12,  13,  14,
-                                     21, 22, 23, 24, 25, 26, 27, 28, 29, 210, 211, 212, 213, 214, 215};
+constexpr int kTripleAmountLine[30] = {1, 2, 3, 6, 4, 7, 5, 8, 9, 10, 11, 14, 12, 15, 13, 21, 22, 23, 26, 24,
+    27, 25, 28, 29, 210, 211, 214, 212, 215, 213};
+constexpr int kTripleNeedLine[30] = {1, 15, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 21, 22, 23, 24, 25,
+    26, 27, 28, 29, 210, 211, 212, 213, 214, 215};
 
 constexpr int kExpenseDigits = 13;
 constexpr int kBalanceDigits = 15;

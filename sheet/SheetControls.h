@@ -11,8 +11,8 @@ namespace tfx {
 
 enum class ControlKind {
     Caption, // fixed text
-    Value,   // a variable shown through a picture, not editable
-    Entry,   // an editable field bound to a record field
+    Value, // a variable shown through a picture, not editable
+    Entry, // an editable field bound to a record field
     NeedBox, // a check box without text bound to a need flag
     Picture, // a section picture
 };
@@ -23,13 +23,13 @@ enum class Section { Expense, Income, Debt };
 
 // What a control shows or edits.
 enum class Binding {
-    None,       // captions and pictures
-    Result,     // one of the calculation results (resultName)
+    None, // captions and pictures
+    Result, // one of the calculation results (resultName)
     LineCaption, // caption FE.. / FD.. of label `label`
-    Money,      // a DECIMAL record field (`field`) of `digits` digits
-    Income,     // the whole-number INCOME field
-    Rate,       // a rate field DR..
-    Need,       // a need flag C..
+    Money, // a DECIMAL record field (`field`) of `digits` digits
+    Income, // the whole-number INCOME field
+    Rate, // a rate field DR..
+    Need, // a need flag C..
 };
 
 enum class ResultName {
@@ -49,15 +49,15 @@ enum class ResultName {
 struct ControlDef
 {
     int number = 0;
-    QString useName;       // becomes the widget's object name
+    QString useName; // becomes the widget's object name
     ControlKind kind = ControlKind::Caption;
-    QString text;          // caption text, or the picture's resource path
+    QString text; // caption text, or the picture's resource path
     Binding binding = Binding::None;
     ResultName result = ResultName::None;
-    QString field;         // record field name for entries and need boxes ("E21", "DT3")
-    int digits = 0;        // digits of a Money field
-    int label = 0;         // label number 1..40 of a line caption
-    int line = 0;          // debt line of ?MI..
+    QString field; // record field name for entries and need boxes ("E21", "DT3")
+    int digits = 0; // digits of a Money field
+    int label = 0; // label number 1..40 of a line caption
+    int line = 0; // debt line of ?MI..
     Picture picture = Picture::Text10;
     bool hasPicture = false;
     TextStyle style = TextStyle::Plain;

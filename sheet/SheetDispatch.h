@@ -4,20 +4,20 @@
 namespace tfx {
 
 enum class SheetEvent {
-    Chosen,       // a menu item was picked
-    Selected,     // a control received the focus
+    Chosen, // a menu item was picked
+    Selected, // a control received the focus
     CloseRequest, // the window is asked to close (no control)
 };
 
 enum class SheetAction {
     Nothing,
-    SaveAndLeave,      // SAVERECORD, then leave the loop
+    SaveAndLeave, // SAVERECORD, then leave the loop
     FileNew,
     FileOpen,
     FileSaveAs,
-    Report,            // SAVERECORD, TFXREPORT, OPENLEDGERBOOK
-    CustomNames,       // CUSTOMNAMES, FIELDCOMMA
-    CustomDebtNames,   // CUSTOMDEBTNAMES, FIELDCOMMA
+    Report, // SAVERECORD, TFXREPORT, OPENLEDGERBOOK
+    CustomNames, // CUSTOMNAMES, FIELDCOMMA
+    CustomDebtNames, // CUSTOMDEBTNAMES, FIELDCOMMA
     HomePage,
     AboutBox,
     RecalculateAndSave, // DISPLAYSELECTION, SAVERECORD

@@ -26,8 +26,7 @@ class StoreDocuments : public SheetDocuments
 public:
     StoreDocuments(ProgramState &state, UserInterface &ui, SettingsFile &settings, SheetDisplay &sheet)
         : m_commands(state, ui, settings, sheet)
-    {
-    }
+    { }
     bool loadLastDocument() override { return m_commands.loadLastDocument(); }
     void OPENLEDGERBOOK() override { m_commands.OPENLEDGERBOOK(); }
     void SAVERECORD() override { m_commands.SAVERECORD(); }

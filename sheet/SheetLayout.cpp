@@ -63,8 +63,8 @@ struct ExpenseColumnBox
 {
     const char *prefix;
     int leftX, rightX, width;
-    int yOffset;     // from the row's caption Y
-    int heightRow3;  // the amounts of lines 3 and 23 are one base unit lower
+    int yOffset; // from the row's caption Y
+    int heightRow3; // the amounts of lines 3 and 23 are one base unit lower
 };
 
 const ExpenseColumnBox kExpenseColumns[] = {
@@ -102,7 +102,7 @@ std::vector<LayoutBox> buildBaseLayout()
             for (const bool right : {false, true}) {
                 const QString line = right ? QStringLiteral("2%1").arg(n) : QString::number(n);
                 boxes.push_back({QString::fromLatin1(col.prefix) + line, right ? col.rightX : col.leftX,
-                                 kExpenseRowY[n - 1] + col.yOffset, col.width, n == 3 ? col.heightRow3 : 9});
+                    kExpenseRowY[n - 1] + col.yOffset, col.width, n == 3 ? col.heightRow3 : 9});
             }
         }
     }
@@ -110,7 +110,7 @@ std::vector<LayoutBox> buildBaseLayout()
     for (int r = 0; r < 10; ++r)
         for (const DebtColumnBox &col : kDebtColumns)
             boxes.push_back({QString::fromLatin1(col.prefix) + QString::number(kDebtRowLine[r]), col.x,
-                             kDebtFirstRowY + kDebtRowStep * r, col.width, 9});
+                kDebtFirstRowY + kDebtRowStep * r, col.width, 9});
     return boxes;
 }
 

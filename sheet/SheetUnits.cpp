@@ -36,19 +36,27 @@ SheetUnits::SheetUnits(const QFont &font)
 SheetUnits::SheetUnits(int averageCharWidth, int charHeight)
     : m_avgWidth(std::max(1, averageCharWidth))
     , m_height(std::max(1, charHeight))
+{ }
+
+int SheetUnits::toPixelsX(int units) const
 {
+    return units < 0 ? -mulDiv(-units, m_avgWidth, 4) : mulDiv(units, m_avgWidth, 4);
 }
 
-int SheetUnits::toPixelsX(int units) const { return units < 0 ? -mulDiv(-units, m_avgWidth, 4) : mulDiv(units, m_avgWidth, 4); }
-
-int SheetUnits::toPixelsY(int units) const { return units < 0 ? -mulDiv(-units, m_height, 8) : mulDiv(units, m_height, 8); }
+int SheetUnits::toPixelsY(int units) const
+{
+    return units < 0 ? -mulDiv(-units, m_height, 8) : mulDiv(units, m_height, 8);
+}
 
 QRect SheetUnits::toPixels(int x, int y, int width, int height) const
 {
     return QRect(toPixelsX(x), toPixelsY(y), toPixelsX(width), toPixelsY(height));
 }
 
-int SheetUnits::widthInUnits(int pixels) const { return pixels * 4 / m_avgWidth; }
+int SheetUnits::widthInUnits(int pixels) const
+{
+    return pixels * 4 / m_avgWidth;
+}
 
 bool SheetUnits::isWiderThan(int pixels, int units) const
 {
