@@ -23,7 +23,7 @@ void call(const std::function<void()> &hook)
         hook();
 }
 
-// Step 5. Without a window manager nothing maximizes the window; it then takes the working area itself.
+// Step 5. Without a window manager nothing maximizes or activates the window; it then does both itself.
 void showMaximized(QWidget &window)
 {
     window.showMaximized();

@@ -19,6 +19,7 @@
 #include <QPixmap>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -77,6 +78,8 @@ const MenuItemRow kMenuItems[] = {
 
 constexpr int kIncomeEntryWidth = 60; // dialog units; the base layout leaves the income entry's width alone
 constexpr int kCanvasMargin = 5; // dialog units right of and below the arrangement
+constexpr int kRefusalNoteWidth = 160; // dialog units
+constexpr int kRefusalNoteMilliseconds = 8000;
 constexpr int kSectionEdge = 6; // pixels of a section picture's shaded edge
 
 void paintSection(QWidget *widget, Section section)
@@ -126,6 +129,17 @@ BudgetSheetWindow::BudgetSheetWindow(ProgramState &state, QWidget *parent)
     m_scroll->setWidgetResizable(false);
     m_canvas = new QWidget;
     m_canvas->setObjectName(QStringLiteral("SheetCanvas"));
+    m_refusalNote = new QLabel(m_canvas);
+    m_refusalNote->setObjectName(QStringLiteral("RefusalNote"));
+    m_refusalNote->setTextFormat(Qt::PlainText);
+    m_refusalNote->setWordWrap(true);
+    m_refusalNote->setStyleSheet(QStringLiteral("QLabel { background: #FFFFE1; color: black; "
+                                                "border: 1px solid #7D8CA3; padding: 2px; }"));
+    m_refusalNote->hide();
+    m_refusalTimer = new QTimer(this);
+    m_refusalTimer->setSingleShot(true);
+    m_refusalTimer->setInterval(kRefusalNoteMilliseconds);
+    connect(m_refusalTimer, &QTimer::timeout, m_refusalNote, &QWidget::hide);
     buildControls();
     m_scroll->setWidget(m_canvas);
     setCentralWidget(m_scroll);
@@ -242,8 +256,9 @@ QWidget *BudgetSheetWindow::createControl(const ControlDef &def)
         auto *entry = new SheetEntry(
             def, [this, &def](const QString &text) { return storeEntryText(def, m_state, text); },
             [this, &def] { return displayText(def, m_state); }, m_canvas);
-        connect(
-            entry, &SheetEntry::refused, this, [this](const QString &message) { m_lastRefusal = message; });
+        connect(entry, &SheetEntry::refused, this,
+            [this, entry](const QString &message) { showRefusal(entry, message); });
+        connect(entry, &SheetEntry::stored, m_refusalNote, &QWidget::hide);
         return entry;
     }
     case ControlKind::NeedBox: {
@@ -372,6 +387,24 @@ QAction *BudgetSheetWindow::menuItem(int number) const
     if (number < 0 || number >= static_cast<int>(m_menuItems.size()))
         return nullptr;
     return m_menuItems[static_cast<std::size_t>(number)];
+}
+
+void BudgetSheetWindow::showRefusal(QWidget *entry, const QString &message)
+{
+    // A note under the entry rather than a message box: a box would take the focus in mid-Tab.
+    m_lastRefusal = message;
+    m_refusalNote->setText(message);
+    const int width = m_units.toPixelsX(kRefusalNoteWidth);
+    m_refusalNote->setFixedWidth(width);
+    m_refusalNote->adjustSize();
+    QPoint at(entry->x(), entry->geometry().bottom() + 2);
+    at.setX(std::min(at.x(), m_canvas->width() - width));
+    if (at.y() + m_refusalNote->height() > m_canvas->height())
+        at.setY(entry->y() - m_refusalNote->height() - 2);
+    m_refusalNote->move(at);
+    m_refusalNote->show();
+    m_refusalNote->raise();
+    m_refusalTimer->start();
 }
 
 void BudgetSheetWindow::post(int control, SheetEvent event)

@@ -11,6 +11,8 @@
 #include <vector>
 
 class QAction;
+class QLabel;
+class QTimer;
 class QScrollArea;
 
 namespace tfx {
@@ -59,6 +61,8 @@ public:
     void allowClose() { m_closeAllowed = true; }
     // The last refused entry text and why, as the user was told it.
     QString lastRefusal() const { return m_lastRefusal; }
+    // The note beside the entry that tells why a value was refused; hidden when there is none.
+    QLabel *refusalNote() const { return m_refusalNote; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -70,6 +74,7 @@ private:
     QWidget *createControl(const ControlDef &def);
     int naturalWidth(const ControlDef &def, QWidget *widget) const;
     void post(int control, SheetEvent event);
+    void showRefusal(QWidget *entry, const QString &message);
 
     ProgramState &m_state;
     QFont m_windowFont;
@@ -84,6 +89,8 @@ private:
     std::vector<QWidget *> m_focusOrder;
     bool m_closeAllowed = false;
     QString m_lastRefusal;
+    QLabel *m_refusalNote = nullptr;
+    QTimer *m_refusalTimer = nullptr;
 };
 
 } // namespace tfx

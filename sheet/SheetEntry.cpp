@@ -4,7 +4,6 @@
 #include "sheet/SheetControls.h"
 
 #include <QFocusEvent>
-#include <QToolTip>
 
 namespace tfx {
 
@@ -33,6 +32,7 @@ void SheetEntry::commit()
     if (reason.isEmpty()) {
         setToolTip(QString());
         showValue(m_shown());
+        Q_EMIT stored();
         return;
     }
     // Refused: the field keeps its value, and the entry says so and why.
@@ -40,7 +40,6 @@ void SheetEntry::commit()
     showValue(m_shownText);
     const QString message = QStringLiteral("\"%1\" was not accepted: %2").arg(typed.trimmed(), reason);
     setToolTip(message);
-    QToolTip::showText(mapToGlobal(QPoint(0, height())), message, this, QRect(), 6000);
     Q_EMIT refused(message);
 }
 

@@ -28,7 +28,8 @@ public:
     void commit();
 
 Q_SIGNALS:
-    void refused(const QString &reason);
+    void stored();
+    void refused(const QString &message);
 
 protected:
     void focusOutEvent(QFocusEvent *event) override;

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -226,6 +227,12 @@ TEST(SheetEvents, RefusedValueKeepsTheFieldAndSaysWhy)
         EXPECT_TRUE(f.window().lastRefusal().contains(QString::fromLatin1(c.typed))) << c.typed;
         EXPECT_GT(f.window().lastRefusal().size(), int(qstrlen(c.typed)) + 10);
         EXPECT_EQ(f.entry(name)->toolTip(), f.window().lastRefusal());
+        // The user sees it in a note by the entry, until a value is accepted.
+        EXPECT_TRUE(f.window().refusalNote()->isVisible());
+        EXPECT_EQ(f.window().refusalNote()->text(), f.window().lastRefusal());
+        f.typeInto(name, QStringLiteral("12"));
+        f.tab();
+        EXPECT_FALSE(f.window().refusalNote()->isVisible()) << c.entry;
     }
 }
 

@@ -336,6 +336,9 @@ TEST(SheetStartUp, WidthCheckRunsResolutionAndBeepsOnlyWhenWider)
         f.sheet().checkScreenSize();
         EXPECT_EQ(f.sheet().K(), c.laidOut ? 1550 : 0) << c.extraPixels;
         EXPECT_EQ(f.ui().beeps(), c.laidOut ? 1 : 0) << c.extraPixels;
+        // A narrow sheet shows the same arrangement, never the overlapping definition positions.
+        EXPECT_EQ(f.control(QStringLiteral("?MOV:E1"))->geometry(), u.toPixels(60, 60, 62, 13))
+            << c.extraPixels;
     }
 }
 
