@@ -63,19 +63,21 @@ void BudgetSheet::run()
 
 void BudgetSheet::startUp()
 {
-    m_helpFile = QStringLiteral("tfx.hlp"); // 2
-    SETUPINITVARIABLES(m_state.labels, m_settings); // 3
-    call(m_hooks.splashScreen); // 4
-    showMaximized(*m_window); // 5
-    m_window->setWindowIcon(QIcon(QStringLiteral(":/tfx.ico"))); // 6
-    checkScreenSize(); // 7
-    FIELDCOMMA(m_state.labels); // 8
-    const bool newFile = m_documents->loadLastDocument(); // 9
-    m_documents->OPENLEDGERBOOK(); // 10
-    m_window->redisplay(); // 11
+    // Step 1, building the window, was the constructor's.
+    m_helpFile = QStringLiteral("tfx.hlp"); // 2. the help file
+    SETUPINITVARIABLES(m_state.labels, m_settings); // 3. labels
+    call(m_hooks.splashScreen); // 4. splash, the sheet still hidden
+    showMaximized(*m_window); // 5.
+    m_window->setWindowIcon(QIcon(QStringLiteral(":/tfx.ico"))); // 6.
+    checkScreenSize(); // 7. RESOLUTION and a beep if wide
+    FIELDCOMMA(m_state.labels); // 8. captions
+    const bool newFile = m_documents->loadLastDocument(); // 9. which document
+    m_documents->OPENLEDGERBOOK(); // 10. open, title, recalculate
+    m_window->redisplay(); // 11.
     m_window->focusFirstControl();
-    if (newFile) // 12
+    if (newFile) // 12. first-use notice
         call(m_hooks.newFileOpened);
+    // Step 13, the event loop, is runEventLoop().
 }
 
 void BudgetSheet::runEventLoop()
