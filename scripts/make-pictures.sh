@@ -1,5 +1,5 @@
 #!/bin/bash
-# Redraws the three section pictures and the window icon in resources/ (needs ImageMagick).
+# Redraws the three section pictures in resources/ (needs ImageMagick).
 set -euo pipefail
 cd "$(dirname "$0")/../resources"
 # A flat rectangle in the section's colour with a thin shaded blue-grey edge.
@@ -13,6 +13,3 @@ panel() {
 panel paneluse.gif 203 250 '#CEE7FF'
 panel paneltot.gif 210 88 '#CECEFF'
 panel paneldebt.gif 210 160 '#E7CEFF'
-convert -size 64x64 xc:none -fill '#D2691E' -draw "circle 32,32 32,4" -fill white \
-    -font DejaVu-Sans-Bold -pointsize 30 -gravity center -annotate 0 'T$' \
-    -define icon:auto-resize=64,48,32,16 tfx.ico

@@ -3,13 +3,14 @@
 
 #include "budget/Recalculation.h"
 #include "labels/Labels.h"
+#include "messages/HomePage.h"
+#include "messages/WindowIcons.h"
 #include "sheet/BudgetSheetWindow.h"
 #include "sheet/SheetLayout.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QScreen>
 #include <QTimer>
 
@@ -68,7 +69,7 @@ void BudgetSheet::startUp()
     SETUPINITVARIABLES(m_state.labels, m_settings); // 3. labels
     call(m_hooks.splashScreen); // 4. splash, the sheet still hidden
     showMaximized(*m_window); // 5.
-    m_window->setWindowIcon(QIcon(QStringLiteral(":/tfx.ico"))); // 6.
+    m_window->setWindowIcon(programIcon()); // 6.
     checkScreenSize(); // 7. RESOLUTION and a beep if wide
     FIELDCOMMA(m_state.labels); // 8. captions
     const bool newFile = m_documents->loadLastDocument(); // 9. which document
@@ -143,7 +144,7 @@ void BudgetSheet::handle(int control, SheetEvent event)
         FIELDCOMMA(m_state.labels);
         break;
     case SheetAction::HomePage:
-        m_ui.openUrl(QString::fromLatin1(kHomePageAddress));
+        openHomePage(m_ui);
         break;
     case SheetAction::AboutBox:
         call(m_hooks.aboutBox);

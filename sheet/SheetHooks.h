@@ -17,7 +17,4 @@ struct SheetHooks
     std::function<void()> report; // TFXREPORT()
 };
 
-// The product home page, opened by Help > "Go to Tallyfox Home Page..." (and the about box's link).
-inline constexpr const char *kHomePageAddress = "https://tallyfox.org/";
-
 } // namespace tfx

@@ -3,6 +3,7 @@
 
 #include "budget/Pictures.h"
 #include "labels/Labels.h"
+#include "messages/HomePage.h"
 
 #include <QAction>
 #include <QApplication>
