@@ -4,7 +4,9 @@
 #include "budget/ProgramState.h"
 #include "labels/SettingsFile.h"
 #include "messages/QtUserInterface.h"
+#include "report/BudgetReport.h"
 #include "sheet/BudgetSheet.h"
+#include "sheet/BudgetSheetWindow.h"
 
 namespace tfx {
 
@@ -14,6 +16,13 @@ SheetHooks programHooks(BudgetSheet &sheet, const ProgramOptions &options)
     // One line per window or command; each owner wires its own here, for instance
     //     hooks.aboutBox = [&sheet] { AboutBox(sheet.ui()); };
     (void)sheet;
+    hooks.report = [&sheet] {
+        // TFXREPORT works on the document file itself; a sheet without one has nothing to report.
+        if (DocumentCommands *documents = sheet.documentCommands()) {
+            BudgetReport report(sheet.state(), *documents, sheet.ui(), &sheet.window());
+            report.TFXREPORT();
+        }
+    };
 
     if (!options.showSplash)
         hooks.splashScreen = nullptr;
