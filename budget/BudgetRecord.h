@@ -60,9 +60,21 @@ public:
     QByteArray string(std::string_view name) const;
     void setString(std::string_view name, const QByteArray &value); // cut or blank-padded
 
+    // The same by a field of recordFields(), for code that walks the whole layout; a field of
+    // another type (or outside the image) reads as 0 or empty and is not written.
+    Money decimal(const FieldDef &field) const;
+    bool setDecimal(const FieldDef &field, Money value);
+    bool isValidDecimal(const FieldDef &field) const;
+    std::int32_t longValue(const FieldDef &field) const;
+    void setLong(const FieldDef &field, std::int32_t value);
+    std::uint8_t byteValue(const FieldDef &field) const;
+    void setByte(const FieldDef &field, std::uint8_t value);
+    QByteArray string(const FieldDef &field) const;
+    void setString(const FieldDef &field, const QByteArray &value);
+
     // Access by line: expense line 1..15 of a column, debt 1..10.
     static std::string_view expenseFieldName(Column column, int line); // "E1".."E15", "E21".."E215"
-    static std::string_view needFieldName(Column column, int line);    // "C1".., "C21"..
+    static std::string_view needFieldName(Column column, int line); // "C1".., "C21"..
     Money expense(Column column, int line) const;
     bool setExpense(Column column, int line, Money value);
     std::uint8_t need(Column column, int line) const;
