@@ -202,6 +202,14 @@ struct RecordStore::Private
     void setSqlite(int rc, sqlite3 *handle)
     {
         const int err = handle ? sqlite3_system_errno(handle) : 0;
+        if (rc == SQLITE_READONLY_ROLLBACK) {
+            // Only an opener that may write can roll back the journal an interrupted save left.
+            set(FileSystemError);
+            detailText = QStringLiteral("an interrupted save is waiting to be rolled back; open the document "
+                                        "in Tallyfox once to repair it");
+            detailCode = QStringLiteral("SQLite %1").arg(rc);
+            return;
+        }
         switch (rc & 0xff) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
