@@ -222,11 +222,6 @@ struct LineFields
 
 constexpr LineFields kLineFields;
 
-constexpr const LineFields &lineFields()
-{
-    return kLineFields;
-}
-
 int columnIndex(Column column)
 {
     return column == Column::Left ? 0 : 1;
@@ -258,16 +253,6 @@ const FieldDef *findField(std::string_view name)
 namespace {
 namespace packed {
 
-bool isValid(const std::uint8_t *p, int width)
-{
-    for (int i = 0; i < 2 * width - 1; ++i) {
-        const int nibble = (i % 2 == 0) ? (p[(i + 1) / 2] & 0x0F) : (p[(i + 1) / 2] >> 4);
-        if (nibble > 9)
-            return false;
-    }
-    return true;
-}
-
 // The two digits of a packed byte as 0..99, or -1 when a nibble is not a digit.
 struct DigitPairs
 {
@@ -283,20 +268,40 @@ constexpr DigitPairs kDigitPairs;
 constexpr std::int64_t kPow100[8]
     = {1, 100, 10000, 1000000, 100000000, 10000000000, 1000000000000, 100000000000000};
 
-std::int64_t decode(const std::uint8_t *p, int width)
+// Widths 1..8. Independent products per byte, so that the processor can work on them side by side.
+[[gnu::always_inline]] inline std::int64_t decodeWidth(const std::uint8_t *p, int width, bool &valid)
 {
-    // Independent products per byte, so that the processor can work on them side by side.
     const int first = p[0] & 0x0F;
-    bool valid = first <= 9;
+    valid = first <= 9;
     std::int64_t value = first * kPow100[width - 1];
     for (int i = 1; i < width; ++i) {
         const int pair = kDigitPairs.value[p[i]];
         valid &= pair >= 0;
         value += pair * kPow100[width - 1 - i];
     }
-    if (!valid)
-        return 0;
     return (p[0] >> 4) != 0 ? -value : value;
+}
+
+bool isValid(const std::uint8_t *p, int width)
+{
+    bool valid = false;
+    decodeWidth(p, width, valid);
+    return valid;
+}
+
+std::int64_t decode(const std::uint8_t *p, int width)
+{
+    bool valid = false;
+    const std::int64_t value = decodeWidth(p, width, valid);
+    return valid ? value : 0;
+}
+
+// The same with the width known at compile time, which unrolls the loop.
+template<int Width> std::int64_t decodeFixed(const std::uint8_t *p)
+{
+    bool valid = false;
+    const std::int64_t value = decodeWidth(p, Width, valid);
+    return valid ? value : 0;
 }
 
 // A number 0..99 as a packed byte of two digit nibbles.
@@ -515,7 +520,7 @@ Money BudgetRecord::expense(Column column, int line) const
 {
     if (!validLine(line))
         return {};
-    const FieldDef *field = lineFields().expense[columnIndex(column)][line - 1];
+    const FieldDef *field = kLineFields.expense[columnIndex(column)][line - 1];
     return Money::fromCents(packed::decode(m_bytes.data() + field->offset, field->width));
 }
 
@@ -523,7 +528,7 @@ bool BudgetRecord::setExpense(Column column, int line, Money value)
 {
     if (!validLine(line))
         return false;
-    const FieldDef *field = lineFields().expense[columnIndex(column)][line - 1];
+    const FieldDef *field = kLineFields.expense[columnIndex(column)][line - 1];
     return packed::encode(m_bytes.data() + field->offset, field->width, value.cents());
 }
 
@@ -531,20 +536,20 @@ std::uint8_t BudgetRecord::need(Column column, int line) const
 {
     if (!validLine(line))
         return 0;
-    return m_bytes[std::size_t(lineFields().need[columnIndex(column)][line - 1]->offset)];
+    return m_bytes[std::size_t(kLineFields.need[columnIndex(column)][line - 1]->offset)];
 }
 
 void BudgetRecord::setNeed(Column column, int line, std::uint8_t flag)
 {
     if (validLine(line))
-        m_bytes[std::size_t(lineFields().need[columnIndex(column)][line - 1]->offset)] = flag;
+        m_bytes[std::size_t(kLineFields.need[columnIndex(column)][line - 1]->offset)] = flag;
 }
 
 Money BudgetRecord::balance(int debt) const
 {
     if (!validDebt(debt))
         return {};
-    const FieldDef *field = lineFields().balance[debt - 1];
+    const FieldDef *field = kLineFields.balance[debt - 1];
     return Money::fromCents(packed::decode(m_bytes.data() + field->offset, field->width));
 }
 
@@ -552,7 +557,7 @@ bool BudgetRecord::setBalance(int debt, Money value)
 {
     if (!validDebt(debt))
         return false;
-    const FieldDef *field = lineFields().balance[debt - 1];
+    const FieldDef *field = kLineFields.balance[debt - 1];
     return packed::encode(m_bytes.data() + field->offset, field->width, value.cents());
 }
 
@@ -560,7 +565,7 @@ Money BudgetRecord::rate(int debt) const
 {
     if (!validDebt(debt))
         return {};
-    const FieldDef *field = lineFields().rate[debt - 1];
+    const FieldDef *field = kLineFields.rate[debt - 1];
     return Money::fromCents(packed::decode(m_bytes.data() + field->offset, field->width));
 }
 
@@ -568,7 +573,7 @@ bool BudgetRecord::setRate(int debt, Money value)
 {
     if (!validDebt(debt))
         return false;
-    const FieldDef *field = lineFields().rate[debt - 1];
+    const FieldDef *field = kLineFields.rate[debt - 1];
     return packed::encode(m_bytes.data() + field->offset, field->width, value.cents());
 }
 
@@ -580,6 +585,38 @@ std::int32_t BudgetRecord::income() const
 void BudgetRecord::setIncome(std::int32_t units)
 {
     setLong("INCOME", units);
+}
+
+BudgetFigures BudgetRecord::figures() const
+{
+    static_assert([] {
+        bool ok = true;
+        for (int c = 0; c < 2; ++c)
+            for (int n = 0; n < 15; ++n)
+                ok = ok && kLineFields.expense[c][n]->width == 7;
+        for (int i = 0; i < 10; ++i)
+            ok = ok && kLineFields.balance[i]->width == 8 && kLineFields.rate[i]->width == 4;
+        return ok;
+    }());
+    static constexpr const FieldDef *kIncome = kNameTable.find("INCOME");
+    const std::uint8_t *bytes = m_bytes.data();
+    BudgetFigures f;
+    f.income = readLong(bytes + kIncome->offset);
+    for (int c = 0; c < 2; ++c) {
+        for (int n = 0; n < 15; ++n) {
+            const FieldDef *amount = kLineFields.expense[c][n];
+            f.expense[std::size_t(c)][std::size_t(n)]
+                = Money::fromCents(packed::decodeFixed<7>(bytes + amount->offset));
+            f.need[std::size_t(c)][std::size_t(n)] = bytes[kLineFields.need[c][n]->offset];
+        }
+    }
+    for (int i = 0; i < 10; ++i) {
+        const FieldDef *balance = kLineFields.balance[i];
+        const FieldDef *rate = kLineFields.rate[i];
+        f.balance[std::size_t(i)] = Money::fromCents(packed::decodeFixed<8>(bytes + balance->offset));
+        f.rate[std::size_t(i)] = Money::fromCents(packed::decodeFixed<4>(bytes + rate->offset));
+    }
+    return f;
 }
 
 RecordSnapshot::RecordSnapshot()

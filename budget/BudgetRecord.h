@@ -32,6 +32,16 @@ const FieldDef *findField(std::string_view name);
 
 enum class Column { Left, Right };
 
+// Every budget field of a record at once, decoded (what the calculations read).
+struct BudgetFigures
+{
+    std::int32_t income = 0;
+    std::array<std::array<Money, 15>, 2> expense {}; // [Column][line − 1]
+    std::array<std::array<std::uint8_t, 15>, 2> need {};
+    std::array<Money, 10> balance {}; // [debt − 1]
+    std::array<Money, 10> rate {};
+};
+
 class BudgetRecord
 {
 public:
@@ -85,6 +95,8 @@ public:
     bool setRate(int debt, Money value);
     std::int32_t income() const;
     void setIncome(std::int32_t units);
+    // All of the above in one pass.
+    BudgetFigures figures() const;
 
     bool operator==(const BudgetRecord &) const = default;
 

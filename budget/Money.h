@@ -86,11 +86,11 @@ private:
 // The decimal rules for division and storing, on exact integers.
 //
 // A quotient n / d is carried to 31 places (rounded half away from zero at the 32nd) and then
-// stored: to 2 places rounding half away from zero, or to a whole number dropping the fraction. For
-// every quotient the budget forms (a denominator below 10^29 in magnitude) the 31-place step never
-// changes the stored result: a non-terminating quotient stays at least 1/|d| away from any rounding
-// boundary, far more than 10^-31. So the stored value is computed directly from the exact quotient;
-// the tests compare it with a literal 31-place computation.
+// stored: to 2 places rounding half away from zero, or to a whole number dropping the fraction. Here
+// n / d is already in the stored unit (cents, or whole units), so a quotient that does not land on a
+// boundary stays at least 1/(2|d|) of that unit away from it: for |d| below 10^29 that is more than
+// the 31-place step can move it, and the stored value is computed directly from the exact quotient.
+// The tests compare it with a literal 31-place computation.
 namespace decimal {
 
 // n / d rounded half away from zero to a whole number; 0 when d is 0.
