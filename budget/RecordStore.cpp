@@ -1,6 +1,8 @@
 // The keyed record store for one document file (LEDGERBOOK), kept as an SQLite database.
 #include "budget/RecordStore.h"
 
+#include "messages/StandardWarning.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -46,32 +48,6 @@ const std::string &recordTableSql()
                                    "CHECK(length(image) = "
         + std::to_string(kRecordSize) + "))";
     return sql;
-}
-
-QString standardText(int code)
-{
-    struct Entry
-    {
-        int code;
-        const char *text;
-    };
-    static constexpr Entry kTexts[] = {
-        {NoError, ""},
-        {FileNotFound, "File Not Found"},
-        {AccessDenied, "Access Denied"},
-        {FileLocked, "File Is Already Locked"},
-        {RecordNotAvailable, "Record Not Available"},
-        {FileNotOpen, "File Not Open"},
-        {KeyFileMustBeRebuilt, "Key File Must Be Rebuilt"},
-        {InvalidRecordDeclaration, "Invalid Record Declaration"},
-        {FileAlreadyOpen, "File Already Open"},
-        {FileSystemError, "File System Error"},
-    };
-    for (const Entry &entry : kTexts) {
-        if (entry.code == code)
-            return QString::fromLatin1(entry.text);
-    }
-    return QStringLiteral("Unknown Error");
 }
 
 // The files this process holds open in the standard mode, by device and inode. A second opener in
@@ -167,7 +143,7 @@ struct RecordStore::Private
     void set(int newCode)
     {
         code = newCode;
-        text = standardText(newCode);
+        text = standardErrorText(newCode);
         detailText.clear();
         detailCode.clear();
     }

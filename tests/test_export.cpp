@@ -4,6 +4,7 @@
 #include "budget/RecordStore.h"
 #include "labels/SettingsFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -186,7 +187,9 @@ TEST_F(ExportTest, TheCommandRefusesWhatItCannotRead)
 // The installed command itself, while the program holds the document open.
 TEST_F(ExportTest, TheExecutableReadsADocumentThatIsOpenInTheProgram)
 {
-    const QString program = qEnvironmentVariable("TFX_BUILD_DIR") + QStringLiteral("/tfx-export");
+    const QString buildDir
+        = qEnvironmentVariable("TFX_BUILD_DIR", QCoreApplication::applicationDirPath() + "/..");
+    const QString program = buildDir + QStringLiteral("/tfx-export");
     ASSERT_TRUE(QFile::exists(program)) << program.toStdString();
     RecordStore holder;
     holder.open(m_file);
