@@ -267,6 +267,20 @@ TEST_F(SettingsFileTest, AFileThatIsADirectoryIsNotReplaced)
     EXPECT_EQ(get("field1", "f1"), "<def>");
 }
 
+TEST_F(SettingsFileTest, ASymlinkedFileStaysALinkAndItsTargetIsUpdated)
+{
+    QFile target(m_dir.path() + "/dotfiles-tfx.ini");
+    ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+    target.write("[field1]\nf1=Rent\n");
+    target.close();
+    QDir().mkpath(m_settings.directory());
+    ASSERT_TRUE(QFile::link(target.fileName(), iniPath()));
+    m_settings.write("field1", "f1", "Lease", kIni);
+    EXPECT_TRUE(QFileInfo(iniPath()).isSymLink());
+    ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+    EXPECT_EQ(target.readAll(), "[field1]\nf1=Lease\n");
+}
+
 TEST(SettingsFileLocation, FollowsXdgConfigHome)
 {
     const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
