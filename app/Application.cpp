@@ -9,6 +9,7 @@
 #include "messages/NewFileOpened.h"
 #include "messages/QtUserInterface.h"
 #include "messages/SplashScreen.h"
+#include "report/BudgetReport.h"
 #include "sheet/BudgetSheet.h"
 #include "sheet/BudgetSheetWindow.h"
 
@@ -28,6 +29,13 @@ SheetHooks programHooks(BudgetSheet &sheet, const ProgramOptions &options)
         = [&sheet, window] { CUSTOMDEBTNAMES(sheet.state().labels, sheet.settings(), window); };
     hooks.helpContents = [window] { showHelpContents(window); };
     hooks.helpSearch = [window] { showHelpSearch(window); };
+    hooks.report = [&sheet] {
+        // TFXREPORT works on the document file itself; a sheet without one has nothing to report.
+        if (DocumentCommands *documents = sheet.documentCommands()) {
+            BudgetReport report(sheet.state(), *documents, sheet.ui(), &sheet.window());
+            report.TFXREPORT();
+        }
+    };
 
     if (!options.showSplash)
         hooks.splashScreen = nullptr;
