@@ -15,12 +15,16 @@ struct MoneyResult
 {
     Money value;
     bool fits = true;
+
+    bool operator==(const MoneyResult &) const = default;
 };
 
 struct WholeResult
 {
     std::int64_t value = 0;
     bool fits = true;
+
+    bool operator==(const WholeResult &) const = default;
 };
 
 struct BudgetResults
@@ -32,7 +36,8 @@ struct BudgetResults
     bool operator==(const BudgetResults &) const = default;
 };
 
-// CALCULATEWANTS, EXPENSETOT, DEBTTOT, MI1..MI10, MONTHLYDEBT and TOTALS, in that order.
+// CALCULATEWANTS, EXPENSETOT, DEBTTOT, MI1..MI10, MONTHLYDEBT and TOTALS, in that order. A result that
+// does not fit keeps its exact value; a difference that does not fit is still the months' divisor.
 BudgetResults calculate(const BudgetRecord &record);
 
 } // namespace tfx

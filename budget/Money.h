@@ -3,25 +3,71 @@
 
 #include <compare>
 #include <cstdint>
+#include <cstdlib>
+#include <optional>
 
 namespace tfx {
+
+__extension__ typedef __int128 int128;
+
+namespace detail {
+// An arithmetic overflow is a program fault, never a silently wrong figure: stop loudly.
+[[noreturn]] inline void moneyOverflow()
+{
+    std::abort();
+}
+} // namespace detail
 
 class Money
 {
 public:
     constexpr Money() = default;
     static constexpr Money fromCents(std::int64_t cents) { return Money(cents); }
-    static constexpr Money fromUnits(std::int64_t units) { return Money(units * 100); }
+    static constexpr Money fromUnits(std::int64_t units)
+    {
+        std::int64_t cents = 0;
+        if (__builtin_mul_overflow(units, std::int64_t(100), &cents))
+            detail::moneyOverflow();
+        return Money(cents);
+    }
+    // The cents of an exact wider value, or nothing when it leaves 64 bits.
+    static constexpr std::optional<Money> fromWideCents(int128 cents)
+    {
+        if (cents > INT64_MAX || cents < INT64_MIN)
+            return std::nullopt;
+        return Money(static_cast<std::int64_t>(cents));
+    }
 
     constexpr std::int64_t cents() const { return m_cents; }
     constexpr bool isZero() const { return m_cents == 0; }
+    // Whether the value fits a decimal of `digits` digits with two places.
+    constexpr bool fitsDigits(int digits) const
+    {
+        int128 limit = 1;
+        for (int i = 0; i < digits; ++i)
+            limit *= 10;
+        return int128(m_cents) < limit && int128(m_cents) > -limit;
+    }
 
-    constexpr Money operator+(Money other) const { return Money(m_cents + other.m_cents); }
-    constexpr Money operator-(Money other) const { return Money(m_cents - other.m_cents); }
-    constexpr Money operator-() const { return Money(-m_cents); }
+    // Addition and subtraction are exact; leaving 64 bits (far beyond any record value) aborts.
+    constexpr Money operator+(Money other) const
+    {
+        std::int64_t r = 0;
+        if (__builtin_add_overflow(m_cents, other.m_cents, &r))
+            detail::moneyOverflow();
+        return Money(r);
+    }
+    constexpr Money operator-(Money other) const
+    {
+        std::int64_t r = 0;
+        if (__builtin_sub_overflow(m_cents, other.m_cents, &r))
+            detail::moneyOverflow();
+        return Money(r);
+    }
+    constexpr Money operator-() const { return Money(0) - *this; }
     constexpr Money &operator+=(Money other)
     {
-        m_cents += other.m_cents;
+        *this = *this + other;
         return *this;
     }
     constexpr auto operator<=>(const Money &) const = default;
@@ -29,9 +75,45 @@ public:
 private:
     constexpr explicit Money(std::int64_t cents)
         : m_cents(cents)
-    {
-    }
+    { }
     std::int64_t m_cents = 0;
 };
+
+// The decimal rules for division and storing, on exact integers.
+//
+// A quotient n / d is carried to 31 places (rounded half away from zero at the 32nd) and then
+// stored: to 2 places rounding half away from zero, or to a whole number dropping the fraction. For
+// every quotient the budget forms (a denominator below 10^29 in magnitude) the 31-place step never
+// changes the stored result: a non-terminating quotient stays at least 1/|d| away from any rounding
+// boundary, far more than 10^-31. So the stored value is computed directly from the exact quotient;
+// the tests compare it with a literal 31-place computation.
+namespace decimal {
+
+// n / d rounded half away from zero to a whole number; 0 when d is 0.
+constexpr int128 divideRounded(int128 n, int128 d)
+{
+    if (d == 0)
+        return 0;
+    if (d < 0) {
+        n = -n;
+        d = -d;
+    }
+    const int128 q = n / d;
+    const int128 r = n % d; // same sign as n
+    const int128 twice = (r < 0 ? -r : r) * 2;
+    if (twice >= d)
+        return n < 0 ? q - 1 : q + 1;
+    return q;
+}
+
+// n / d with its fraction dropped toward zero; 0 when d is 0.
+constexpr int128 divideTruncated(int128 n, int128 d)
+{
+    if (d == 0)
+        return 0;
+    return n / d; // C++ division truncates toward zero
+}
+
+} // namespace decimal
 
 } // namespace tfx

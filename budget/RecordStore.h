@@ -10,7 +10,14 @@ namespace tfx {
 
 enum class AccessMode {
     ReadWriteDenyWrite, // the standard mode: others may still read
-    ReadOnly,           // tfx-export: never changes the file
+    ReadOnly, // tfx-export: never changes the file
+};
+
+// Operations whose next call a test can make fail on purpose.
+enum class StoreFault {
+    None,
+    Add, // the insert really fails inside the transaction (it breaks the record size rule)
+    Close, // the file is closed, then the close reports a file system error
 };
 
 // Every operation sets the error code and text that StoreStatus reports until the next one.
@@ -22,7 +29,8 @@ public:
     RecordStore(const RecordStore &) = delete;
     RecordStore &operator=(const RecordStore &) = delete;
 
-    // codes 0, 2, 32, 46, 47, 52
+    // codes 0, 2, 32, 46, 47, 52; 5 when the file may not be read (or written, for the standard mode).
+    // Anything that is not one of our documents gives 47 and is left exactly as it was.
     void open(const QString &path, AccessMode mode = AccessMode::ReadWriteDenyWrite);
     // An empty document at `path`, replacing a file of that name.
     void create(const QString &path);
@@ -44,8 +52,14 @@ public:
     void commit();
     void rollback();
 
-    void send(const QString &option); // "Recover=10", "QUICKSCAN=on"/"off"
+    // "Recover=N": the next open waits up to N seconds for another holder to let the file go.
+    // "QUICKSCAN=on"/"off": accepted; reads are always sequential scans.
+    void send(const QString &option);
+    // The store keeps no keys, so there is nothing to rebuild: 0 when open, else 37.
     void rebuildKeys();
+
+    // The next call of that operation fails (tests of the failure paths).
+    void injectFault(StoreFault fault);
 
     int recordSize() const { return kRecordSize; }
 

@@ -1,0 +1,89 @@
+// The budget's computing steps, from the record to every total, monthly interest and payoff month.
+#include "budget/Calculations.h"
+
+#include <cstdint>
+
+namespace tfx {
+
+namespace {
+
+constexpr int kTotalDigits = 15;
+constexpr int kInterestDigits = 7;
+
+MoneyResult moneyResult(Money value, int digits)
+{
+    return {value, value.fitsDigits(digits)};
+}
+
+WholeResult wholeResult(std::int64_t value)
+{
+    return {value, value >= INT32_MIN && value <= INT32_MAX};
+}
+
+// Rule 4: the whole units of an exact amount in cents, fraction dropped toward zero.
+std::int64_t wholeUnits(int128 cents)
+{
+    return std::int64_t(decimal::divideTruncated(cents, 100));
+}
+
+// TOTALS step 3: the debt divided by a whole-number surplus, stored as whole months.
+std::int64_t months(Money debt, std::int64_t surplus)
+{
+    return std::int64_t(decimal::divideTruncated(int128(debt.cents()), int128(surplus) * 100));
+}
+
+} // namespace
+
+BudgetResults calculate(const BudgetRecord &record)
+{
+    BudgetResults r;
+
+    // CALCULATEWANTS: every amount goes into exactly one of the two totals by its flag. Thirty
+    // 13-digit amounts cannot leave 64 bits.
+    Money want;
+    Money need;
+    for (Column column : {Column::Left, Column::Right}) {
+        for (int line = 1; line <= 15; ++line) {
+            const Money amount = record.expense(column, line);
+            if (record.need(column, line) != 0)
+                need += amount;
+            else
+                want += amount;
+        }
+    }
+    r.WANTTOT = moneyResult(want, kTotalDigits);
+    r.NEEDTOT = moneyResult(need, kTotalDigits);
+    r.EXPENSETOT = moneyResult(want + need, kTotalDigits);
+
+    Money debt;
+    Money monthly;
+    for (int i = 1; i <= 10; ++i) {
+        const Money balance = record.balance(i);
+        debt += balance;
+        // balance × rate / 120000, both in cents: cents² / 100 / 120000 gives cents.
+        const int128 interest
+            = decimal::divideRounded(int128(balance.cents()) * record.rate(i).cents(), int128(100) * 120000);
+        // At most 10^15 × 10^7 / 1.2·10^7 cents: always within 64 bits.
+        const Money mi = *Money::fromWideCents(interest);
+        r.MI[std::size_t(i - 1)] = moneyResult(mi, kInterestDigits);
+        monthly += mi; // the sum of the already rounded values
+    }
+    r.DEBTTOT = moneyResult(debt, kTotalDigits);
+    r.MONTHLYDEBT = moneyResult(monthly, kTotalDigits);
+
+    // TOTALS. A difference outside 32 bits keeps its exact whole value, which also serves as the
+    // divisor of the months.
+    const int128 income = int128(record.income()) * 100;
+    r.INCOMEEXPTOT = wholeResult(wholeUnits(income - need.cents() - want.cents()));
+    r.INCOMENEEDS = wholeResult(wholeUnits(income - need.cents()));
+    if (debt.isZero()) {
+        r.TIMEALL = wholeResult(0);
+        r.TIMENEEDS = wholeResult(0);
+    } else {
+        r.TIMEALL = wholeResult(months(debt, r.INCOMEEXPTOT.value));
+        r.TIMENEEDS = wholeResult(months(debt, r.INCOMENEEDS.value));
+    }
+    return r;
+}
+
+} // namespace tfx

@@ -1,0 +1,229 @@
+// Display pictures: formatting for the sheet and the report, and reading what a user types.
+#include "budget/Pictures.h"
+
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+using namespace tfx;
+
+namespace {
+
+Money cents(std::int64_t c)
+{
+    return Money::fromCents(c);
+}
+
+} // namespace
+
+TEST(Pictures, MoneyTable)
+{
+    const struct
+    {
+        Picture picture;
+        std::int64_t cents;
+        const char *shown;
+    } table[] = {
+        {Picture::Money15, 250000, "      $2,500.00"},
+        {Picture::Money15, -25000, "      $(250.00)"},
+        {Picture::Money15, 0, "          $0.00"},
+        {Picture::Money15, 5, "          $0.05"},
+        {Picture::Money15, -5, "        $(0.05)"},
+        {Picture::Money15, 123456789, "  $1,234,567.89"},
+        {Picture::Money15, 99999999999, "$999,999,999.99"},
+        {Picture::Money15, 100000000000, "###############"},
+        {Picture::Money15, -999999999, "$(9,999,999.99)"},
+        {Picture::Money15, -1000000000, "###############"},
+        {Picture::Money17, 623456, "        $6,234.56"},
+        {Picture::Money17, 9999999999999, "#################"}, // "$99,999,999,999.99" is 18 wide
+        {Picture::Money17, 999999999999, "$9,999,999,999.99"},
+        {Picture::ReportMoney21, 174049, "            $1,740.49"},
+        {Picture::ReportMoney21, -24049, "             -$240.49"},
+        {Picture::ReportMoney21, 999999999999999, "$9,999,999,999,999.99"},
+        {Picture::ReportMoney21, -999999999999999, "#####################"},
+        {Picture::ReportMoney14, -500, "        -$5.00"},
+        {Picture::ReportMoney14, 0, "         $0.00"},
+        {Picture::ReportMoney14, 99999999999, "##############"},
+    };
+    for (const auto &row : table) {
+        SCOPED_TRACE(row.cents);
+        EXPECT_EQ(formatMoney(row.picture, cents(row.cents)), QString::fromLatin1(row.shown));
+        EXPECT_EQ(formatMoney(row.picture, cents(row.cents)).size(), pictureWidth(row.picture));
+    }
+}
+
+TEST(Pictures, WholeTable)
+{
+    const struct
+    {
+        Picture picture;
+        std::int64_t value;
+        const char *shown;
+    } table[] = {
+        {Picture::Money15, 2500, "      $2,500.00"},
+        {Picture::Money15, -250, "      $(250.00)"},
+        {Picture::Money15, 2147483647, "###############"},
+        {Picture::Count10, 4, "         4"},
+        {Picture::Count10, -12, "      (12)"},
+        {Picture::Count10, 0, "         0"},
+        {Picture::Count10, 1234567, " 1,234,567"},
+        {Picture::Count10, 999999999, "##########"}, // "999,999,999" is 11 wide
+        {Picture::Count10, 99999999, "99,999,999"},
+        {Picture::Count10, -9999999, "##########"}, // "(9,999,999)" is 11 wide
+        {Picture::Count10, -999999, " (999,999)"},
+        {Picture::ReportCount14, -25, "           -25"},
+        {Picture::ReportCount14, 29, "            29"},
+        {Picture::ReportCount14, 2147483647, " 2,147,483,647"},
+        {Picture::ReportCount14, -2147483648LL, "-2,147,483,648"},
+        {Picture::ReportCount14, 99999999999LL, "99,999,999,999"},
+        {Picture::ReportCount14, 999999999999LL, "##############"},
+        {Picture::ReportMoney14, -5, "        -$5.00"},
+        {Picture::ReportMoney14, 1259, "     $1,259.00"},
+        {Picture::PageNumber, 1, "Page    1"},
+        {Picture::PageNumber, 12, "Page   12"},
+        {Picture::PageNumber, 9999, "Page 9999"},
+        {Picture::PageNumber, 10000, "#########"},
+        {Picture::PageNumber, -1, "#########"},
+        {Picture::PageNumber, 0, "Page    0"},
+    };
+    for (const auto &row : table) {
+        SCOPED_TRACE(row.value);
+        EXPECT_EQ(formatWhole(row.picture, row.value), QString::fromLatin1(row.shown));
+    }
+}
+
+TEST(Pictures, RateAndTextTable)
+{
+    const struct
+    {
+        std::int64_t cents;
+        const char *shown;
+    } rates[] = {
+        {180000, "18.00%"}, {199900, "19.99%"}, {0, "00.00%"}, {50000, "05.00%"}, {999900, "99.99%"},
+        {1000000, "######"}, {-100, "######"},
+        {180050, "18.00%"}, // a fraction from elsewhere has no digit position
+    };
+    for (const auto &row : rates)
+        EXPECT_EQ(formatRate(cents(row.cents)), QString::fromLatin1(row.shown)) << row.cents;
+
+    EXPECT_EQ(formatText(Picture::Text10, QStringLiteral("Mortgage:")), QStringLiteral("Mortgage: "));
+    EXPECT_EQ(formatText(Picture::Text10, QStringLiteral("Entertainment:")), QStringLiteral("Entertainm"));
+    EXPECT_EQ(formatText(Picture::Text10, QString()), QString(10, QLatin1Char(' ')));
+}
+
+TEST(Pictures, ResultsThatDoNotFitShowHashes)
+{
+    EXPECT_EQ(
+        formatResult(Picture::Money15, MoneyResult {cents(15000000), false}), QString(15, QLatin1Char('#')));
+    EXPECT_EQ(
+        formatResult(Picture::Money15, MoneyResult {cents(7500), true}), QStringLiteral("         $75.00"));
+    EXPECT_EQ(formatResult(Picture::Count10, WholeResult {1LL << 32, false}), QString(10, QLatin1Char('#')));
+    EXPECT_EQ(formatResult(Picture::Count10, WholeResult {-12, true}), QStringLiteral("      (12)"));
+}
+
+TEST(Entries, MoneyTable)
+{
+    const struct
+    {
+        const char *typed;
+        int digits;
+        std::optional<std::int64_t> cents;
+    } table[] = {
+        {"1200", 13, 120000}, {"1,200.50", 13, 120050}, {"$1,200.50", 13, 120050}, {"(250.00)", 13, -25000},
+        {"$(250.00)", 13, -25000}, {"-250", 13, -25000}, {"-$250", 13, -25000}, {"$-250", 13, -25000},
+        {"  450.50  ", 13, 45050}, {".5", 13, 50}, {"5.", 13, 500}, {"0.125", 13, 13}, {"-0.125", 13, -13},
+        {"0.124999", 13, 12}, {"-0", 13, 0}, {"", 13, 0}, {"   ", 13, 0}, {"999,999,999.99", 13, 99999999999},
+        {"999999999.995", 13, std::nullopt}, // rounds to 1,000,000,000.00: too wide to show
+        {"1,000,000,000", 15, std::nullopt}, {"-9,999,999.99", 15, -999999999},
+        {"-10,000,000", 15, std::nullopt}, {"99999.99", 7, 9999999}, {"100000", 7, std::nullopt},
+        {"12,00", 13, std::nullopt}, {"1,2000", 13, std::nullopt}, {",100", 13, std::nullopt},
+        {"abc", 13, std::nullopt}, {"12a", 13, std::nullopt}, {"1.2.3", 13, std::nullopt},
+        {"--5", 13, std::nullopt}, {"-(5)", 13, std::nullopt}, {"(5", 13, std::nullopt},
+        {"5)", 13, std::nullopt}, {"$", 13, std::nullopt}, {".", 13, std::nullopt}, {"18%", 13, std::nullopt},
+        {"1e5", 13, std::nullopt}, {"99999999999999999999999999999999999999999999", 15, std::nullopt},
+        {"\xd9\xa3", 13, std::nullopt}, // a non-ASCII digit
+    };
+    for (const auto &row : table) {
+        SCOPED_TRACE(row.typed);
+        const Parsed<Money> parsed = parseMoneyEntry(QString::fromUtf8(row.typed), row.digits);
+        if (row.cents) {
+            ASSERT_TRUE(parsed.value.has_value()) << parsed.reason.toStdString();
+            EXPECT_EQ(parsed.value->cents(), *row.cents);
+            EXPECT_TRUE(parsed.reason.isEmpty());
+        } else {
+            EXPECT_FALSE(parsed.value.has_value()) << parsed.value->cents();
+            EXPECT_FALSE(parsed.reason.isEmpty());
+        }
+    }
+}
+
+TEST(Entries, IncomeTable)
+{
+    const struct
+    {
+        const char *typed;
+        std::optional<std::int32_t> units;
+    } table[] = {
+        {"3000", 3000},
+        {"$2,500.00", 2500},
+        {"1200.99", 1200}, // the fraction is dropped
+        {"-240.49", -240},
+        {"-0.49", 0},
+        {"(5)", -5},
+        {"", 0},
+        {"999,999,999", 999999999},
+        {"1,000,000,000", std::nullopt}, // does not show in "N$(15.2)"
+        {"-9,999,999", -9999999},
+        {"-10,000,000", std::nullopt},
+        {"4294967296", std::nullopt},
+        {"income", std::nullopt},
+    };
+    for (const auto &row : table) {
+        SCOPED_TRACE(row.typed);
+        const Parsed<std::int32_t> parsed = parseIncomeEntry(QString::fromUtf8(row.typed));
+        EXPECT_EQ(parsed.value, row.units);
+        EXPECT_EQ(parsed.reason.isEmpty(), row.units.has_value());
+    }
+}
+
+TEST(Entries, RateTable)
+{
+    const struct
+    {
+        const char *typed;
+        std::optional<std::int64_t> rate;
+    } table[] = {
+        {"18", 1800},
+        {"18.00", 1800},
+        {"18.00%", 1800},
+        {"18%", 1800},
+        {" 18.00 % ", 1800},
+        {"19.99", 1999},
+        {"5", 500},
+        {"05.00%", 500},
+        {"0.5", 50},
+        {"18.125", 1813},
+        {"99.99", 9999},
+        {"99.995", std::nullopt},
+        {"100", std::nullopt},
+        {"1800", std::nullopt}, // 1800 % does not fit the pattern's four digits
+        {"-5", std::nullopt},
+        {"(5)", std::nullopt},
+        {"$18", std::nullopt},
+        {"", 0},
+        {"eighteen", std::nullopt},
+    };
+    for (const auto &row : table) {
+        SCOPED_TRACE(row.typed);
+        const Parsed<Money> parsed = parseRateEntry(QString::fromUtf8(row.typed));
+        if (row.rate) {
+            ASSERT_TRUE(parsed.value.has_value()) << parsed.reason.toStdString();
+            EXPECT_EQ(*parsed.value, Money::fromUnits(*row.rate));
+            EXPECT_EQ(formatRate(*parsed.value).size(), 6);
+        } else {
+            EXPECT_FALSE(parsed.value.has_value());
+            EXPECT_FALSE(parsed.reason.isEmpty());
+        }
+    }
+    EXPECT_EQ(formatRate(*parseRateEntry(QStringLiteral("18")).value), QStringLiteral("18.00%"));
+}
