@@ -149,51 +149,78 @@ constexpr std::string_view kBalance[10]
 constexpr std::string_view kRate[10]
     = {"DR1", "DR2", "DR3", "DR4", "DR5", "DR6", "DR7", "DR8", "DR9", "DR10"};
 
-// Field indices sorted by name, for lookups by name without a linear search.
-struct NameIndex
+// Lookup by name through a small open-addressing hash table built at compile time.
+constexpr std::uint32_t hashName(std::string_view name)
 {
-    std::array<int, std::size(kFields)> order {};
-    NameIndex()
+    std::uint32_t h = 2166136261u; // FNV-1a
+    for (char c : name)
+        h = (h ^ std::uint8_t(c)) * 16777619u;
+    return h;
+}
+
+constexpr std::size_t kSlots = 512;
+
+// Names are at most 11 characters: comparing inline beats a call to memcmp.
+constexpr bool sameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
+struct NameTable
+{
+    std::array<std::int16_t, kSlots> slot {};
+    constexpr NameTable()
     {
-        for (int i = 0; i < int(order.size()); ++i)
-            order[i] = i;
-        std::sort(order.begin(), order.end(), [](int a, int b) { return kFields[a].name < kFields[b].name; });
+        for (auto &s : slot)
+            s = -1;
+        for (std::size_t i = 0; i < std::size(kFields); ++i) {
+            std::size_t h = hashName(kFields[i].name) % kSlots;
+            while (slot[h] != -1)
+                h = (h + 1) % kSlots;
+            slot[h] = std::int16_t(i);
+        }
+    }
+    constexpr const FieldDef *find(std::string_view name) const
+    {
+        for (std::size_t h = hashName(name) % kSlots; slot[h] != -1; h = (h + 1) % kSlots) {
+            if (sameName(kFields[slot[h]].name, name))
+                return &kFields[slot[h]];
+        }
+        return nullptr;
     }
 };
 
-const NameIndex &nameIndex()
-{
-    static const NameIndex index;
-    return index;
-}
+constexpr NameTable kNameTable;
 
-// The fields of every expense line and debt, looked up once from the table.
+// The fields of every expense line and debt, looked up from the table at compile time.
 struct LineFields
 {
     const FieldDef *expense[2][15] {};
     const FieldDef *need[2][15] {};
     const FieldDef *balance[10] {};
     const FieldDef *rate[10] {};
-    LineFields()
+    constexpr LineFields()
     {
         for (int n = 0; n < 15; ++n) {
-            expense[0][n] = findField(kLeftExpense[n]);
-            expense[1][n] = findField(kRightExpense[n]);
-            need[0][n] = findField(kLeftNeed[n]);
-            need[1][n] = findField(kRightNeed[n]);
+            expense[0][n] = kNameTable.find(kLeftExpense[n]);
+            expense[1][n] = kNameTable.find(kRightExpense[n]);
+            need[0][n] = kNameTable.find(kLeftNeed[n]);
+            need[1][n] = kNameTable.find(kRightNeed[n]);
         }
         for (int i = 0; i < 10; ++i) {
-            balance[i] = findField(kBalance[i]);
-            rate[i] = findField(kRate[i]);
+            balance[i] = kNameTable.find(kBalance[i]);
+            rate[i] = kNameTable.find(kRate[i]);
         }
     }
 };
 
-const LineFields &lineFields()
-{
-    static const LineFields fields;
-    return fields;
-}
+constexpr LineFields kLineFields;
 
 int columnIndex(Column column)
 {
@@ -208,12 +235,6 @@ bool validDebt(int debt)
     return debt >= 1 && debt <= 10;
 }
 
-const FieldDef *typedField(std::string_view name, FieldType type)
-{
-    const FieldDef *field = findField(name);
-    return field && field->type == type ? field : nullptr;
-}
-
 } // namespace
 
 std::span<const FieldDef> recordFields()
@@ -223,12 +244,7 @@ std::span<const FieldDef> recordFields()
 
 const FieldDef *findField(std::string_view name)
 {
-    const auto &order = nameIndex().order;
-    const auto it = std::lower_bound(
-        order.begin(), order.end(), name, [](int i, std::string_view n) { return kFields[i].name < n; });
-    if (it == order.end() || kFields[*it].name != name)
-        return nullptr;
-    return &kFields[*it];
+    return kNameTable.find(name);
 }
 
 // Packed decimals. A damaged digit nibble (0xA..0xF, never written by this program) makes the whole
@@ -237,39 +253,82 @@ const FieldDef *findField(std::string_view name)
 namespace {
 namespace packed {
 
+// The two digits of a packed byte as 0..99, or -1 when a nibble is not a digit.
+struct DigitPairs
+{
+    std::array<std::int8_t, 256> value {};
+    constexpr DigitPairs()
+    {
+        for (int b = 0; b < 256; ++b)
+            value[std::size_t(b)]
+                = (b >> 4) <= 9 && (b & 0x0F) <= 9 ? std::int8_t((b >> 4) * 10 + (b & 0x0F)) : -1;
+    }
+};
+constexpr DigitPairs kDigitPairs;
+constexpr std::int64_t kPow100[8]
+    = {1, 100, 10000, 1000000, 100000000, 10000000000, 1000000000000, 100000000000000};
+
+// Widths 1..8. Independent products per byte, so that the processor can work on them side by side.
+[[gnu::always_inline]] inline std::int64_t decodeWidth(const std::uint8_t *p, int width, bool &valid)
+{
+    const int first = p[0] & 0x0F;
+    valid = first <= 9;
+    std::int64_t value = first * kPow100[width - 1];
+    for (int i = 1; i < width; ++i) {
+        const int pair = kDigitPairs.value[p[i]];
+        valid &= pair >= 0;
+        value += pair * kPow100[width - 1 - i];
+    }
+    return (p[0] >> 4) != 0 ? -value : value;
+}
+
 bool isValid(const std::uint8_t *p, int width)
 {
-    for (int i = 0; i < 2 * width - 1; ++i) {
-        const int nibble = (i % 2 == 0) ? (p[(i + 1) / 2] & 0x0F) : (p[(i + 1) / 2] >> 4);
-        if (nibble > 9)
-            return false;
-    }
-    return true;
+    bool valid = false;
+    decodeWidth(p, width, valid);
+    return valid;
 }
 
 std::int64_t decode(const std::uint8_t *p, int width)
 {
-    if (!isValid(p, width))
-        return 0;
-    std::int64_t value = p[0] & 0x0F;
-    for (int i = 1; i < width; ++i)
-        value = value * 100 + (p[i] >> 4) * 10 + (p[i] & 0x0F);
-    return (p[0] >> 4) != 0 ? -value : value;
+    bool valid = false;
+    const std::int64_t value = decodeWidth(p, width, valid);
+    return valid ? value : 0;
 }
 
+// The same with the width known at compile time, which unrolls the loop.
+template<int Width> std::int64_t decodeFixed(const std::uint8_t *p)
+{
+    bool valid = false;
+    const std::int64_t value = decodeWidth(p, Width, valid);
+    return valid ? value : 0;
+}
+
+// A number 0..99 as a packed byte of two digit nibbles.
+struct PackedPairs
+{
+    std::array<std::uint8_t, 100> byte {};
+    constexpr PackedPairs()
+    {
+        for (int n = 0; n < 100; ++n)
+            byte[std::size_t(n)] = std::uint8_t(((n / 10) << 4) | (n % 10));
+    }
+};
+constexpr PackedPairs kPackedPairs;
+
+// Refuses, leaving the bytes as they were, a value with more digits than the field holds.
 bool encode(std::uint8_t *p, int width, std::int64_t cents)
 {
-    if (!Money::fromCents(cents).fitsDigits(2 * width - 1))
-        return false;
     std::uint64_t magnitude = cents < 0 ? std::uint64_t(0) - std::uint64_t(cents) : std::uint64_t(cents);
+    // 2·width − 1 digits: below 10 × 100^(width − 1).
+    if (width < 1 || width > 8 || magnitude >= std::uint64_t(kPow100[width - 1]) * 10)
+        return false;
     for (int i = width - 1; i >= 1; --i) {
-        const int low = int(magnitude % 10);
-        magnitude /= 10;
-        const int high = int(magnitude % 10);
-        magnitude /= 10;
-        p[i] = std::uint8_t((high << 4) | low);
+        const std::uint64_t rest = magnitude / 100;
+        p[i] = kPackedPairs.byte[std::size_t(magnitude - rest * 100)];
+        magnitude = rest;
     }
-    p[0] = std::uint8_t(((cents < 0 ? 0xF : 0x0) << 4) | int(magnitude % 10));
+    p[0] = std::uint8_t(((cents < 0 ? 0xF : 0x0) << 4) | int(magnitude));
     return true;
 }
 
@@ -331,66 +390,116 @@ bool BudgetRecord::setImage(const QByteArray &image)
     return true;
 }
 
+namespace {
+
+const FieldDef kNoField {{}, FieldType::Group, 0, 0};
+
+const FieldDef &named(std::string_view name)
+{
+    const FieldDef *field = findField(name);
+    return field ? *field : kNoField;
+}
+
+bool holds(const FieldDef &field, FieldType type)
+{
+    return field.type == type && field.offset >= 0 && field.width > 0
+        && field.offset + field.width <= kRecordSize && (type != FieldType::Decimal || field.width <= 8)
+        && (type != FieldType::Long || field.width == 4) && (type != FieldType::Byte || field.width == 1);
+}
+
+} // namespace
+
 Money BudgetRecord::decimal(std::string_view name) const
 {
-    const FieldDef *field = typedField(name, FieldType::Decimal);
-    if (!field)
-        return {};
-    return Money::fromCents(packed::decode(m_bytes.data() + field->offset, field->width));
+    return decimal(named(name));
 }
-
 bool BudgetRecord::setDecimal(std::string_view name, Money value)
 {
-    const FieldDef *field = typedField(name, FieldType::Decimal);
-    return field && packed::encode(m_bytes.data() + field->offset, field->width, value.cents());
+    return setDecimal(named(name), value);
 }
-
 bool BudgetRecord::isValidDecimal(std::string_view name) const
 {
-    const FieldDef *field = typedField(name, FieldType::Decimal);
-    return field && packed::isValid(m_bytes.data() + field->offset, field->width);
+    return isValidDecimal(named(name));
 }
-
 std::int32_t BudgetRecord::longValue(std::string_view name) const
 {
-    const FieldDef *field = typedField(name, FieldType::Long);
-    return field ? readLong(m_bytes.data() + field->offset) : 0;
+    return longValue(named(name));
 }
-
 void BudgetRecord::setLong(std::string_view name, std::int32_t value)
 {
-    if (const FieldDef *field = typedField(name, FieldType::Long))
-        writeLong(m_bytes.data() + field->offset, value);
+    setLong(named(name), value);
 }
-
 std::uint8_t BudgetRecord::byteValue(std::string_view name) const
 {
-    const FieldDef *field = typedField(name, FieldType::Byte);
-    return field ? m_bytes[std::size_t(field->offset)] : 0;
+    return byteValue(named(name));
 }
-
 void BudgetRecord::setByte(std::string_view name, std::uint8_t value)
 {
-    if (const FieldDef *field = typedField(name, FieldType::Byte))
-        m_bytes[std::size_t(field->offset)] = value;
+    setByte(named(name), value);
 }
-
 QByteArray BudgetRecord::string(std::string_view name) const
 {
-    const FieldDef *field = typedField(name, FieldType::String);
-    if (!field)
-        return {};
-    return QByteArray(reinterpret_cast<const char *>(m_bytes.data() + field->offset), field->width);
+    return string(named(name));
 }
-
 void BudgetRecord::setString(std::string_view name, const QByteArray &value)
 {
-    const FieldDef *field = typedField(name, FieldType::String);
-    if (!field)
+    setString(named(name), value);
+}
+
+Money BudgetRecord::decimal(const FieldDef &field) const
+{
+    if (!holds(field, FieldType::Decimal))
+        return {};
+    return Money::fromCents(packed::decode(m_bytes.data() + field.offset, field.width));
+}
+
+bool BudgetRecord::setDecimal(const FieldDef &field, Money value)
+{
+    return holds(field, FieldType::Decimal)
+        && packed::encode(m_bytes.data() + field.offset, field.width, value.cents());
+}
+
+bool BudgetRecord::isValidDecimal(const FieldDef &field) const
+{
+    return holds(field, FieldType::Decimal) && packed::isValid(m_bytes.data() + field.offset, field.width);
+}
+
+std::int32_t BudgetRecord::longValue(const FieldDef &field) const
+{
+    return holds(field, FieldType::Long) ? readLong(m_bytes.data() + field.offset) : 0;
+}
+
+void BudgetRecord::setLong(const FieldDef &field, std::int32_t value)
+{
+    if (holds(field, FieldType::Long))
+        writeLong(m_bytes.data() + field.offset, value);
+}
+
+std::uint8_t BudgetRecord::byteValue(const FieldDef &field) const
+{
+    return holds(field, FieldType::Byte) ? m_bytes[std::size_t(field.offset)] : 0;
+}
+
+void BudgetRecord::setByte(const FieldDef &field, std::uint8_t value)
+{
+    if (holds(field, FieldType::Byte))
+        m_bytes[std::size_t(field.offset)] = value;
+}
+
+QByteArray BudgetRecord::string(const FieldDef &field) const
+{
+    if (!holds(field, FieldType::String))
+        return {};
+    return QByteArray(reinterpret_cast<const char *>(m_bytes.data() + field.offset), field.width);
+}
+
+void BudgetRecord::setString(const FieldDef &field, const QByteArray &value)
+{
+    if (!holds(field, FieldType::String))
         return;
-    const int n = std::min<int>(int(value.size()), field->width);
-    std::memcpy(m_bytes.data() + field->offset, value.constData(), std::size_t(n));
-    std::memset(m_bytes.data() + field->offset + n, ' ', std::size_t(field->width - n));
+    const int n = std::min<int>(int(value.size()), field.width);
+    std::memcpy(m_bytes.data() + field.offset, value.constData(), std::size_t(n));
+    std::memset(m_bytes.data() + field.offset + n, ' ', std::size_t(field.width - n));
 }
 
 std::string_view BudgetRecord::expenseFieldName(Column column, int line)
@@ -411,7 +520,7 @@ Money BudgetRecord::expense(Column column, int line) const
 {
     if (!validLine(line))
         return {};
-    const FieldDef *field = lineFields().expense[columnIndex(column)][line - 1];
+    const FieldDef *field = kLineFields.expense[columnIndex(column)][line - 1];
     return Money::fromCents(packed::decode(m_bytes.data() + field->offset, field->width));
 }
 
@@ -419,7 +528,7 @@ bool BudgetRecord::setExpense(Column column, int line, Money value)
 {
     if (!validLine(line))
         return false;
-    const FieldDef *field = lineFields().expense[columnIndex(column)][line - 1];
+    const FieldDef *field = kLineFields.expense[columnIndex(column)][line - 1];
     return packed::encode(m_bytes.data() + field->offset, field->width, value.cents());
 }
 
@@ -427,20 +536,20 @@ std::uint8_t BudgetRecord::need(Column column, int line) const
 {
     if (!validLine(line))
         return 0;
-    return m_bytes[std::size_t(lineFields().need[columnIndex(column)][line - 1]->offset)];
+    return m_bytes[std::size_t(kLineFields.need[columnIndex(column)][line - 1]->offset)];
 }
 
 void BudgetRecord::setNeed(Column column, int line, std::uint8_t flag)
 {
     if (validLine(line))
-        m_bytes[std::size_t(lineFields().need[columnIndex(column)][line - 1]->offset)] = flag;
+        m_bytes[std::size_t(kLineFields.need[columnIndex(column)][line - 1]->offset)] = flag;
 }
 
 Money BudgetRecord::balance(int debt) const
 {
     if (!validDebt(debt))
         return {};
-    const FieldDef *field = lineFields().balance[debt - 1];
+    const FieldDef *field = kLineFields.balance[debt - 1];
     return Money::fromCents(packed::decode(m_bytes.data() + field->offset, field->width));
 }
 
@@ -448,7 +557,7 @@ bool BudgetRecord::setBalance(int debt, Money value)
 {
     if (!validDebt(debt))
         return false;
-    const FieldDef *field = lineFields().balance[debt - 1];
+    const FieldDef *field = kLineFields.balance[debt - 1];
     return packed::encode(m_bytes.data() + field->offset, field->width, value.cents());
 }
 
@@ -456,7 +565,7 @@ Money BudgetRecord::rate(int debt) const
 {
     if (!validDebt(debt))
         return {};
-    const FieldDef *field = lineFields().rate[debt - 1];
+    const FieldDef *field = kLineFields.rate[debt - 1];
     return Money::fromCents(packed::decode(m_bytes.data() + field->offset, field->width));
 }
 
@@ -464,7 +573,7 @@ bool BudgetRecord::setRate(int debt, Money value)
 {
     if (!validDebt(debt))
         return false;
-    const FieldDef *field = lineFields().rate[debt - 1];
+    const FieldDef *field = kLineFields.rate[debt - 1];
     return packed::encode(m_bytes.data() + field->offset, field->width, value.cents());
 }
 
@@ -476,6 +585,38 @@ std::int32_t BudgetRecord::income() const
 void BudgetRecord::setIncome(std::int32_t units)
 {
     setLong("INCOME", units);
+}
+
+BudgetFigures BudgetRecord::figures() const
+{
+    static_assert([] {
+        bool ok = true;
+        for (int c = 0; c < 2; ++c)
+            for (int n = 0; n < 15; ++n)
+                ok = ok && kLineFields.expense[c][n]->width == 7;
+        for (int i = 0; i < 10; ++i)
+            ok = ok && kLineFields.balance[i]->width == 8 && kLineFields.rate[i]->width == 4;
+        return ok;
+    }());
+    static constexpr const FieldDef *kIncome = kNameTable.find("INCOME");
+    const std::uint8_t *bytes = m_bytes.data();
+    BudgetFigures f;
+    f.income = readLong(bytes + kIncome->offset);
+    for (int c = 0; c < 2; ++c) {
+        for (int n = 0; n < 15; ++n) {
+            const FieldDef *amount = kLineFields.expense[c][n];
+            f.expense[std::size_t(c)][std::size_t(n)]
+                = Money::fromCents(packed::decodeFixed<7>(bytes + amount->offset));
+            f.need[std::size_t(c)][std::size_t(n)] = bytes[kLineFields.need[c][n]->offset];
+        }
+    }
+    for (int i = 0; i < 10; ++i) {
+        const FieldDef *balance = kLineFields.balance[i];
+        const FieldDef *rate = kLineFields.rate[i];
+        f.balance[std::size_t(i)] = Money::fromCents(packed::decodeFixed<8>(bytes + balance->offset));
+        f.rate[std::size_t(i)] = Money::fromCents(packed::decodeFixed<4>(bytes + rate->offset));
+    }
+    return f;
 }
 
 RecordSnapshot::RecordSnapshot()

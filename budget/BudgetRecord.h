@@ -32,6 +32,16 @@ const FieldDef *findField(std::string_view name);
 
 enum class Column { Left, Right };
 
+// Every budget field of a record at once, decoded (what the calculations read).
+struct BudgetFigures
+{
+    std::int32_t income = 0;
+    std::array<std::array<Money, 15>, 2> expense {}; // [Column][line − 1]
+    std::array<std::array<std::uint8_t, 15>, 2> need {};
+    std::array<Money, 10> balance {}; // [debt − 1]
+    std::array<Money, 10> rate {};
+};
+
 class BudgetRecord
 {
 public:
@@ -60,9 +70,21 @@ public:
     QByteArray string(std::string_view name) const;
     void setString(std::string_view name, const QByteArray &value); // cut or blank-padded
 
+    // The same by a field of recordFields(), for code that walks the whole layout; a field of
+    // another type (or outside the image) reads as 0 or empty and is not written.
+    Money decimal(const FieldDef &field) const;
+    bool setDecimal(const FieldDef &field, Money value);
+    bool isValidDecimal(const FieldDef &field) const;
+    std::int32_t longValue(const FieldDef &field) const;
+    void setLong(const FieldDef &field, std::int32_t value);
+    std::uint8_t byteValue(const FieldDef &field) const;
+    void setByte(const FieldDef &field, std::uint8_t value);
+    QByteArray string(const FieldDef &field) const;
+    void setString(const FieldDef &field, const QByteArray &value);
+
     // Access by line: expense line 1..15 of a column, debt 1..10.
     static std::string_view expenseFieldName(Column column, int line); // "E1".."E15", "E21".."E215"
-    static std::string_view needFieldName(Column column, int line);    // "C1".., "C21"..
+    static std::string_view needFieldName(Column column, int line); // "C1".., "C21"..
     Money expense(Column column, int line) const;
     bool setExpense(Column column, int line, Money value);
     std::uint8_t need(Column column, int line) const;
@@ -73,6 +95,8 @@ public:
     bool setRate(int debt, Money value);
     std::int32_t income() const;
     void setIncome(std::int32_t units);
+    // All of the above in one pass.
+    BudgetFigures figures() const;
 
     bool operator==(const BudgetRecord &) const = default;
 

@@ -40,15 +40,15 @@ BudgetResults calculate(const BudgetRecord &record)
 
     // CALCULATEWANTS: every amount goes into exactly one of the two totals by its flag. Thirty
     // 13-digit amounts cannot leave 64 bits.
+    const BudgetFigures f = record.figures();
     Money want;
     Money need;
-    for (Column column : {Column::Left, Column::Right}) {
-        for (int line = 1; line <= 15; ++line) {
-            const Money amount = record.expense(column, line);
-            if (record.need(column, line) != 0)
-                need += amount;
+    for (std::size_t c = 0; c < 2; ++c) {
+        for (std::size_t n = 0; n < 15; ++n) {
+            if (f.need[c][n] != 0)
+                need += f.expense[c][n];
             else
-                want += amount;
+                want += f.expense[c][n];
         }
     }
     r.WANTTOT = moneyResult(want, kTotalDigits);
@@ -57,15 +57,15 @@ BudgetResults calculate(const BudgetRecord &record)
 
     Money debt;
     Money monthly;
-    for (int i = 1; i <= 10; ++i) {
-        const Money balance = record.balance(i);
+    for (std::size_t i = 0; i < 10; ++i) {
+        const Money balance = f.balance[i];
         debt += balance;
         // balance × rate / 120000, both in cents: cents² / 100 / 120000 gives cents.
         const int128 interest
-            = decimal::divideRounded(int128(balance.cents()) * record.rate(i).cents(), int128(100) * 120000);
+            = decimal::divideRounded(int128(balance.cents()) * f.rate[i].cents(), int128(100) * 120000);
         // At most 10^15 × 10^7 / 1.2·10^7 cents: always within 64 bits.
         const Money mi = *Money::fromWideCents(interest);
-        r.MI[std::size_t(i - 1)] = moneyResult(mi, kInterestDigits);
+        r.MI[i] = moneyResult(mi, kInterestDigits);
         monthly += mi; // the sum of the already rounded values
     }
     r.DEBTTOT = moneyResult(debt, kTotalDigits);
@@ -73,7 +73,7 @@ BudgetResults calculate(const BudgetRecord &record)
 
     // TOTALS. A difference outside 32 bits keeps its exact whole value, which also serves as the
     // divisor of the months.
-    const int128 income = int128(record.income()) * 100;
+    const int128 income = int128(f.income) * 100;
     r.INCOMEEXPTOT = wholeResult(wholeUnits(income - need.cents() - want.cents()));
     r.INCOMENEEDS = wholeResult(wholeUnits(income - need.cents()));
     if (debt.isZero()) {

@@ -43,10 +43,14 @@ public:
     // Whether the value fits a decimal of `digits` digits with two places.
     constexpr bool fitsDigits(int digits) const
     {
-        int128 limit = 1;
-        for (int i = 0; i < digits; ++i)
-            limit *= 10;
-        return int128(m_cents) < limit && int128(m_cents) > -limit;
+        constexpr std::int64_t kPow10[19] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000,
+            1000000000, 10000000000, 100000000000, 1000000000000, 10000000000000, 100000000000000,
+            1000000000000000, 10000000000000000, 100000000000000000, 1000000000000000000};
+        if (digits >= 19)
+            return true; // every 64-bit value has at most 19 digits
+        if (digits <= 0)
+            return false;
+        return m_cents < kPow10[digits] && m_cents > -kPow10[digits];
     }
 
     // Addition and subtraction are exact; leaving 64 bits (far beyond any record value) aborts.
@@ -82,11 +86,11 @@ private:
 // The decimal rules for division and storing, on exact integers.
 //
 // A quotient n / d is carried to 31 places (rounded half away from zero at the 32nd) and then
-// stored: to 2 places rounding half away from zero, or to a whole number dropping the fraction. For
-// every quotient the budget forms (a denominator below 10^29 in magnitude) the 31-place step never
-// changes the stored result: a non-terminating quotient stays at least 1/|d| away from any rounding
-// boundary, far more than 10^-31. So the stored value is computed directly from the exact quotient;
-// the tests compare it with a literal 31-place computation.
+// stored: to 2 places rounding half away from zero, or to a whole number dropping the fraction. Here
+// n / d is already in the stored unit (cents, or whole units), so a quotient that does not land on a
+// boundary stays at least 1/(2|d|) of that unit away from it: for |d| below 10^29 that is more than
+// the 31-place step can move it, and the stored value is computed directly from the exact quotient.
+// The tests compare it with a literal 31-place computation.
 namespace decimal {
 
 // n / d rounded half away from zero to a whole number; 0 when d is 0.
@@ -98,8 +102,12 @@ constexpr int128 divideRounded(int128 n, int128 d)
         n = -n;
         d = -d;
     }
-    const int128 q = n / d;
-    const int128 r = n % d; // same sign as n
+    int128 q = 0;
+    if (n >= INT64_MIN && n <= INT64_MAX && d <= INT64_MAX)
+        q = std::int64_t(n) / std::int64_t(d); // a 64-bit division is many times faster
+    else
+        q = n / d;
+    const int128 r = n - q * d; // same sign as n
     const int128 twice = (r < 0 ? -r : r) * 2;
     if (twice >= d)
         return n < 0 ? q - 1 : q + 1;
@@ -111,7 +119,10 @@ constexpr int128 divideTruncated(int128 n, int128 d)
 {
     if (d == 0)
         return 0;
-    return n / d; // C++ division truncates toward zero
+    // C++ division truncates toward zero; a 64-bit division is many times faster when it will do.
+    if (n >= INT64_MIN && n <= INT64_MAX && d >= INT64_MIN && d <= INT64_MAX && !(n == INT64_MIN && d == -1))
+        return std::int64_t(n) / std::int64_t(d);
+    return n / d;
 }
 
 } // namespace decimal

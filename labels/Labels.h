@@ -20,6 +20,10 @@ struct Labels
     QString FIELDCURR, FIELDDATE, FIELDFONT, FIELDFONTSIZE; // padded to 20
     QString DEFCURR, DEFDATE, DEFFONT, DEFFONTSIZE;
 
+    static constexpr int kCount = 40;
+    static constexpr int kCaptionWidth = 20;
+    static constexpr int kSettingWidth = 20;
+
     static int labelWidth(int n) { return n == 10 ? 15 : 9; }
     // "FE1".."FE15", "FE21".."FE215", "FD1".."FD10"
     static QString captionName(int n);
@@ -32,5 +36,7 @@ struct Labels
 void SETUPINITVARIABLES(Labels &labels, const SettingsFile &settings);
 // Derives all forty captions from the current labels; redisplays nothing.
 void FIELDCOMMA(Labels &labels);
+// What OK in a label editor stores: labels first..last and the four further settings.
+void storeLabels(const Labels &labels, SettingsFile &settings, int first, int last);
 
 } // namespace tfx

@@ -17,15 +17,25 @@ public:
     QString pathOf(const QString &file) const;
 
     // Trailing blanks are removed from all four texts. A missing file, section or key gives `def`.
+    // Names match without regard to case; the value is everything after the first "=" of the
+    // line, leading blanks and quotes included, with trailing blanks removed. When a section or
+    // key occurs more than once, the first occurrence in the file wins.
     QString read(const QString &section, const QString &key, const QString &def, const QString &file) const;
-    // Creates file, section and key as needed and replaces the file atomically. Failures are not
-    // reported (the old file stays as it was).
+    // Creates file, section and key as needed and replaces the file atomically; every other line
+    // stays byte for byte. Failures are not reported (the old file stays as it was).
     void write(const QString &section, const QString &key, const QString &value, const QString &file);
+
+    // Files larger than this are not settings files of ours: reads give the default, writes
+    // leave them alone.
+    static constexpr qint64 kMaxFileSize = 4 * 1024 * 1024;
 
 private:
     QString m_directory;
 };
 
 inline constexpr const char *kSettingsFileName = "tfx.ini";
+// Where the document commands remember the last document.
+inline constexpr const char *kCurrentFileSection = "CurrentFile";
+inline constexpr const char *kLedgerbookFileKey = "LedgerbookFile";
 
 } // namespace tfx

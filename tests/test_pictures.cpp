@@ -142,6 +142,7 @@ TEST(Entries, MoneyTable)
         {"5)", 13, std::nullopt}, {"$", 13, std::nullopt}, {".", 13, std::nullopt}, {"18%", 13, std::nullopt},
         {"1e5", 13, std::nullopt}, {"99999999999999999999999999999999999999999999", 15, std::nullopt},
         {"\xd9\xa3", 13, std::nullopt}, // a non-ASCII digit
+        {"###############", 13, std::nullopt}, // what a value too wide for the picture shows
     };
     for (const auto &row : table) {
         SCOPED_TRACE(row.typed);

@@ -164,6 +164,20 @@ TEST(BudgetRecordAccess, EveryLineAndDebtReachesItsOwnField)
         EXPECT_EQ(r.decimal("DT" + std::to_string(i)), cents(1000 + i));
         EXPECT_EQ(r.rate(i), Money::fromUnits(100 + i));
     }
+    r.setIncome(-77);
+    const BudgetFigures f = r.figures();
+    EXPECT_EQ(f.income, -77);
+    for (Column column : {Column::Left, Column::Right}) {
+        const std::size_t c = column == Column::Left ? 0 : 1;
+        for (int line = 1; line <= 15; ++line) {
+            EXPECT_EQ(f.expense[c][std::size_t(line - 1)], r.expense(column, line));
+            EXPECT_EQ(f.need[c][std::size_t(line - 1)], r.need(column, line));
+        }
+    }
+    for (int i = 1; i <= 10; ++i) {
+        EXPECT_EQ(f.balance[std::size_t(i - 1)], r.balance(i));
+        EXPECT_EQ(f.rate[std::size_t(i - 1)], r.rate(i));
+    }
     EXPECT_FALSE(r.setExpense(Column::Left, 16, cents(1)));
     EXPECT_FALSE(r.setBalance(0, cents(1)));
     EXPECT_TRUE(r.balance(11).isZero());

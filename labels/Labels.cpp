@@ -1,0 +1,151 @@
+// Default labels, the start-up load of labels and settings, and the captions derived from labels.
+#include "labels/Labels.h"
+
+#include <algorithm>
+
+namespace tfx {
+
+namespace {
+
+// DEF1..DEF40 in label order.
+constexpr std::array<const char *, Labels::kCount> kDefaultLabels = {
+    "Mortgage",
+    "Rent",
+    "Electric",
+    "Nat. Gas",
+    "Cable",
+    "Phone",
+    "Mobile",
+    "Internet",
+    "Water",
+    "Car",
+    "Gas",
+    "Car Ins.",
+    "Car Care",
+    "Food",
+    "OuttoEat",
+    "Grocery",
+    "Gifts",
+    "Clothes",
+    "School",
+    "Books",
+    "Tuition",
+    "DVDs",
+    "Music",
+    "Games",
+    "Movies",
+    "Vacation",
+    "Boat",
+    "Coffee",
+    "Hobbies",
+    "Other",
+    "Car 1",
+    "Car 2",
+    "Visa 1",
+    "Visa 2",
+    "Gas Card",
+    "Amex",
+    "Master 1",
+    "Master 2",
+    "Other",
+    "Mortgage",
+};
+
+// The four settings that are loaded at start and written back unchanged.
+struct FurtherSetting
+{
+    const char *section;
+    const char *key;
+    QString Labels::*value;
+    QString Labels::*def;
+    const char *defaultText;
+};
+
+constexpr std::array<FurtherSetting, 4> kFurtherSettings = {{
+    {"fieldcurr", "fcurr", &Labels::FIELDCURR, &Labels::DEFCURR, "US"},
+    {"fielddate", "fdate", &Labels::FIELDDATE, &Labels::DEFDATE, "mdy"},
+    {"fieldfont", "ffont", &Labels::FIELDFONT, &Labels::DEFFONT, "1"},
+    {"fieldfontsize", "ffontsize", &Labels::FIELDFONTSIZE, &Labels::DEFFONTSIZE, "1"},
+}};
+
+QString withoutTrailingBlanks(const QString &text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return text.left(n);
+}
+
+bool isBlank(const QString &text)
+{
+    return withoutTrailingBlanks(text).isEmpty();
+}
+
+// Stores `text` into a field of `width` characters: cut, then filled out with blanks. A cut never
+// splits a surrogate pair.
+QString fitted(const QString &text, int width)
+{
+    qsizetype n = std::min<qsizetype>(text.size(), width);
+    if (n < text.size() && n > 0 && text.at(n - 1).isHighSurrogate())
+        --n;
+    return text.left(n).leftJustified(width, QLatin1Char(' '));
+}
+
+} // namespace
+
+QString Labels::captionName(int n)
+{
+    if (n <= 15)
+        return QStringLiteral("FE%1").arg(n);
+    if (n <= 30)
+        return QStringLiteral("FE2%1").arg(n - 15);
+    return QStringLiteral("FD%1").arg(n - 30);
+}
+
+QString Labels::sectionName(int n)
+{
+    return QStringLiteral("field%1").arg(n);
+}
+
+QString Labels::keyName(int n)
+{
+    return QStringLiteral("f%1").arg(n);
+}
+
+void SETUPINITVARIABLES(Labels &labels, const SettingsFile &settings)
+{
+    const QString file = QString::fromLatin1(kSettingsFileName);
+    for (int n = 1; n <= Labels::kCount; ++n) {
+        const int width = Labels::labelWidth(n);
+        labels.DEF[n] = fitted(QString::fromLatin1(kDefaultLabels[n - 1]), width);
+        labels.FIELD[n] = fitted(settings.read(Labels::sectionName(n), Labels::keyName(n), {}, file), width);
+        if (isBlank(labels.FIELD[n]))
+            labels.FIELD[n] = labels.DEF[n];
+    }
+    for (const FurtherSetting &s : kFurtherSettings) {
+        labels.*s.def = fitted(QString::fromLatin1(s.defaultText), Labels::kSettingWidth);
+        labels.*s.value
+            = fitted(settings.read(QString::fromLatin1(s.section), QString::fromLatin1(s.key), {}, file),
+                Labels::kSettingWidth);
+        if (isBlank(labels.*s.value))
+            labels.*s.value = labels.*s.def;
+    }
+}
+
+void FIELDCOMMA(Labels &labels)
+{
+    for (int n = 1; n <= Labels::kCount; ++n)
+        labels.caption[n] = (withoutTrailingBlanks(labels.FIELD[n]) + QLatin1Char(':'))
+                                .leftJustified(Labels::kCaptionWidth, QLatin1Char(' '));
+}
+
+void storeLabels(const Labels &labels, SettingsFile &settings, int first, int last)
+{
+    const QString file = QString::fromLatin1(kSettingsFileName);
+    for (int n = std::max(first, 1); n <= std::min(last, Labels::kCount); ++n)
+        settings.write(Labels::sectionName(n), Labels::keyName(n), labels.FIELD[n], file);
+    for (const FurtherSetting &s : kFurtherSettings)
+        settings.write(QString::fromLatin1(s.section), QString::fromLatin1(s.key), labels.*s.value, file);
+}
+
+} // namespace tfx

@@ -1,0 +1,275 @@
+// Line-preserving reader and writer of the settings file: one value per call, atomic replacement.
+#include "labels/SettingsFile.h"
+
+#include <QByteArrayView>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <utility>
+
+namespace tfx {
+
+namespace {
+
+QString withoutTrailingBlanks(QString text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
+        --n;
+    text.truncate(n);
+    return text;
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+QByteArrayView trimmed(QByteArrayView text)
+{
+    qsizetype b = 0, e = text.size();
+    while (b < e && isBlank(text[b]))
+        ++b;
+    while (e > b && isBlank(text[e - 1]))
+        --e;
+    return text.sliced(b, e - b);
+}
+
+// A section name is what stands between "[" and "]"; a missing "]" ends it at the line's end.
+bool validSectionName(const QString &name)
+{
+    if (name.trimmed().isEmpty())
+        return false;
+    for (QChar c : name)
+        if (c == QLatin1Char(']') || c == QLatin1Char('\n') || c == QLatin1Char('\r') || c.isNull())
+            return false;
+    return true;
+}
+
+bool validKeyName(const QString &name)
+{
+    const QString t = name.trimmed();
+    if (t.isEmpty() || t.startsWith(QLatin1Char('[')) || t.startsWith(QLatin1Char(';'))
+        || t.startsWith(QLatin1Char('#')))
+        return false;
+    for (QChar c : t)
+        if (c == QLatin1Char('=') || c == QLatin1Char('\n') || c == QLatin1Char('\r') || c.isNull())
+            return false;
+    return true;
+}
+
+bool sameName(QByteArrayView inFile, const QString &wanted)
+{
+    return QString::fromUtf8(inFile).compare(wanted, Qt::CaseInsensitive) == 0;
+}
+
+enum class LineKind { Other, Section, Key };
+
+// One line of the file as byte offsets into the whole text.
+struct Line
+{
+    qsizetype begin = 0;
+    qsizetype end = 0; // before the line break ("\n" or "\r\n")
+    qsizetype nextBegin = 0; // after the line break
+    LineKind kind = LineKind::Other;
+    QByteArrayView name; // section or key name, blanks around it removed
+    qsizetype valueBegin = 0; // keys: the first byte after "="
+};
+
+// Walks the lines of `data`, skipping a UTF-8 byte-order mark at the start.
+class LineReader
+{
+public:
+    explicit LineReader(QByteArrayView data)
+        : m_data(data)
+    {
+        if (m_data.startsWith(QByteArrayView("\xEF\xBB\xBF")))
+            m_pos = 3;
+    }
+
+    bool next(Line &line)
+    {
+        if (m_pos >= m_data.size())
+            return false;
+        line = Line {};
+        line.begin = m_pos;
+        const qsizetype nl = m_data.indexOf('\n', m_pos);
+        line.nextBegin = nl < 0 ? m_data.size() : nl + 1;
+        line.end = nl < 0 ? m_data.size() : nl;
+        if (line.end > line.begin && m_data[line.end - 1] == '\r')
+            --line.end;
+        m_pos = line.nextBegin;
+
+        const QByteArrayView text = trimmed(m_data.sliced(line.begin, line.end - line.begin));
+        if (text.isEmpty() || text.front() == ';' || text.front() == '#')
+            return true;
+        if (text.front() == '[') {
+            const qsizetype close = text.indexOf(']');
+            line.kind = LineKind::Section;
+            line.name = trimmed(text.sliced(1, (close < 0 ? text.size() : close) - 1));
+            return true;
+        }
+        const qsizetype eq = m_data.indexOf('=', line.begin);
+        if (eq >= 0 && eq < line.end) {
+            line.kind = LineKind::Key;
+            line.name = trimmed(m_data.sliced(line.begin, eq - line.begin));
+            line.valueBegin = eq + 1;
+        }
+        return true;
+    }
+
+private:
+    QByteArrayView m_data;
+    qsizetype m_pos = 0;
+};
+
+// The value of a key line: verbatim, without trailing blanks.
+QString valueOf(QByteArrayView data, const Line &line)
+{
+    qsizetype e = line.end;
+    while (e > line.valueBegin && (isBlank(data[e - 1]) || data[e - 1] == '\r'))
+        --e;
+    return QString::fromUtf8(data.sliced(line.valueBegin, e - line.valueBegin));
+}
+
+// Reads a whole settings file; false when it is not a readable regular file of bounded size.
+bool loadFile(const QString &path, QByteArray &data)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    data = file.read(SettingsFile::kMaxFileSize + 1);
+    return file.error() == QFileDevice::NoError && data.size() <= SettingsFile::kMaxFileSize;
+}
+
+} // namespace
+
+SettingsFile::SettingsFile(QString directory)
+    : m_directory(std::move(directory))
+{ }
+
+QString SettingsFile::defaultDirectory()
+{
+    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    // The base directory rules ignore a relative value.
+    if (base.isEmpty() || QDir::isRelativePath(base))
+        base = QDir::homePath() + QStringLiteral("/.config");
+    return base + QStringLiteral("/tallyfox");
+}
+
+QString SettingsFile::pathOf(const QString &file) const
+{
+    const QString name = withoutTrailingBlanks(file);
+    if (name.contains(QLatin1Char('/')))
+        return name;
+    return m_directory + QLatin1Char('/') + name;
+}
+
+QString SettingsFile::read(
+    const QString &section, const QString &key, const QString &def, const QString &file) const
+{
+    const QString wantedSection = withoutTrailingBlanks(section).trimmed();
+    const QString wantedKey = withoutTrailingBlanks(key).trimmed();
+    const QString fallback = withoutTrailingBlanks(def);
+    const QString name = withoutTrailingBlanks(file);
+    if (name.isEmpty() || !validSectionName(wantedSection) || !validKeyName(wantedKey))
+        return fallback;
+
+    QByteArray data;
+    if (!loadFile(pathOf(name), data))
+        return fallback;
+
+    LineReader lines(data);
+    Line line;
+    bool inSection = false;
+    while (lines.next(line)) {
+        if (line.kind == LineKind::Section)
+            inSection = sameName(line.name, wantedSection);
+        else if (line.kind == LineKind::Key && inSection && sameName(line.name, wantedKey))
+            return valueOf(data, line);
+    }
+    return fallback;
+}
+
+void SettingsFile::write(
+    const QString &section, const QString &key, const QString &value, const QString &file)
+{
+    const QString wantedSection = withoutTrailingBlanks(section).trimmed();
+    const QString wantedKey = withoutTrailingBlanks(key).trimmed();
+    const QString name = withoutTrailingBlanks(file);
+    if (name.isEmpty() || !validSectionName(wantedSection) || !validKeyName(wantedKey))
+        return;
+
+    // A line break inside a value would turn the rest of it into lines of their own.
+    QString cleanValue = value;
+    for (QChar &c : cleanValue)
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c.isNull())
+            c = QLatin1Char(' ');
+    const QByteArray newValue = withoutTrailingBlanks(cleanValue).toUtf8();
+
+    const QString path = pathOf(name);
+    QByteArray data;
+    // An existing file we cannot read whole is left as it is rather than replaced.
+    if (QFileInfo::exists(path) && !loadFile(path, data))
+        return;
+
+    QByteArray eol = "\n";
+    if (const qsizetype nl = data.indexOf('\n'); nl > 0 && data[nl - 1] == '\r')
+        eol = "\r\n";
+
+    // The first key that a read would find is the one replaced; otherwise the key goes at the end
+    // of the first section of that name, otherwise a new section goes at the end of the file.
+    LineReader lines(data);
+    Line line;
+    bool inSection = false;
+    bool seenSection = false;
+    bool inFirstSection = false;
+    qsizetype insertAt = -1;
+    bool replaced = false;
+    QByteArray out;
+    while (lines.next(line)) {
+        if (line.kind == LineKind::Section) {
+            inSection = sameName(line.name, wantedSection);
+            inFirstSection = inSection && !seenSection;
+            seenSection = seenSection || inSection;
+            if (inFirstSection)
+                insertAt = line.nextBegin;
+        } else if (line.kind == LineKind::Key && inSection) {
+            if (sameName(line.name, wantedKey)) {
+                out = data.left(line.valueBegin) + newValue + data.mid(line.end);
+                replaced = true;
+                break;
+            }
+            if (inFirstSection)
+                insertAt = line.nextBegin;
+        }
+    }
+    if (!replaced) {
+        const QByteArray entry = wantedKey.toUtf8() + '=' + newValue + eol;
+        if (insertAt >= 0) {
+            const bool needsBreak = insertAt == data.size() && !data.isEmpty() && !data.endsWith('\n');
+            out = data.left(insertAt) + (needsBreak ? eol : QByteArray()) + entry + data.mid(insertAt);
+        } else {
+            out = data;
+            if (!out.isEmpty() && !out.endsWith('\n'))
+                out += eol;
+            out += '[' + wantedSection.toUtf8() + ']' + eol + entry;
+        }
+    }
+
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile saver(path);
+    if (!saver.open(QIODevice::WriteOnly))
+        return;
+    if (saver.write(out) != out.size()) {
+        saver.cancelWriting();
+        return;
+    }
+    saver.commit();
+}
+
+} // namespace tfx

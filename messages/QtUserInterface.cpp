@@ -1,0 +1,192 @@
+// Message boxes, the halt box and file dialogs on Qt widgets; the browser through QDesktopServices.
+#include "messages/QtUserInterface.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+namespace tfx {
+
+namespace {
+
+struct ButtonMapping
+{
+    MessageButton ours;
+    QMessageBox::StandardButton qt;
+};
+
+constexpr std::array<ButtonMapping, 5> kButtons = {{
+    {ButtonOk, QMessageBox::Ok},
+    {ButtonYes, QMessageBox::Yes},
+    {ButtonNo, QMessageBox::No},
+    {ButtonRetry, QMessageBox::Retry},
+    {ButtonCancel, QMessageBox::Cancel},
+}};
+
+QMessageBox::Icon qtIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::Stop:
+        return QMessageBox::Critical;
+    case MessageIcon::Information:
+        break;
+    }
+    return QMessageBox::Information;
+}
+
+// What Escape and the window's close button answer: Cancel, else No, else a lone button.
+int escapeButtonOf(int buttons)
+{
+    if (buttons & ButtonCancel)
+        return ButtonCancel;
+    if (buttons & ButtonNo)
+        return ButtonNo;
+    for (const ButtonMapping &b : kButtons)
+        if (buttons == b.ours)
+            return b.ours;
+    return 0;
+}
+
+// Adds the chosen filter's extension to a name typed without one, whichever way the filter was
+// chosen, because the check runs as the dialog accepts.
+class SuffixingFileDialog : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        setDefaultSuffix(QtUserInterface::defaultSuffixOf(selectedNameFilter()));
+        QFileDialog::accept();
+    }
+};
+
+QString withoutTrailingBlanks(const QString &text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return text.left(n);
+}
+
+} // namespace
+
+int QtUserInterface::messageBox(
+    const QString &caption, const QString &text, MessageIcon icon, int buttons, int defaultButton)
+{
+    QMessageBox box(qtIcon(icon), caption, text, QMessageBox::NoButton, QApplication::activeWindow());
+    // File names and error texts are shown as they are, never taken for markup.
+    box.setTextFormat(Qt::PlainText);
+    const int escape = escapeButtonOf(buttons);
+    for (const ButtonMapping &b : kButtons) {
+        if (!(buttons & b.ours))
+            continue;
+        QPushButton *button = box.addButton(b.qt);
+        if (b.ours == defaultButton)
+            box.setDefaultButton(button);
+        if (b.ours == escape)
+            box.setEscapeButton(button);
+    }
+    const int pressed = box.exec();
+    for (const ButtonMapping &b : kButtons)
+        if (pressed == b.qt && (buttons & b.ours))
+            return b.ours;
+    return escape ? escape : defaultButton;
+}
+
+bool QtUserInterface::fileDialog(
+    FileDialogKind kind, const QString &title, const QString &filter, QString &path)
+{
+    SuffixingFileDialog dialog(QApplication::activeWindow(), title);
+    // Qt's own dialog everywhere, so that the extension rule below holds on every desktop.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (kind == FileDialogKind::Save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    const QStringList filters = nameFilters(filter);
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(defaultSuffixOf(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog](const QString &nameFilter) { dialog.setDefaultSuffix(defaultSuffixOf(nameFilter)); });
+    const QString start = withoutTrailingBlanks(path);
+    if (!start.isEmpty())
+        dialog.selectFile(start);
+
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty() || chosen.first().isEmpty())
+        return false;
+    path = chosen.first();
+    return true;
+}
+
+void QtUserInterface::halt(const QString &text)
+{
+    QMessageBox box(
+        QMessageBox::Critical, QStringLiteral("Halt"), text, QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    // Ends at once: no window gets a close event, so nothing is saved; what the document store
+    // committed is already on disk.
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+void QtUserInterface::beep()
+{
+    QApplication::beep();
+}
+
+void QtUserInterface::openUrl(const QString &url)
+{
+    if (isWebAddress(url))
+        QDesktopServices::openUrl(QUrl(url.trimmed(), QUrl::StrictMode));
+}
+
+QStringList QtUserInterface::nameFilters(const QString &filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList result;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString name = parts.at(i).trimmed();
+        const QString patterns = parts.at(i + 1).trimmed().replace(QLatin1Char(';'), QLatin1Char(' '));
+        if (!patterns.isEmpty())
+            result.append(QStringLiteral("%1 (%2)").arg(name, patterns.simplified()));
+    }
+    return result;
+}
+
+QString QtUserInterface::defaultSuffixOf(const QString &nameFilter)
+{
+    static const QRegularExpression single(QStringLiteral("\\(\\s*\\*\\.([^*?\\[\\]\\s()]+)\\s*\\)\\s*$"));
+    const QRegularExpressionMatch match = single.match(nameFilter);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+bool QtUserInterface::isWebAddress(const QString &url)
+{
+    const QUrl address(url.trimmed(), QUrl::StrictMode);
+    return address.isValid()
+        && (address.scheme() == QLatin1String("http") || address.scheme() == QLatin1String("https"))
+        && !address.host().isEmpty();
+}
+
+} // namespace tfx

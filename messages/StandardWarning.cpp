@@ -1,0 +1,196 @@
+// The warnings catalogue as one table, read by STANDARDWARNING; CHECKERROR and the error texts.
+#include "messages/StandardWarning.h"
+
+#include <QDebug>
+
+#include <array>
+
+namespace tfx {
+
+namespace {
+
+struct ErrorTextEntry
+{
+    int code;
+    const char *text;
+};
+
+constexpr std::array<ErrorTextEntry, 9> kErrorTexts = {{
+    {FileNotFound, "File Not Found"},
+    {AccessDenied, "Access Denied"},
+    {FileLocked, "File Is Already Locked"},
+    {RecordNotAvailable, "Record Not Available"},
+    {FileNotOpen, "File Not Open"},
+    {KeyFileMustBeRebuilt, "Key File Must Be Rebuilt"},
+    {InvalidRecordDeclaration, "Invalid Record Declaration"},
+    {FileAlreadyOpen, "File Already Open"},
+    {FileSystemError, "File System Error"},
+}};
+
+// A piece of a warning's text: fixed words, or one of the inserted texts.
+enum class Insert { None, Text1, Text2, Error };
+
+struct Piece
+{
+    Insert insert;
+    const char *text;
+};
+
+constexpr Piece lit(const char *text)
+{
+    return {Insert::None, text};
+}
+constexpr Piece T1 {Insert::Text1, nullptr};
+constexpr Piece T2 {Insert::Text2, nullptr};
+constexpr Piece E {Insert::Error, nullptr};
+
+constexpr int kMaxPieces = 7;
+
+struct Warning
+{
+    int id;
+    const char *caption;
+    MessageIcon icon;
+    int buttons;
+    int defaultButton;
+    std::array<Piece, kMaxPieces> pieces; // ends at the first piece without text or insertion
+    // With a halt text the program ends after the box unless the button pressed is one of
+    // `goesOnWith`; without one the call always returns.
+    const char *haltText;
+    int goesOnWith;
+};
+
+// clang-format off
+constexpr std::array<Warning, 8> kWarnings = {{
+    {1, "Invalid File", MessageIcon::Exclamation, ButtonOk, ButtonOk,
+     {lit("Error: ("), E, lit(") accessing "), T1, lit(".  Press OK to end this application.")},
+     "Invalid File!", 0},
+    {2, "Invalid Key", MessageIcon::Question, ButtonYes | ButtonNo, ButtonYes,
+     {T1, lit(" key file is invalid.  Do you "), lit("want to rebuild the key?")},
+     "Invalid Key!", ButtonYes},
+    {3, "Key Rebuild Error", MessageIcon::Exclamation, ButtonOk, ButtonOk,
+     {lit("Error: ("), E, lit(") repairing key for "), T1, lit(".  Press OK to end this application.")},
+     "Error Rebuilding Key!", 0},
+    {4, "File Creation Error", MessageIcon::Exclamation, ButtonOk, ButtonOk,
+     {lit("Error: ("), E, lit(") creating "), T1, lit(".  Press OK to end this application.")},
+     "File Creation Error!", 0},
+    {5, "File Creation Error", MessageIcon::Exclamation, ButtonOk, ButtonOk,
+     {lit("Error: ("), E, lit(") opening created "), lit("file:"), T1,
+      lit(".  Press OK to end this application.")},
+     "File Creation Error!", 0},
+    {30, "File Access Error", MessageIcon::Exclamation, ButtonOk, ButtonOk,
+     {lit("File ("), T1, lit(") could not be "), lit("opened.  Error: "), E, lit(".")},
+     nullptr, 0},
+    {35, "Record Retrieval Error", MessageIcon::Exclamation, ButtonOk, ButtonOk,
+     {lit("Error: ("), E, lit(") attempting to access a "), lit("record from the "), T1,
+      lit(" file.  Returning to "), lit("previous window.")},
+     nullptr, 0},
+    {36, "View Open Error", MessageIcon::Exclamation, ButtonOk, ButtonOk,
+     {lit("Error: ("), E, lit(") attempting to open the "),
+      lit("current VIEW. Filter and Range Limits ignored.")},
+     nullptr, 0},
+}};
+// clang-format on
+
+constexpr int kErrorTextWidth = 150;
+
+QString withoutTrailingBlanks(const QString &text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return text.left(n);
+}
+
+const Warning *findWarning(int id)
+{
+    for (const Warning &w : kWarnings)
+        if (w.id == id)
+            return &w;
+    return nullptr;
+}
+
+} // namespace
+
+QString standardErrorText(int code)
+{
+    if (code == NoError)
+        return {};
+    for (const ErrorTextEntry &e : kErrorTexts)
+        if (e.code == code)
+            return QString::fromLatin1(e.text);
+    return QStringLiteral("Unknown Error");
+}
+
+QString ERRORTEXT(const StoreStatus &status)
+{
+    const int code = status.errorCode();
+    QString text;
+    if (code == FileSystemError)
+        text = withoutTrailingBlanks(status.fileErrorText()) + QStringLiteral(" (")
+            + withoutTrailingBlanks(status.fileErrorCode()) + QLatin1Char(')');
+    else
+        text = withoutTrailingBlanks(status.errorText()) + QStringLiteral(" (") + QString::number(code)
+            + QLatin1Char(')');
+    return text.left(kErrorTextWidth);
+}
+
+int STANDARDWARNING(UserInterface &ui, const StoreStatus &status, int WARNINGID)
+{
+    return STANDARDWARNING(ui, status, WARNINGID, QString(), QString());
+}
+
+int STANDARDWARNING(UserInterface &ui, const StoreStatus &status, int WARNINGID, const QString &WARNINGTEXT1)
+{
+    return STANDARDWARNING(ui, status, WARNINGID, WARNINGTEXT1, QString());
+}
+
+int STANDARDWARNING(UserInterface &ui, const StoreStatus &status, int WARNINGID, const QString &WARNINGTEXT1,
+    const QString &WARNINGTEXT2)
+{
+    // Built first, before the box can give anything a chance to change the file layer's state.
+    const QString error = ERRORTEXT(status);
+    const Warning *warning = findWarning(WARNINGID);
+    if (!warning) {
+        qWarning("STANDARDWARNING: no warning %d in the catalogue", WARNINGID);
+        return 0;
+    }
+
+    const QString t1 = withoutTrailingBlanks(WARNINGTEXT1);
+    const QString t2 = withoutTrailingBlanks(WARNINGTEXT2);
+    QString text;
+    for (const Piece &piece : warning->pieces) {
+        if (piece.insert == Insert::None && !piece.text)
+            break;
+        switch (piece.insert) {
+        case Insert::None:
+            text += QString::fromLatin1(piece.text);
+            break;
+        case Insert::Text1:
+            text += t1;
+            break;
+        case Insert::Text2:
+            text += t2;
+            break;
+        case Insert::Error:
+            text += error;
+            break;
+        }
+    }
+
+    const int answer = ui.messageBox(
+        QString::fromLatin1(warning->caption), text, warning->icon, warning->buttons, warning->defaultButton);
+    if (warning->haltText && !(answer & warning->goesOnWith))
+        ui.halt(QString::fromLatin1(warning->haltText));
+    return answer;
+}
+
+void CHECKERROR(UserInterface &ui, const StoreStatus &status, const QString &CAPTION)
+{
+    if (status.errorCode() == NoError)
+        return;
+    ui.messageBox(CAPTION, QString(10, QLatin1Char(' ')) + status.errorText(), MessageIcon::Exclamation,
+        ButtonOk, ButtonOk);
+}
+
+} // namespace tfx

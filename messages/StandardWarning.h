@@ -1,0 +1,31 @@
+// The catalogue of numbered file-error warnings, the short file-error box and the store's error texts.
+#pragma once
+
+#include "budget/StoreStatus.h"
+#include "messages/UserInterface.h"
+
+#include <QString>
+
+namespace tfx {
+
+// The file layer's text for an error code ("File Not Found" for 2); "Unknown Error" for codes it
+// does not use, empty for 0.
+QString standardErrorText(int code);
+
+// The description of the last file error that warnings insert: the error text and code, or for
+// code 90 the detailed text and code; at most 150 characters.
+QString ERRORTEXT(const StoreStatus &status);
+
+// Shows warning WARNINGID with the texts inserted. Warnings 1, 3, 4 and 5 (and 2 answered No)
+// end the program through UserInterface::halt and do not return. Otherwise returns the button
+// pressed (warning 2 answered Yes: 2; warning 30: 1). An id outside the catalogue shows nothing
+// and returns 0.
+int STANDARDWARNING(UserInterface &ui, const StoreStatus &status, int WARNINGID);
+int STANDARDWARNING(UserInterface &ui, const StoreStatus &status, int WARNINGID, const QString &WARNINGTEXT1);
+int STANDARDWARNING(UserInterface &ui, const StoreStatus &status, int WARNINGID, const QString &WARNINGTEXT1,
+    const QString &WARNINGTEXT2);
+
+// When the last file operation failed: a box captioned CAPTION with ten blanks and the error text.
+void CHECKERROR(UserInterface &ui, const StoreStatus &status, const QString &CAPTION);
+
+} // namespace tfx

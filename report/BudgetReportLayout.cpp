@@ -1,0 +1,98 @@
+// The budget report's layout as one table of controls; units are thousandths of an inch.
+#include "report/BudgetReportLayout.h"
+
+namespace tfx {
+
+namespace {
+
+using Kind = ReportControl::Kind;
+
+ReportControl text(const char *useName, const char *content, int x, int y)
+{
+    ReportControl control;
+    control.kind = Kind::Text;
+    control.useName = QString::fromLatin1(useName);
+    control.text = QString::fromLatin1(content);
+    control.box = QRect(x, y, 0, 0);
+    return control;
+}
+
+ReportControl value(const char *useName, Picture picture, std::function<ReportValue()> variable, int x, int y)
+{
+    ReportControl control;
+    control.kind = Kind::Value;
+    control.useName = QString::fromLatin1(useName);
+    control.picture = picture;
+    control.value = std::move(variable);
+    control.box = QRect(x, y, 0, 0);
+    return control;
+}
+
+ReportControl rule(const char *useName, int length, int x, int y)
+{
+    ReportControl control;
+    control.kind = Kind::Line;
+    control.useName = QString::fromLatin1(useName);
+    control.box = QRect(x, y, length, 0);
+    return control;
+}
+
+} // namespace
+
+ReportLayout budgetReportLayout(const BudgetResults &results, const BudgetRecord &fileRecord)
+{
+    ReportLayout layout;
+    layout.page = QSize(8500, 11000);
+    layout.body = QRect(1000, 1000, 6000, 8000);
+
+    layout.header.position = QPoint(1000, 600);
+    layout.header.size = QSize(6000, 198);
+    ReportControl title = text("", "Tallyfox Report", 990, 10);
+    title.box.setSize(QSize(4177, 219));
+    title.align = ReportControl::Align::Centre;
+    title.font.bold = true;
+    layout.header.controls.push_back(title);
+
+    layout.footer.position = QPoint(1000, 9000);
+    layout.footer.size = QSize(6000, 219);
+    ReportControl page;
+    page.kind = Kind::PageNumber;
+    page.useName = QStringLiteral("?PAGECOUNT");
+    page.picture = Picture::PageNumber;
+    page.box = QRect(5250, 31, 698, 135);
+    page.font.points = 8;
+    layout.footer.controls.push_back(page);
+
+    const auto money
+        = [](const MoneyResult &result) { return [&result] { return ReportValue(result.value); }; };
+    const auto whole
+        = [](const WholeResult &result) { return [&result] { return ReportValue(result.value); }; };
+    const auto income = [&fileRecord] { return ReportValue(std::int64_t(fileRecord.income())); };
+
+    layout.detail.size = QSize(6000, 4042);
+    layout.detail.controls = {
+        text("?STRING3", "Total Expenses", 2354, 375),
+        value("?EXPENSETOT", Picture::ReportMoney21, money(results.EXPENSETOT), 3583, 365),
+        text("?STRING5", "Total Needs", 2573, 677),
+        value("?NEEDTOT", Picture::ReportMoney21, money(results.NEEDTOT), 3583, 667),
+        text("?STRING6", "Total Wants", 2563, 969),
+        value("?WANTTOT", Picture::ReportMoney21, money(results.WANTTOT), 3583, 958),
+        rule("?LINE2", 5198, 250, 1406),
+        text("?STRING9", "Income", 2854, 1688),
+        value("?MOV:INCOME", Picture::ReportMoney14, income, 4125, 1677),
+        text("?STRING10", "Income - Total Expenses", 1792, 1958),
+        value("?INCOMEEXPTOT", Picture::ReportMoney14, whole(results.INCOMEEXPTOT), 4125, 1948),
+        text("?STRING11", "Income - Needs", 2344, 2240),
+        value("?INCOMENEEDS", Picture::ReportMoney14, whole(results.INCOMENEEDS), 4125, 2229),
+        rule("?LINE3", 5146, 302, 2656),
+        text("?STRING15", "Time to pay off debt", 2104, 2958),
+        value("?TIMEALL", Picture::ReportCount14, whole(results.TIMEALL), 3469, 2969),
+        text("?STRING19", "Month(s)", 4615, 2958),
+        text("?STRING16", "Time to pay off debt with needs only expenses", 500, 3260),
+        value("?TIMENEEDS", Picture::ReportCount14, whole(results.TIMENEEDS), 3469, 3240),
+        text("?STRING20", "Month(s)", 4615, 3229),
+    };
+    return layout;
+}
+
+} // namespace tfx

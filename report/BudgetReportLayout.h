@@ -1,0 +1,14 @@
+// The budget report's page: title header, page-number footer and the detail band of totals.
+#pragma once
+
+#include "budget/BudgetRecord.h"
+#include "budget/Calculations.h"
+#include "report/ReportLayout.h"
+
+namespace tfx {
+
+// Value fields read `results` and the income of `fileRecord` (the record the report has just read)
+// when the band is printed, so both must outlive the layout's use.
+ReportLayout budgetReportLayout(const BudgetResults &results, const BudgetRecord &fileRecord);
+
+} // namespace tfx

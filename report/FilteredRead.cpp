@@ -1,0 +1,100 @@
+// Parsing the read condition and skipping the records that do not meet it.
+#include "report/FilteredRead.h"
+
+#include <QRegularExpression>
+
+namespace tfx {
+
+FilteredRead::FilteredRead(RecordStore &store)
+    : m_store(store)
+{ }
+
+void FilteredRead::setFilter(const QString &condition)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\s*([A-Za-z]+):([A-Za-z0-9]+)\\s*(<>|=)\\s*(-?\\d+)\\s*$"));
+    const QRegularExpressionMatch match = pattern.match(condition);
+    m_field = nullptr;
+    m_ownError = InvalidFilter;
+    if (!match.hasMatch() || match.captured(1).compare(QLatin1String("MOV"), Qt::CaseInsensitive) != 0)
+        return;
+    const QByteArray name = match.captured(2).toUpper().toLatin1();
+    const FieldDef *field = findField(std::string_view(name.constData(), std::size_t(name.size())));
+    if (!field || field->type == FieldType::String || field->type == FieldType::Group)
+        return;
+    bool ok = false;
+    m_value = match.captured(4).toLongLong(&ok);
+    if (!ok)
+        return;
+    m_field = field;
+    m_notEqual = match.captured(3) == QLatin1String("<>");
+    m_ownError = 0;
+}
+
+void FilteredRead::start()
+{
+    m_store.setToStart();
+    m_ownError = m_store.errorCode() == 0 && !m_field ? InvalidFilter : 0;
+}
+
+void FilteredRead::next(BudgetRecord &record)
+{
+    if (!m_field) {
+        m_ownError = InvalidFilter;
+        return;
+    }
+    m_ownError = 0;
+    // The record buffer only changes for a record that passes.
+    BudgetRecord candidate;
+    for (;;) {
+        m_store.next(candidate);
+        if (m_store.errorCode() != 0)
+            return;
+        if (passes(candidate)) {
+            record = candidate;
+            return;
+        }
+    }
+}
+
+void FilteredRead::close()
+{
+    m_field = nullptr;
+}
+
+bool FilteredRead::passes(const BudgetRecord &record) const
+{
+    const std::string_view name = m_field->name;
+    std::int64_t value = 0;
+    switch (m_field->type) {
+    case FieldType::Long:
+        value = record.longValue(name);
+        break;
+    case FieldType::Byte:
+        value = record.byteValue(name);
+        break;
+    case FieldType::Decimal: {
+        // Compared in whole units: a decimal field equals the literal only with no fraction.
+        const std::int64_t cents = record.decimal(name).cents();
+        if (cents % 100 != 0)
+            return m_notEqual;
+        value = cents / 100;
+        break;
+    }
+    default:
+        return false;
+    }
+    return m_notEqual ? value != m_value : value == m_value;
+}
+
+int FilteredRead::errorCode() const
+{
+    return m_ownError != 0 ? m_ownError : m_store.errorCode();
+}
+
+QString FilteredRead::errorText() const
+{
+    return m_ownError != 0 ? QStringLiteral("Invalid Filter") : m_store.errorText();
+}
+
+} // namespace tfx

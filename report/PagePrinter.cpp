@@ -1,0 +1,115 @@
+// Printing the report's pages with QPrinter; the no-printer and refused-job paths talk to the user.
+#include "report/PagePrinter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace tfx {
+
+namespace {
+
+const QString kCaption = QStringLiteral("Print Report");
+
+QPageSize pageSizeOf(const PageImages &images, const QStringList &queue)
+{
+    const QSize size = queue.isEmpty() ? QSize() : images.pageSize(queue.first());
+    if (size.isEmpty())
+        return QPageSize(QPageSize::Letter);
+    return QPageSize(QSizeF(size.width() / 1000.0, size.height() / 1000.0), QPageSize::Inch, QString(),
+        QPageSize::ExactMatch);
+}
+
+void preparePrinter(QPrinter &printer, const PageImages &images, const QStringList &queue)
+{
+    printer.setDocName(QStringLiteral("Tallyfox Report"));
+    printer.setCreator(QStringLiteral("Tallyfox"));
+    // Page images are measured from the paper's corner, not from the printable area.
+    printer.setFullPage(true);
+    printer.setPageSize(pageSizeOf(images, queue));
+    printer.setPageOrientation(QPageLayout::Portrait);
+}
+
+} // namespace
+
+PagePrinter::PagePrinter(UserInterface &ui)
+    : findDefaultPrinter(&PagePrinter::systemDefaultPrinter)
+    , m_ui(ui)
+{ }
+
+QString PagePrinter::systemDefaultPrinter()
+{
+    return QPrinterInfo::defaultPrinterName();
+}
+
+bool PagePrinter::render(QPrinter &printer, const PageImages &images, const QStringList &queue)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    for (int i = 0; i < queue.size(); ++i) {
+        if (i > 0 && !printer.newPage()) {
+            painter.end();
+            return false;
+        }
+        const QSize size = images.pageSize(queue.at(i));
+        if (size.isEmpty())
+            continue; // an image that cannot be found prints as an empty page
+        const QRectF target(0, 0, size.width() * printer.resolution() / 1000.0,
+            size.height() * printer.resolution() / 1000.0);
+        images.paint(painter, queue.at(i), target);
+    }
+    return painter.end() && printer.printerState() != QPrinter::Error
+        && printer.printerState() != QPrinter::Aborted;
+}
+
+bool PagePrinter::writePdf(const PageImages &images, const QStringList &queue, const QString &path)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    preparePrinter(printer, images, queue);
+    return render(printer, images, queue);
+}
+
+PagePrinter::Outcome PagePrinter::print(const PageImages &images, const QStringList &queue)
+{
+    if (queue.isEmpty())
+        return Outcome::NotPrinted;
+
+    const QString printerName = findDefaultPrinter ? findDefaultPrinter() : QString();
+    if (printerName.isEmpty()) {
+        const int answer = m_ui.messageBox(kCaption,
+            QStringLiteral("No printer is set up on this computer, so the report cannot be printed.\n\n"
+                           "Do you want to save the report as a PDF file instead?"),
+            MessageIcon::Question, ButtonYes | ButtonNo, ButtonYes);
+        if (answer != ButtonYes)
+            return Outcome::NotPrinted;
+        QString path = QDir::current().filePath(QStringLiteral("Tallyfox Report.pdf"));
+        if (!m_ui.fileDialog(FileDialogKind::Save, QStringLiteral("Save the Report as PDF"),
+                QStringLiteral("PDF|*.pdf|ALL|*.*"), path))
+            return Outcome::NotPrinted;
+        if (QFileInfo(path).suffix().isEmpty())
+            path += QStringLiteral(".pdf");
+        if (writePdf(images, queue, path))
+            return Outcome::SavedAsPdf;
+        m_ui.messageBox(kCaption, QStringLiteral("The report could not be saved as\n%1").arg(path),
+            MessageIcon::Exclamation, ButtonOk, ButtonOk);
+        return Outcome::Failed;
+    }
+
+    QPrinter printer(QPrinterInfo::printerInfo(printerName), QPrinter::HighResolution);
+    preparePrinter(printer, images, queue);
+    if (render(printer, images, queue))
+        return Outcome::Printed;
+    m_ui.messageBox(kCaption,
+        QStringLiteral("The printer \"%1\" did not accept the report.\n"
+                       "Check that it is switched on and ready, then print again.")
+            .arg(printerName),
+        MessageIcon::Exclamation, ButtonOk, ButtonOk);
+    return Outcome::Failed;
+}
+
+} // namespace tfx

@@ -1,0 +1,51 @@
+// PREVIEW:JUMPTOPAGE and PREVIEW:SELECTDISPLAY, the preview's two small modal dialogs.
+#pragma once
+
+#include <QDialog>
+
+class QSpinBox;
+class QStatusBar;
+
+namespace tfx {
+
+// "Jump to a Report Page": a page number from 1 to the page count.
+class JumpToPageDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    JumpToPageDialog(int currentPage, int totalPages, QWidget *parent = nullptr);
+    int JUMPPAGE() const;
+    QSpinBox *pageSpin() const { return m_page; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QSpinBox *m_page;
+    QStatusBar *m_status;
+};
+
+// "Change the Report Display": the grid's size, edited in place.
+class SelectDisplayDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    SelectDisplayDialog(int &pagesAcross, int &pagesDown, QWidget *parent = nullptr);
+    QSpinBox *acrossSpin() const { return m_across; }
+    QSpinBox *downSpin() const { return m_down; }
+
+private:
+    QSpinBox *m_across;
+    QSpinBox *m_down;
+};
+
+namespace PREVIEW {
+
+// The page chosen with OK, or `currentPage` when the dialog is left any other way (Escape included).
+int JUMPTOPAGE(int currentPage, int totalPages, QWidget *parent = nullptr);
+// The two variables hold whatever the spin boxes last accepted when the dialog closes.
+void SELECTDISPLAY(int &pagesAcross, int &pagesDown, QWidget *parent = nullptr);
+
+} // namespace PREVIEW
+
+} // namespace tfx

@@ -1,0 +1,99 @@
+// The progress window's definition in dialog units and its three events: opened, timer, Cancel.
+#include "report/ProgressWindow.h"
+
+#include "report/WindowUnits.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+
+namespace tfx {
+
+ProgressWindow::ProgressWindow(QWidget *parent)
+    : QDialog(
+        parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
+{
+    setObjectName(QStringLiteral("PROGRESSWINDOW"));
+    setWindowTitle(QStringLiteral("Progress..."));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSize(8);
+    font.setStyleHint(QFont::SansSerif);
+    setFont(font);
+    const WindowUnits units(font);
+    setFixedSize(units.x(142), units.y(59));
+
+    m_thermometer = new QProgressBar(this);
+    m_thermometer->setObjectName(QStringLiteral("?PROGRESS:THERMOMETER"));
+    m_thermometer->setRange(0, 100);
+    m_thermometer->setValue(0);
+    m_thermometer->setTextVisible(false);
+    m_thermometer->setGeometry(units.rect(15, 15, 111, 12));
+
+    m_userString = new QLabel(this);
+    m_userString->setObjectName(QStringLiteral("?PROGRESS:USERSTRING"));
+    m_userString->setAlignment(Qt::AlignCenter);
+    m_userString->setGeometry(units.rect(0, 3, 141, 10));
+
+    m_percentText = new QLabel(this);
+    m_percentText->setObjectName(QStringLiteral("?PROGRESS:PCTTEXT"));
+    m_percentText->setAlignment(Qt::AlignCenter);
+    m_percentText->setGeometry(units.rect(0, 30, 141, 10));
+
+    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel->setObjectName(QStringLiteral("?PROGRESS:CANCEL"));
+    m_cancel->setGeometry(units.rect(45, 42, 50, 15));
+    connect(m_cancel, &QPushButton::clicked, this, &ProgressWindow::cancelAccepted);
+
+    m_timer.setInterval(10);
+    connect(&m_timer, &QTimer::timeout, this, &ProgressWindow::timerTick);
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(0, 0), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void ProgressWindow::startTimer()
+{
+    m_timer.start();
+}
+void ProgressWindow::stopTimer()
+{
+    m_timer.stop();
+}
+
+void ProgressWindow::setThermometer(int percent)
+{
+    m_thermometer->setValue(percent);
+}
+int ProgressWindow::thermometer() const
+{
+    return m_thermometer->value();
+}
+void ProgressWindow::setPercentText(const QString &text)
+{
+    m_percentText->setText(text);
+}
+QString ProgressWindow::percentText() const
+{
+    return m_percentText->text();
+}
+void ProgressWindow::setUserString(const QString &text)
+{
+    m_userString->setText(text);
+}
+
+void ProgressWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_openedSent)
+        return;
+    m_openedSent = true;
+    // The opened event arrives through the window's own event loop, after it is on screen.
+    QMetaObject::invokeMethod(this, &ProgressWindow::opened, Qt::QueuedConnection);
+}
+
+} // namespace tfx

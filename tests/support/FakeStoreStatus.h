@@ -1,0 +1,30 @@
+// A file layer's last-error report that a test sets by hand.
+#pragma once
+
+#include "budget/StoreStatus.h"
+#include "messages/StandardWarning.h"
+
+namespace tfx {
+
+struct FakeStoreStatus : StoreStatus
+{
+    int code = NoError;
+    QString text;
+    QString detailText; // code 90 only
+    QString detailCode;
+
+    // The standard text of `c`, as the store reports it.
+    void fail(int c)
+    {
+        code = c;
+        text = standardErrorText(c);
+    }
+    void succeed() { fail(NoError); }
+
+    int errorCode() const override { return code; }
+    QString errorText() const override { return text; }
+    QString fileErrorText() const override { return detailText; }
+    QString fileErrorCode() const override { return detailCode; }
+};
+
+} // namespace tfx

@@ -1,0 +1,16 @@
+// Reads back what a PDF shows: its text through pdftotext, its pages as images through pdftoppm.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace tfx::test {
+
+// The text of `pdf` in physical layout (-layout), or a null string when pdftotext cannot run.
+QString pdfText(const QString &pdf);
+// The number of pages pdfinfo reports, -1 when it cannot run.
+int pdfPageCount(const QString &pdf);
+// Page `page` (1-based) rendered at `dpi`; null when pdftoppm cannot run.
+QImage pdfPage(const QString &pdf, int page, int dpi);
+
+} // namespace tfx::test

@@ -1,0 +1,43 @@
+// Scripted answers and the record of what a test's code showed the user.
+#include "support/ScriptedUserInterface.h"
+
+#include <gtest/gtest.h>
+
+namespace tfx {
+
+int ScriptedUserInterface::messageBox(
+    const QString &caption, const QString &text, MessageIcon icon, int buttons, int defaultButton)
+{
+    int answer = defaultButton;
+    if (!m_answers.empty()) {
+        answer = m_answers.front();
+        m_answers.pop_front();
+        if (!(answer & buttons))
+            ADD_FAILURE() << "scripted answer " << answer << " is not a button of the box \""
+                          << caption.toStdString() << "\" (buttons " << buttons << ")";
+    }
+    m_boxes.push_back({caption, text, icon, buttons, defaultButton, answer});
+    return answer;
+}
+
+bool ScriptedUserInterface::fileDialog(
+    FileDialogKind kind, const QString &title, const QString &filter, QString &path)
+{
+    FileAnswer answer {false, {}};
+    if (!m_fileAnswers.empty()) {
+        answer = m_fileAnswers.front();
+        m_fileAnswers.pop_front();
+    }
+    m_fileDialogs.push_back({kind, title, filter, path, answer.confirm});
+    if (answer.confirm)
+        path = answer.path;
+    return answer.confirm;
+}
+
+void ScriptedUserInterface::halt(const QString &text)
+{
+    m_halts.append(text);
+    throw ScriptedHalt {text};
+}
+
+} // namespace tfx

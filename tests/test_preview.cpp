@@ -1,0 +1,394 @@
+// The report preview driven through its real controls, on synthetic page lists.
+#include "report/ReportPreview.h"
+
+#include "report/PreviewWidgets.h"
+#include "support/QtPrinters.h"
+#include "support/SyntheticPages.h"
+
+#include <QAction>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace tfx;
+
+namespace {
+
+struct Preview
+{
+    explicit Preview(int pages)
+        : queue(test::syntheticPages(images, pages))
+        , window(std::make_unique<ReportPreview>(queue, images))
+    {
+        window->openWindow();
+        // Page Up and Page Down are window shortcuts: they reach an active window only.
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    QAction *action(int number) const { return qobject_cast<QAction *>(window->control(number)); }
+    QSpinBox *spin(int number) const { return qobject_cast<QSpinBox *>(window->control(number)); }
+    QWidget *cell(int number) const { return window->runtimeControl(number); }
+
+    // Types into a spin box and presses Enter, as a user would.
+    void type(int number, const QString &text) const
+    {
+        QSpinBox *box = spin(number);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    void grid(int across, int down) const
+    {
+        type(21, QString::number(across));
+        type(22, QString::number(down));
+    }
+    void next() const { action(5)->trigger(); }
+    void previous() const { action(6)->trigger(); }
+    // A click on a cell's image, or on the page shown in the enlarged view (102).
+    void click(int number) const
+    {
+        QWidget *target = cell(number);
+        if (auto *area = qobject_cast<QScrollArea *>(target))
+            target = area->widget();
+        ASSERT_NE(target, nullptr) << number;
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    void key(Qt::Key key) const { QTest::keyClick(window.get(), key); }
+
+    // Cells shown, counted by their image controls 204...
+    int visibleCells() const
+    {
+        int shown = 0;
+        for (int i = 1; i <= window->THUMBNAILSPRESENT(); ++i)
+            shown += cell(203 + i) && cell(203 + i)->isVisible() && cell(103 + i)->isVisible() ? 1 : 0;
+        return shown;
+    }
+
+    PageImages images;
+    QStringList queue;
+    std::unique_ptr<ReportPreview> window;
+};
+
+struct Expected
+{
+    int currentPage;
+    QString zone2;
+    QString zone3;
+    int cellsBuilt; // THUMBNAILSPRESENT
+    int cellsVisible; // frames and images shown
+    bool nextEnabled;
+    bool previousEnabled;
+};
+
+struct Case
+{
+    const char *name;
+    int pages;
+    std::function<void(Preview &)> steps;
+    Expected expected;
+};
+
+const Case kCases[] = {
+    {"OnePage", 1, [](Preview &) {}, {1, "Page 1 of 1", "No Zoom", 1, 1, true, false}},
+    {"FivePagesTwoByTwo", 5, [](Preview &p) { p.grid(2, 2); },
+        {1, "Pages 1-4 of 5", "No Zoom", 4, 4, true, false}},
+    {"FivePagesTwoByTwoNext", 5,
+        [](Preview &p) {
+            p.grid(2, 2);
+            p.next();
+        },
+        {5, "Page 5 of 5", "No Zoom", 4, 1, false, true}},
+    {"ThreeAcrossAtPageOneNext", 5,
+        [](Preview &p) {
+            p.grid(3, 1);
+            p.next();
+        },
+        {4, "Pages 4-5 of 5", "No Zoom", 3, 2, false, true}},
+    {"ThreeAcrossNextOnPageFourDoesNothing", 5,
+        [](Preview &p) {
+            p.grid(3, 1);
+            p.next();
+            p.next();
+            p.key(Qt::Key_PageDown); // posted to Next even while it is disabled
+        },
+        {4, "Pages 4-5 of 5", "No Zoom", 3, 2, false, true}},
+    {"ThreeAcrossPreviousFromPageTwo", 5,
+        [](Preview &p) {
+            p.grid(3, 1);
+            p.type(20, QStringLiteral("2"));
+            p.previous();
+        },
+        {1, "Pages 1-3 of 5", "No Zoom", 3, 3, true, false}},
+    {"ClickThirdCellFromPageFour", 8,
+        [](Preview &p) {
+            p.grid(3, 1);
+            p.type(20, QStringLiteral("4"));
+            p.click(206);
+        },
+        // The enlarged view keeps the states the last grid display left.
+        {6, "Page 6 of 8", "Zoom (Page Width)", 0, 0, true, true}},
+    {"AcrossTwentyFiveBecomesTen", 30, [](Preview &p) { p.type(21, QStringLiteral("25")); },
+        {1, "Pages 1-10 of 30", "No Zoom", 10, 10, true, false}},
+    {"PageDownOnLastPageZoomed", 3,
+        [](Preview &p) {
+            p.action(14)->trigger(); // 100 Percent
+            p.key(Qt::Key_PageDown);
+            p.key(Qt::Key_PageDown);
+            p.key(Qt::Key_PageDown);
+        },
+        {3, "Page 3 of 3", "Zoom (100%)", 0, 0, true, false}},
+    {"PageUpInZoomGoesBackOne", 3,
+        [](Preview &p) {
+            p.type(20, QStringLiteral("3"));
+            p.action(12)->trigger(); // 50 Percent
+            p.key(Qt::Key_PageUp);
+        },
+        {2, "Page 2 of 3", "Zoom (50%)", 0, 0, false, true}},
+    {"ClickOnEnlargedPageBackToGrid", 4,
+        [](Preview &p) {
+            p.grid(2, 1);
+            p.click(204);
+            p.click(102);
+        },
+        {1, "Pages 1-2 of 4", "No Zoom", 2, 2, true, false}},
+    {"PageBelowRangeBecomesOne", 4, [](Preview &p) { p.type(20, QStringLiteral("0")); },
+        {1, "Page 1 of 4", "No Zoom", 1, 1, true, false}},
+    {"PageAboveRangeBecomesLast", 4, [](Preview &p) { p.type(20, QStringLiteral("77")); },
+        {4, "Page 4 of 4", "No Zoom", 1, 1, false, true}},
+};
+
+class PreviewCases : public ::testing::TestWithParam<Case>
+{
+};
+
+} // namespace
+
+TEST_P(PreviewCases, ShowsWhatTheTableSays)
+{
+    const Case &c = GetParam();
+    Preview p(c.pages);
+    c.steps(p);
+    const Expected &e = c.expected;
+    EXPECT_EQ(p.window->CURRENTPAGE(), e.currentPage);
+    EXPECT_EQ(p.window->zoneText(2), e.zone2);
+    EXPECT_EQ(p.window->zoneText(3), e.zone3);
+    EXPECT_EQ(p.window->THUMBNAILSPRESENT(), e.cellsBuilt);
+    EXPECT_EQ(p.visibleCells(), e.cellsVisible);
+    EXPECT_EQ(p.action(5)->isEnabled(), e.nextEnabled);
+    EXPECT_EQ(p.action(6)->isEnabled(), e.previousEnabled);
+    EXPECT_EQ(p.spin(20)->value(), e.currentPage);
+    // Exactly one zoom choice, and the menu's check marks show it.
+    int set = 0;
+    for (int choice = 0; choice < ZoomChoiceCount; ++choice) {
+        set += p.window->zoomChoices()[choice] ? 1 : 0;
+        EXPECT_EQ(p.action(10 + choice)->isChecked(), p.window->zoomChoices()[choice]) << choice;
+    }
+    EXPECT_EQ(set, 1);
+    EXPECT_EQ(p.window->ZOOMPRESENT(), e.cellsBuilt == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PreviewCases, ::testing::ValuesIn(kCases),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Preview, OnePageDisablesSpinBoxesAndViewMenu)
+{
+    Preview p(1);
+    for (int number : {20, 21, 22})
+        EXPECT_FALSE(p.spin(number)->isEnabled()) << number;
+    EXPECT_FALSE(p.action(4)->isEnabled());
+    Preview five(5);
+    for (int number : {20, 21, 22})
+        EXPECT_TRUE(five.spin(number)->isEnabled()) << number;
+    EXPECT_TRUE(five.action(4)->isEnabled());
+    EXPECT_EQ(five.spin(20)->statusTip(), QStringLiteral("Enter a page number from 1 to 5"));
+}
+
+TEST(Preview, TenByTenGridNumbersItsCells)
+{
+    Preview p(150);
+    p.grid(10, 10);
+    ASSERT_EQ(p.window->THUMBNAILSPRESENT(), 100);
+    for (int i = 1; i <= 100; ++i) {
+        ASSERT_NE(p.cell(103 + i), nullptr) << 103 + i;
+        ASSERT_NE(p.cell(203 + i), nullptr) << 203 + i;
+        EXPECT_EQ(p.cell(103 + i)->geometry(), p.cell(203 + i)->geometry()) << i;
+        EXPECT_NE(qobject_cast<PageImageView *>(p.cell(203 + i)), nullptr) << i;
+    }
+    EXPECT_EQ(p.cell(304), nullptr);
+    EXPECT_EQ(p.window->zoneText(2), QStringLiteral("Pages 1-100 of 150"));
+    // Row-major: cell 11 starts the second row under cell 1, cell 2 sits right of cell 1.
+    EXPECT_EQ(p.cell(214)->x(), p.cell(204)->x());
+    EXPECT_GT(p.cell(214)->y(), p.cell(204)->y());
+    EXPECT_EQ(p.cell(205)->y(), p.cell(204)->y());
+    // Back to one cell: the whole range is removed and one cell built.
+    p.grid(1, 1);
+    EXPECT_EQ(p.window->THUMBNAILSPRESENT(), 1);
+    EXPECT_EQ(p.cell(205), nullptr);
+    EXPECT_EQ(p.cell(303), nullptr);
+}
+
+TEST(Preview, PageWidthFillsTheWindowWithoutHorizontalScrollBar)
+{
+    Preview p(2);
+    p.action(11)->trigger();
+    EXPECT_DOUBLE_EQ(p.window->ZOOMMODIFIER(), double(p.window->windowWidth()) / p.window->IMAGEWIDTH());
+    EXPECT_FALSE(p.window->horizontalScrollBarOn());
+    p.action(15)->trigger(); // 200 Percent
+    EXPECT_DOUBLE_EQ(p.window->ZOOMMODIFIER(), 2.0);
+    EXPECT_TRUE(p.window->horizontalScrollBarOn());
+    // The page is drawn at the image's natural size times the factor, fraction dropped.
+    const QWidget *area = p.cell(102);
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(p.window->zoneText(3), QStringLiteral("Zoom (200%)"));
+}
+
+TEST(Preview, ZoomPopupChecksTheCurrentChoiceAndAppliesThePick)
+{
+    Preview p(3);
+    QString shown;
+    p.window->zoomPopup = [&shown](const QString &text) {
+        shown = text;
+        return 7; // 300%
+    };
+    qobject_cast<QToolButton *>(p.window->control(19))->click();
+    EXPECT_EQ(shown, QStringLiteral("+No Zoom|-|-Page Width|-50%|-75%|-100%|-200%|-300%"));
+    EXPECT_TRUE(p.window->zoomChoices()[ZOOM300]);
+    EXPECT_EQ(p.window->zoneText(3), QStringLiteral("Zoom (300%)"));
+
+    p.window->zoomPopup = [&shown](const QString &text) {
+        shown = text;
+        return 0; // dismissed
+    };
+    qobject_cast<QToolButton *>(p.window->control(19))->click();
+    EXPECT_EQ(shown, QStringLiteral("-No Zoom|-|-Page Width|-50%|-75%|-100%|-200%|+300%"));
+    EXPECT_TRUE(p.window->zoomChoices()[ZOOM300]);
+}
+
+TEST(Preview, JumpAndChangeDisplayGoThroughTheirDialogs)
+{
+    Preview p(7);
+    int askedCurrent = 0, askedTotal = 0;
+    p.window->jumpToPage = [&](int current, int total) {
+        askedCurrent = current;
+        askedTotal = total;
+        return 6;
+    };
+    p.action(7)->trigger();
+    EXPECT_EQ(askedCurrent, 1);
+    EXPECT_EQ(askedTotal, 7);
+    EXPECT_EQ(p.window->CURRENTPAGE(), 6);
+
+    // In the enlarged view a new grid size waits until the grid is shown again.
+    p.action(11)->trigger();
+    p.window->selectDisplay = [](int &across, int &down) {
+        across = 2;
+        down = 3;
+    };
+    p.action(8)->trigger();
+    EXPECT_TRUE(p.window->ZOOMPRESENT());
+    EXPECT_EQ(p.window->THUMBNAILSPRESENT(), 0);
+    p.action(10)->trigger();
+    EXPECT_EQ(p.window->THUMBNAILSPRESENT(), 6);
+    EXPECT_EQ(p.window->zoneText(2), QStringLiteral("Pages 6-7 of 7"));
+}
+
+TEST(Preview, WindowDefinition)
+{
+    Preview p(2);
+    EXPECT_EQ(p.window->windowTitle(), QStringLiteral("Report Preview"));
+    EXPECT_TRUE(p.window->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(p.window->minimumWidth(), p.window->units().x(315));
+    struct Tip
+    {
+        int number;
+        const char *tooltip;
+    };
+    for (const Tip &tip : {Tip {17, "Print this report"}, Tip {18, "Exit without printing the report"},
+             Tip {19, "Zoom in on a page of the report"}})
+        EXPECT_EQ(qobject_cast<QWidget *>(p.window->control(tip.number))->toolTip(),
+            QString::fromLatin1(tip.tooltip));
+    EXPECT_EQ(p.action(2)->text(), QStringLiteral("&Print"));
+    EXPECT_EQ(p.action(3)->statusTip(), QStringLiteral("Exit without printing the report"));
+    EXPECT_EQ(p.action(16)->text(), QStringLiteral("&300 Percent"));
+    EXPECT_EQ(p.spin(21)->statusTip(), QStringLiteral("Select the number of thumbnails in a row"));
+}
+
+TEST(Preview, ResizeRepositionsTheGrid)
+{
+    Preview p(4);
+    p.grid(2, 1);
+    const int before = p.window->THUMBNAILWIDTH();
+    p.window->setWindowState(Qt::WindowNoState);
+    p.window->resize(p.window->units().x(330), p.window->units().y(300));
+    QTest::qWait(20);
+    EXPECT_NE(p.window->THUMBNAILWIDTH(), before);
+    EXPECT_EQ(p.window->THUMBNAILWIDTH(),
+        positionThumbnails(p.window->windowWidth(), p.window->windowHeight(), 2, 1,
+            double(p.window->IMAGEHEIGHT()) / p.window->IMAGEWIDTH())
+            .THUMBNAILWIDTH);
+}
+
+TEST(Preview, ExitAndCloseAnswerTwoPrintAnswersOne)
+{
+    struct Way
+    {
+        const char *name;
+        std::function<void(ReportPreview &)> close;
+        int response;
+    };
+    const Way ways[] = {
+        {"exit item", [](ReportPreview &w) { qobject_cast<QAction *>(w.control(3))->trigger(); }, 2},
+        {"exit button", [](ReportPreview &w) { qobject_cast<QToolButton *>(w.control(18))->click(); }, 2},
+        {"close request", [](ReportPreview &w) { w.close(); }, 2},
+        {"escape", [](ReportPreview &w) { QTest::keyClick(&w, Qt::Key_Escape); }, 2},
+        {"print item", [](ReportPreview &w) { qobject_cast<QAction *>(w.control(2))->trigger(); }, 1},
+        {"print button", [](ReportPreview &w) { qobject_cast<QToolButton *>(w.control(17))->click(); }, 1},
+    };
+    for (const Way &way : ways) {
+        PageImages images;
+        const QStringList queue = test::syntheticPages(images, 2);
+        ReportPreview window(queue, images);
+        QTimer::singleShot(0, &window, [&] { way.close(window); });
+        EXPECT_EQ(window.run(), way.response) << way.name;
+    }
+}
+
+TEST(PreviewGeometry, PositionThumbnailsUsesWholeNumbers)
+{
+    // 2 x 2 in 400 x 300: cells 197 x 138 before fitting; a letter page is taller, so the width shrinks.
+    const ThumbnailLayout g = positionThumbnails(400, 300, 2, 2, 11000.0 / 8500.0);
+    EXPECT_EQ(g.TOTALXSEPARATION, 5);
+    EXPECT_EQ(g.TOTALYSEPARATION, 5);
+    EXPECT_EQ(g.THUMBNAILHEIGHT, 138);
+    EXPECT_EQ(g.THUMBNAILWIDTH, 106); // 138 / 1.294... = 106.6
+    ASSERT_EQ(g.cells.size(), 4u);
+    EXPECT_EQ(g.cells[0], QRect(1, 1, 106, 138));
+    EXPECT_EQ(g.cells[1], QRect(110, 1, 106, 138));
+    EXPECT_EQ(g.cells[2], QRect(1, 142, 106, 138));
+    // A wide cell of the same shape ties: the height follows the width.
+    const ThumbnailLayout tie = positionThumbnails(102, 220, 1, 1, 2.0);
+    EXPECT_EQ(tie.THUMBNAILWIDTH, 100);
+    EXPECT_EQ(tie.THUMBNAILHEIGHT, 200);
+}
+
+TEST(PreviewGeometry, PageWidthOfSixHundredOverThreeHundredIsTwo)
+{
+    ZoomChoices choices {};
+    choices[ZOOMPAGEWIDTH] = true;
+    const ZoomRatio ratio = configureZoomRatio(choices, 600, 300);
+    EXPECT_TRUE(ratio.found);
+    EXPECT_DOUBLE_EQ(ratio.ZOOMMODIFIER, 2.0);
+    EXPECT_FALSE(ratio.horizontalScrollBar);
+    EXPECT_EQ(ratio.zoneText, QStringLiteral("Zoom (Page Width)"));
+    choices = {};
+    EXPECT_FALSE(configureZoomRatio(choices, 600, 300).found);
+}

@@ -1,0 +1,298 @@
+// Reading and writing tfx.ini: defaults, verbatim values, preserved lines, atomic and bounded access.
+#include "labels/SettingsFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <unistd.h>
+
+using namespace tfx;
+
+namespace {
+
+const QString kIni = QStringLiteral("tfx.ini");
+
+class SettingsFileTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir m_dir;
+    SettingsFile m_settings {m_dir.path() + QStringLiteral("/tallyfox")};
+
+    QString iniPath() const { return m_settings.pathOf(kIni); }
+    void put(const QByteArray &bytes)
+    {
+        QDir().mkpath(m_settings.directory());
+        QFile f(iniPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray contents() const
+    {
+        QFile f(iniPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QString get(const char *section, const char *key) const
+    {
+        return m_settings.read(
+            QString::fromUtf8(section), QString::fromUtf8(key), QStringLiteral("<def>"), kIni);
+    }
+};
+
+} // namespace
+
+TEST_F(SettingsFileTest, MissingFileSectionOrKeyGivesTheDefaultWithoutTrailingBlanks)
+{
+    EXPECT_EQ(m_settings.read("field1", "f1", "Mortgage   ", kIni), "Mortgage");
+    EXPECT_FALSE(QFile::exists(iniPath())) << "a read must not create the file";
+    put("[field1]\nf1=Rent\n");
+    EXPECT_EQ(get("field2", "f2"), "<def>");
+    EXPECT_EQ(get("field1", "f2"), "<def>");
+    EXPECT_EQ(get("field1", "f1"), "Rent");
+}
+
+TEST_F(SettingsFileTest, FirstWriteCreatesDirectoryFileSectionAndKey)
+{
+    m_settings.write("CurrentFile", "LedgerbookFile", "/home/u/My Budget.tfx   ", kIni);
+    EXPECT_EQ(contents(), "[CurrentFile]\nLedgerbookFile=/home/u/My Budget.tfx\n");
+    EXPECT_EQ(get("CurrentFile", "LedgerbookFile"), "/home/u/My Budget.tfx");
+}
+
+TEST_F(SettingsFileTest, TrailingBlanksOfNamesAreIgnored)
+{
+    m_settings.write("field3   ", "f3  ", "Electric", "tfx.ini   ");
+    EXPECT_EQ(contents(), "[field3]\nf3=Electric\n");
+    EXPECT_EQ(m_settings.read("field3 ", "f3 ", "", "tfx.ini "), "Electric");
+}
+
+TEST_F(SettingsFileTest, WriteKeepsEveryOtherLineCommentAndOrder)
+{
+    const QByteArray before = "; written by hand\n"
+                              "[Other Program]\n"
+                              "colour = blue   \n"
+                              "\n"
+                              "[field9]\n"
+                              "# the water bill\n"
+                              "f9=Water\n"
+                              "\n"
+                              "[CurrentFile]\n"
+                              "LedgerbookFile=old.tfx\n"
+                              "; trailing comment\n";
+    put(before);
+    m_settings.write("field9", "f9", "Well", kIni); // replaced in place
+    m_settings.write("CurrentFile", "extra", "1", kIni); // added to its section
+    m_settings.write("field19", "f19", "School", kIni); // new section at the end
+    m_settings.write("CurrentFile", "LedgerbookFile", "new.tfx", kIni);
+    EXPECT_EQ(contents(),
+        "; written by hand\n"
+        "[Other Program]\n"
+        "colour = blue   \n"
+        "\n"
+        "[field9]\n"
+        "# the water bill\n"
+        "f9=Well\n"
+        "\n"
+        "[CurrentFile]\n"
+        "LedgerbookFile=new.tfx\n"
+        "extra=1\n"
+        "; trailing comment\n"
+        "[field19]\n"
+        "f19=School\n");
+    EXPECT_EQ(get("field9", "f9"), "Well");
+    EXPECT_EQ(get("field19", "f19"), "School");
+}
+
+TEST_F(SettingsFileTest, FileWithoutFinalLineBreakGetsOneBeforeNewLines)
+{
+    put("[field1]\nf1=Rent");
+    m_settings.write("field1", "f2", "x", kIni);
+    m_settings.write("field5", "f5", "Cable", kIni);
+    EXPECT_EQ(contents(), "[field1]\nf1=Rent\nf2=x\n[field5]\nf5=Cable\n");
+}
+
+TEST_F(SettingsFileTest, CrLfFilesKeepTheirLineBreaks)
+{
+    put("\xEF\xBB\xBF[field1]\r\nf1=Rent  \r\n");
+    EXPECT_EQ(get("field1", "f1"), "Rent");
+    m_settings.write("field1", "f1", "Lease", kIni);
+    m_settings.write("field2", "f2", "Phone", kIni);
+    EXPECT_EQ(contents(), "\xEF\xBB\xBF[field1]\r\nf1=Lease\r\n[field2]\r\nf2=Phone\r\n");
+}
+
+TEST_F(SettingsFileTest, ValuesReadBackVerbatim)
+{
+    const QStringList values = {
+        "Car, Ins.",
+        "A=B",
+        "\"quoted\"",
+        "'single'",
+        "  leading",
+        "a;b # c",
+        "[not a section]",
+        "50% off",
+        "Café",
+        "tab\there",
+        "=",
+        "",
+    };
+    for (const QString &v : values) {
+        m_settings.write("field12", "f12", v, kIni);
+        EXPECT_EQ(m_settings.read("field12", "f12", "<def>", kIni), v) << v.toStdString();
+    }
+    EXPECT_EQ(contents(), "[field12]\nf12=\n") << "one key replaced each time";
+}
+
+TEST_F(SettingsFileTest, LineBreaksInsideAValueCannotAddLines)
+{
+    m_settings.write("field1", "f1", "Rent\n[CurrentFile]\r\nLedgerbookFile=evil.tfx", kIni);
+    EXPECT_EQ(get("CurrentFile", "LedgerbookFile"), "<def>");
+    EXPECT_EQ(get("field1", "f1"), "Rent [CurrentFile]  LedgerbookFile=evil.tfx");
+}
+
+TEST_F(SettingsFileTest, NamesMatchWithoutRegardToCase)
+{
+    put("[FIELD1]\nF1=Rent\n[currentfile]\nLEDGERBOOKFILE=a.tfx\n");
+    EXPECT_EQ(get("field1", "f1"), "Rent");
+    EXPECT_EQ(get("CurrentFile", "LedgerbookFile"), "a.tfx");
+    m_settings.write("Field1", "f1", "Lease", kIni);
+    EXPECT_EQ(contents(), "[FIELD1]\nF1=Lease\n[currentfile]\nLEDGERBOOKFILE=a.tfx\n");
+}
+
+TEST_F(SettingsFileTest, FirstOfDuplicateSectionsOrKeysWins)
+{
+    put("[field1]\nf1=First\nf1=Second\n[field1]\nf1=Third\nf2=OnlyInSecond\n");
+    EXPECT_EQ(get("field1", "f1"), "First");
+    EXPECT_EQ(get("field1", "f2"), "OnlyInSecond") << "duplicate sections are searched in order";
+    m_settings.write("field1", "f1", "New", kIni);
+    m_settings.write("field1", "f3", "Added", kIni);
+    EXPECT_EQ(contents(), "[field1]\nf1=New\nf1=Second\nf3=Added\n[field1]\nf1=Third\nf2=OnlyInSecond\n");
+    EXPECT_EQ(get("field1", "f1"), "New");
+}
+
+TEST_F(SettingsFileTest, MalformedLinesAreSkipped)
+{
+    put("junk without equals\n"
+        "=value without key\n"
+        "[field2\n" // missing "]": still opens the section
+        "f2=Rent\n"
+        "[]\n"
+        "f3=Nowhere\n"
+        "  [ field4 ]  trailing words\n"
+        "  f4  =Cable\n");
+    EXPECT_EQ(get("field2", "f2"), "Rent");
+    EXPECT_EQ(get("field3", "f3"), "<def>");
+    EXPECT_EQ(get("field4", "f4"), "Cable");
+}
+
+TEST_F(SettingsFileTest, BinaryJunkAndHugeLinesAreReadWithoutHarm)
+{
+    QRandomGenerator rng(7);
+    QByteArray junk(200000, '\0');
+    for (char &c : junk)
+        c = char(rng.bounded(256));
+    const QByteArray longLine(1000000, 'x');
+    put(junk + "\n[field7]\nf7=Mobile\n" + longLine + "\n[field8]\nf8=" + longLine + "\n" + junk);
+    EXPECT_EQ(get("field7", "f7"), "Mobile");
+    EXPECT_EQ(get("field8", "f8").size(), longLine.size());
+    m_settings.write("field7", "f7", "Cell", kIni);
+    EXPECT_EQ(get("field7", "f7"), "Cell");
+    EXPECT_TRUE(contents().startsWith(junk)) << "the junk around it stays as it was";
+}
+
+TEST_F(SettingsFileTest, OversizedFileGivesDefaultsAndIsLeftAlone)
+{
+    QByteArray big = "[field1]\nf1=Rent\n";
+    big += QByteArray(50 * 1024 * 1024, 'z');
+    put(big);
+    EXPECT_EQ(get("field1", "f1"), "<def>");
+    m_settings.write("field1", "f1", "Lease", kIni);
+    EXPECT_EQ(contents().size(), big.size());
+    EXPECT_TRUE(contents().startsWith("[field1]\nf1=Rent\n"));
+}
+
+// The file itself stays writable: only the directory forbids the atomic replacement, and the write
+// must not fall back to rewriting the file in place. The superuser ignores permissions, so the
+// write runs in a child process as "nobody" then.
+TEST_F(SettingsFileTest, UnwritableDirectoryLeavesTheFileIntact)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    put("[field1]\nf1=Rent\n");
+    const auto all = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther
+        | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    const auto rw = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+        | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), all | QFileDevice::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(iniPath(), rw));
+    ASSERT_TRUE(QFile::setPermissions(m_settings.directory(), all));
+
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && setuid(65534) != 0)
+                std::_Exit(3);
+            m_settings.write("field1", "f1", "Lease", kIni); // fails, reports nothing
+            m_settings.write("field2", "f2", "Phone", kIni);
+            const bool intact = contents() == "[field1]\nf1=Rent\n" && get("field1", "f1") == "Rent";
+            std::_Exit(intact ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+
+    QFile::setPermissions(m_settings.directory(), all | QFileDevice::WriteOwner);
+    EXPECT_EQ(contents(), "[field1]\nf1=Rent\n");
+    EXPECT_EQ(QDir(m_settings.directory()).entryList(QDir::Files | QDir::Hidden), QStringList {"tfx.ini"})
+        << "no temporary file is left behind";
+}
+
+TEST_F(SettingsFileTest, DirectoryThatCannotBeCreatedLosesTheWriteSilently)
+{
+    QFile blocker(m_dir.path() + "/notadir");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    SettingsFile settings(m_dir.path() + "/notadir/tallyfox");
+    settings.write("field1", "f1", "Rent", kIni);
+    EXPECT_EQ(settings.read("field1", "f1", "", kIni), "");
+}
+
+TEST_F(SettingsFileTest, AFileThatIsADirectoryIsNotReplaced)
+{
+    QDir().mkpath(iniPath());
+    m_settings.write("field1", "f1", "Rent", kIni);
+    EXPECT_TRUE(QFileInfo(iniPath()).isDir());
+    EXPECT_EQ(get("field1", "f1"), "<def>");
+}
+
+TEST_F(SettingsFileTest, ASymlinkedFileStaysALinkAndItsTargetIsUpdated)
+{
+    QFile target(m_dir.path() + "/dotfiles-tfx.ini");
+    ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+    target.write("[field1]\nf1=Rent\n");
+    target.close();
+    QDir().mkpath(m_settings.directory());
+    ASSERT_TRUE(QFile::link(target.fileName(), iniPath()));
+    m_settings.write("field1", "f1", "Lease", kIni);
+    EXPECT_TRUE(QFileInfo(iniPath()).isSymLink());
+    ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+    EXPECT_EQ(target.readAll(), "[field1]\nf1=Lease\n");
+}
+
+TEST(SettingsFileLocation, FollowsXdgConfigHome)
+{
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", "/tmp/xdg-test");
+    EXPECT_EQ(SettingsFile::defaultDirectory(), "/tmp/xdg-test/tallyfox");
+    qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(SettingsFile::defaultDirectory(), QDir::homePath() + "/.config/tallyfox");
+    qputenv("XDG_CONFIG_HOME", "relative/dir");
+    EXPECT_EQ(SettingsFile::defaultDirectory(), QDir::homePath() + "/.config/tallyfox");
+    qputenv("XDG_CONFIG_HOME", saved);
+
+    SettingsFile settings("/some/dir");
+    EXPECT_EQ(settings.pathOf("tfx.ini  "), "/some/dir/tfx.ini");
+    EXPECT_EQ(settings.pathOf("/abs/other.ini"), "/abs/other.ini");
+}
