@@ -34,6 +34,17 @@ QByteArray nearLimitFile()
     return filler + tail;
 }
 
+// Lines that are neither sections, keys nor comments, keys at the end.
+QByteArray nearLimitJunkFile()
+{
+    const QByteArray tail = typicalFile();
+    QByteArray filler;
+    const QByteArray line = QByteArray(78, 'j') + "\n";
+    while (filler.size() + line.size() + tail.size() < SettingsFile::kMaxFileSize)
+        filler += line;
+    return filler + tail;
+}
+
 void put(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
@@ -63,6 +74,11 @@ void BM_LoadLabelsNearLimitFile(benchmark::State &state)
     loadLabels(state, nearLimitFile());
 }
 
+void BM_LoadLabelsNearLimitJunkFile(benchmark::State &state)
+{
+    loadLabels(state, nearLimitJunkFile());
+}
+
 void BM_WriteOneLabelTypicalFile(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -77,6 +93,7 @@ void BM_WriteOneLabelTypicalFile(benchmark::State &state)
 
 BENCHMARK(BM_LoadLabelsTypicalFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadLabelsNearLimitFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLabelsNearLimitJunkFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteOneLabelTypicalFile)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)

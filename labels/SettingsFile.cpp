@@ -111,11 +111,13 @@ public:
             line.name = trimmed(text.sliced(1, (close < 0 ? text.size() : close) - 1));
             return true;
         }
-        const qsizetype eq = m_data.indexOf('=', line.begin);
-        if (eq >= 0 && eq < line.end) {
+        // Searched within the line only: a search running on into the lines below would make a
+        // file of lines without "=" quadratic to read.
+        const qsizetype eq = m_data.sliced(line.begin, line.end - line.begin).indexOf('=');
+        if (eq >= 0) {
             line.kind = LineKind::Key;
-            line.name = trimmed(m_data.sliced(line.begin, eq - line.begin));
-            line.valueBegin = eq + 1;
+            line.name = trimmed(m_data.sliced(line.begin, eq));
+            line.valueBegin = line.begin + eq + 1;
         }
         return true;
     }

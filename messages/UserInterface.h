@@ -27,13 +27,14 @@ public:
     virtual ~UserInterface() = default;
 
     // Shows a modal box and returns the value of the button pressed.
-    virtual int messageBox(const QString &caption, const QString &text, MessageIcon icon, int buttons,
-                           int defaultButton)
+    virtual int messageBox(
+        const QString &caption, const QString &text, MessageIcon icon, int buttons, int defaultButton)
         = 0;
 
     // Asks for a file name. `filter` is in the "TFX|*.tfx|ALL|*.*" form. Returns true and changes
     // `path` only when the user confirmed.
-    virtual bool fileDialog(FileDialogKind kind, const QString &title, const QString &filter, QString &path) = 0;
+    virtual bool fileDialog(FileDialogKind kind, const QString &title, const QString &filter, QString &path)
+        = 0;
 
     // Shows `text` in a box captioned "Halt" and ends the program with exit code 0, saving nothing.
     [[noreturn]] virtual void halt(const QString &text) = 0;

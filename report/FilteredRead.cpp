@@ -15,6 +15,7 @@ void FilteredRead::setFilter(const QString &condition)
         QStringLiteral("^\\s*([A-Za-z]+):([A-Za-z0-9]+)\\s*(<>|=)\\s*(-?\\d+)\\s*$"));
     const QRegularExpressionMatch match = pattern.match(condition);
     m_field = nullptr;
+    m_ownOperation = true;
     m_ownError = InvalidFilter;
     if (!match.hasMatch() || match.captured(1).compare(QLatin1String("MOV"), Qt::CaseInsensitive) != 0)
         return;
@@ -35,14 +36,17 @@ void FilteredRead::start()
 {
     m_store.setToStart();
     m_ownError = m_store.errorCode() == 0 && !m_field ? InvalidFilter : 0;
+    m_ownOperation = m_ownError != 0;
 }
 
 void FilteredRead::next(BudgetRecord &record)
 {
     if (!m_field) {
+        m_ownOperation = true;
         m_ownError = InvalidFilter;
         return;
     }
+    m_ownOperation = false;
     m_ownError = 0;
     // The record buffer only changes for a record that passes.
     BudgetRecord candidate;
@@ -89,12 +93,14 @@ bool FilteredRead::passes(const BudgetRecord &record) const
 
 int FilteredRead::errorCode() const
 {
-    return m_ownError != 0 ? m_ownError : m_store.errorCode();
+    return m_ownOperation ? m_ownError : m_store.errorCode();
 }
 
 QString FilteredRead::errorText() const
 {
-    return m_ownError != 0 ? QStringLiteral("Invalid Filter") : m_store.errorText();
+    if (!m_ownOperation)
+        return m_store.errorText();
+    return m_ownError != 0 ? QStringLiteral("Invalid Filter") : QString();
 }
 
 } // namespace tfx

@@ -43,7 +43,10 @@ private:
     const FieldDef *m_field = nullptr;
     bool m_notEqual = true;
     std::int64_t m_value = 0;
-    int m_ownError = 0; // a filter error of our own; otherwise the store's code stands
+    // Setting the condition is an operation of its own; reads report the store's code unless the
+    // condition is missing.
+    bool m_ownOperation = false;
+    int m_ownError = 0;
 };
 
 } // namespace tfx

@@ -100,10 +100,14 @@ PagePrinter::Outcome PagePrinter::print(const PageImages &images, const QStringL
         return Outcome::Failed;
     }
 
-    QPrinter printer(QPrinterInfo::printerInfo(printerName), QPrinter::HighResolution);
-    preparePrinter(printer, images, queue);
-    if (render(printer, images, queue))
-        return Outcome::Printed;
+    // A default that the system no longer knows is refused here rather than printed elsewhere.
+    const QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
+    if (!info.isNull()) {
+        QPrinter printer(info, QPrinter::HighResolution);
+        preparePrinter(printer, images, queue);
+        if (render(printer, images, queue))
+            return Outcome::Printed;
+    }
     m_ui.messageBox(kCaption,
         QStringLiteral("The printer \"%1\" did not accept the report.\n"
                        "Check that it is switched on and ready, then print again.")

@@ -5,11 +5,13 @@
 #include "report/PreviewWidgets.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -152,6 +154,7 @@ ReportPreview::ReportPreview(const QStringList &PRINTPREVIEWQUEUE, const PageIma
     m_toolbar = new QWidget(m_client);
     m_toolbar->setObjectName(QStringLiteral("toolbar"));
     m_toolbar->setAutoFillBackground(true);
+    m_toolbar->setPalette(palette()); // the toolbar keeps the desktop's colours over the grey client
     m_pageArea = new QWidget(m_client);
     m_pageArea->setObjectName(QStringLiteral("pageArea"));
     buildToolbar();
@@ -348,6 +351,9 @@ void ReportPreview::openWindow()
         return;
     // 1. The window, maximized, no narrower than 315 units.
     setMinimumWidth(m_units.x(315));
+    // The screen's size as well, for desktops whose window manager does not maximize.
+    if (const QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
     show();
     layoutClient();

@@ -47,6 +47,8 @@ public:
     QObject *control(int number) const;
     QWidget *runtimeControl(int number) const;
     QString zoneText(int zone) const; // 1..3
+    const QStringList &pageList() const { return m_queue; }
+    const PageImages &pageImages() const { return m_images; }
 
     int IMAGECOUNT() const { return m_imageCount; }
     int CURRENTPAGE() const { return m_currentPage; }

@@ -6,6 +6,30 @@ bash scripts/deps.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
+# A local CUPS scheduler with a PDF printer as the default printer lets the report's print test print
+# for real; without root or without the tool that test skips and the PDF-file path is tested alone.
+start_pdf_printer() {
+    local tool=${TFX_PDF_PRINTER_TOOL:-../shared/tools/pdf-printer}
+    [ -f "$tool" ] && [ "$(id -u)" -eq 0 ] || return 1
+    bash "$tool" >/dev/null 2>&1 || true # installs cups and cups-pdf when they are missing
+    # "lpstat -r" succeeds even while the scheduler is down, so look at what it says.
+    if ! lpstat -r 2>/dev/null | grep -q "is running"; then
+        mkdir -p /run/cups
+        /usr/sbin/cupsd -C /etc/cups/cupsd.conf || return 1
+        for _ in $(seq 50); do
+            lpstat -r 2>/dev/null | grep -q "is running" && break
+            sleep 0.1
+        done
+    fi
+    bash "$tool" | tail -n 1
+}
+if printed=$(start_pdf_printer 2>/dev/null) && [ -n "$printed" ]; then
+    export TFX_PDF_PRINTER_OUT="$printed"
+    echo "PDF printer ready; printed PDFs arrive in $printed"
+else
+    echo "No PDF printer: the real print test will be skipped"
+fi
+
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs" --timeout 600)

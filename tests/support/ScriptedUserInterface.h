@@ -12,7 +12,8 @@
 namespace tfx {
 
 // Thrown by ScriptedUserInterface::halt where the real program would end. It is deliberately not
-// a std::exception, so that no handler of the program's own swallows it.
+// a std::exception, so that no handler of the program's own swallows it. Catch it around a call
+// made from the test itself; do not let it cross a Qt event loop (slots, modal exec).
 struct ScriptedHalt
 {
     QString text;

@@ -1,0 +1,164 @@
+// Report timings: report start to preview shown, one page to a printer-resolution PDF, a 10 x 10 grid.
+#include "budget/Calculations.h"
+#include "budget/DocumentCommands.h"
+#include "budget/RecordStore.h"
+#include "report/BudgetReport.h"
+#include "report/BudgetReportLayout.h"
+#include "report/PagePrinter.h"
+#include "report/ReportEngine.h"
+#include "report/ReportPreview.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QPicture>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+using namespace tfx;
+
+namespace {
+
+BudgetRecord example()
+{
+    BudgetRecord r;
+    r.setIncome(3000);
+    r.setExpense(Column::Left, 1, Money::fromCents(120000));
+    r.setNeed(Column::Left, 1, 1);
+    r.setExpense(Column::Left, 2, Money::fromCents(45050));
+    r.setExpense(Column::Right, 1, Money::fromCents(8999));
+    r.setNeed(Column::Right, 1, 1);
+    r.setBalance(1, Money::fromCents(500000));
+    r.setRate(1, Money::fromUnits(1800));
+    r.setBalance(2, Money::fromCents(123456));
+    r.setRate(2, Money::fromUnits(1999));
+    return r;
+}
+
+QStringList pages(PageImages &images, int count)
+{
+    QStringList names;
+    for (int i = 1; i <= count; ++i) {
+        QPicture picture;
+        QPainter painter(&picture);
+        painter.drawText(QRect(0, 0, 8500, 11000), Qt::AlignCenter, QString::number(i));
+        painter.end();
+        names.append(images.add(picture, QSize(8500, 11000)));
+    }
+    return names;
+}
+
+struct NoSheet : SheetDisplay
+{
+    void setTitle(const QString &) override { }
+    void redisplay() override { }
+};
+
+// Answers every box with its default; the benchmark never reaches one.
+struct SilentUserInterface : UserInterface
+{
+    int messageBox(const QString &, const QString &, MessageIcon, int, int defaultButton) override
+    {
+        return defaultButton;
+    }
+    bool fileDialog(FileDialogKind, const QString &, const QString &, QString &) override { return false; }
+    [[noreturn]] void halt(const QString &) override { std::abort(); }
+    void beep() override { }
+    void openUrl(const QString &) override { }
+};
+
+// TFXREPORT from its start to the preview drawn on screen: file count, progress window, the filtered
+// read, the first 1/100-second timer slice that prints the band, the preview window built and painted.
+void BM_ReportStartToPreviewShown(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    ProgramState program;
+    SilentUserInterface ui;
+    SettingsFile settings(dir.path());
+    NoSheet sheet;
+    DocumentCommands documents(program, ui, settings, sheet);
+    program.LEDGERBOOKFILE = dir.filePath(QStringLiteral("bench.tfx"));
+    documents.LEDGERBOOK().create(program.LEDGERBOOKFILE);
+    documents.LEDGERBOOK().open(program.LEDGERBOOKFILE);
+    documents.LEDGERBOOK().add(example());
+    program.record = example();
+    program.results = calculate(program.record);
+
+    BudgetReport report(program, documents, ui);
+    QElapsedTimer clock;
+    report.previewOpened = [&](ReportPreview &preview) {
+        QImage shot = preview.grab().toImage();
+        benchmark::DoNotOptimize(shot.bits());
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        QTimer::singleShot(0, &preview, [&preview] { preview.reject(); });
+    };
+    for (auto _ : state) {
+        // The sheet holds the document open between reports; the report closes it when done.
+        documents.LEDGERBOOK().open(program.LEDGERBOOKFILE);
+        clock.start();
+        report.TFXREPORT();
+    }
+}
+BENCHMARK(BM_ReportStartToPreviewShown)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_OnePageToPrinterResolutionPdf(benchmark::State &state)
+{
+    const BudgetRecord record = example();
+    const BudgetResults results = calculate(record);
+    PageImages images;
+    QStringList queue;
+    ReportEngine engine;
+    engine.open(budgetReportLayout(results, record), images, queue);
+    engine.printDetail();
+    engine.endPage();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PagePrinter::writePdf(images, queue, pdf));
+}
+BENCHMARK(BM_OnePageToPrinterResolutionPdf)->Unit(benchmark::kMillisecond);
+
+// A 100-page list in a 10 x 10 grid: the window opens on one cell, then the grid is built and filled.
+void BM_TenByTenGridBuiltAndFilled(benchmark::State &state)
+{
+    PageImages images;
+    const QStringList queue = pages(images, 100);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto preview = std::make_unique<ReportPreview>(queue, images);
+        preview->openWindow();
+        auto *across = preview->findChild<QSpinBox *>(QStringLiteral("?PAGESACROSS"));
+        auto *down = preview->findChild<QSpinBox *>(QStringLiteral("?PAGESDOWN"));
+        down->setValue(10); // a 1 x 10 grid first, outside the timing
+        QApplication::processEvents();
+        state.ResumeTiming();
+        across->setValue(10); // 10 x 10: the 10 cells removed, 100 built, positioned, filled, drawn
+        QApplication::processEvents();
+        QImage shot = preview->grab().toImage();
+        benchmark::DoNotOptimize(shot.bits());
+        state.PauseTiming();
+        preview.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TenByTenGridBuiltAndFilled)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,180 @@
+// The sheet's hot interaction: Tab into an expense field recalculates and redisplays every control.
+// Also: the time from the program entry to the sheet's event loop, splash and first-use notice skipped.
+#include "app/Application.h"
+#include "budget/ProgramState.h"
+#include "budget/Recalculation.h"
+#include "labels/SettingsFile.h"
+#include "messages/QtUserInterface.h"
+#include "sheet/BudgetSheet.h"
+#include "sheet/BudgetSheetWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+using namespace tfx;
+
+namespace {
+
+// Documents that only recalculate on open and never write: the sheet's own cost alone.
+class NoDocuments : public SheetDocuments
+{
+public:
+    NoDocuments(ProgramState &state, SheetDisplay &sheet)
+        : m_state(state)
+        , m_sheet(sheet)
+    { }
+    bool loadLastDocument() override { return false; }
+    void OPENLEDGERBOOK() override { DISPLAYSELECTION(m_state, m_sheet); }
+    void SAVERECORD() override { }
+    void fileNew() override { }
+    void fileOpen() override { }
+    void fileSaveAs() override { }
+    void closeDocument() override { }
+
+private:
+    ProgramState &m_state;
+    SheetDisplay &m_sheet;
+};
+
+void waitUntilActive(QWidget &window)
+{
+    window.activateWindow();
+    QElapsedTimer timer;
+    timer.start();
+    while (QApplication::activeWindow() != &window && timer.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+void pressTab()
+{
+    QWidget *focus = QApplication::focusWidget();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(focus, &press);
+    QApplication::sendEvent(QApplication::focusWidget(), &release);
+}
+
+void reportPercentiles(benchmark::State &state, std::vector<double> &micros)
+{
+    std::sort(micros.begin(), micros.end());
+    const auto at = [&](double q) {
+        return micros[std::min(micros.size() - 1, std::size_t(q * double(micros.size())))];
+    };
+    state.counters["median_us"] = at(0.5);
+    state.counters["p99_us"] = at(0.99);
+    state.counters["max_us"] = micros.back();
+}
+
+// Tabs through the sixty expense amounts and need boxes, starting again at ?MOV:E1 after the last.
+void tabThroughExpenses(benchmark::State &state, BudgetSheet &sheet)
+{
+    QWidget *first = sheet.window().control(QStringLiteral("?MOV:E1"));
+    QWidget *last = sheet.window().control(QStringLiteral("?MOV:C215"));
+    sheet.state().record.setIncome(3000);
+    for (int line = 1; line <= 15; ++line)
+        sheet.state().record.setExpense(Column::Left, line, Money::fromCents(1000 * line + 99));
+    first->setFocus(Qt::TabFocusReason);
+    std::vector<double> micros;
+    micros.reserve(1000);
+    for (auto _ : state) {
+        if (QApplication::focusWidget() == last) {
+            state.PauseTiming();
+            first->setFocus(Qt::TabFocusReason);
+            state.ResumeTiming();
+        }
+        const auto start = std::chrono::steady_clock::now();
+        pressTab();
+        const auto end = std::chrono::steady_clock::now();
+        const double us = std::chrono::duration<double, std::micro>(end - start).count();
+        micros.push_back(us);
+        state.SetIterationTime(us / 1e6);
+    }
+    reportPercentiles(state, micros);
+}
+
+void BM_TabIntoExpenseField(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    ProgramState program;
+    QtUserInterface ui;
+    SettingsFile settings(dir.path());
+    BudgetSheet sheet(program, ui, settings, {},
+        [&](SheetDisplay &display) { return std::make_unique<NoDocuments>(program, display); });
+    sheet.startUp();
+    waitUntilActive(sheet.window());
+    tabThroughExpenses(state, sheet);
+}
+BENCHMARK(BM_TabIntoExpenseField)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The same with the program's own document commands, each Tab saving the record into the document.
+void BM_TabIntoExpenseFieldWithSave(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    {
+        ProgramState program;
+        QtUserInterface ui;
+        SettingsFile settings(dir.path());
+        BudgetSheet sheet(program, ui, settings);
+        sheet.startUp();
+        waitUntilActive(sheet.window());
+        tabThroughExpenses(state, sheet);
+        sheet.documents().closeDocument();
+    }
+    QDir::setCurrent(previous);
+}
+BENCHMARK(BM_TabIntoExpenseFieldWithSave)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// From the program entry to the event loop of the sheet, which is left at once.
+void BM_ProgramEntryToEventLoop(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+    std::vector<double> micros;
+    for (auto _ : state) {
+        ProgramOptions options;
+        options.showSplash = false;
+        options.showFirstUseNotice = false;
+        std::chrono::steady_clock::time_point reached;
+        options.onEventLoop = [&](BudgetSheet &sheet) {
+            reached = std::chrono::steady_clock::now();
+            sheet.window().menuItem(5)->trigger(); // File > Exit
+        };
+        const auto start = std::chrono::steady_clock::now();
+        runProgram(options);
+        const double us = std::chrono::duration<double, std::micro>(reached - start).count();
+        micros.push_back(us);
+        state.SetIterationTime(us / 1e6);
+    }
+    reportPercentiles(state, micros);
+    QDir::setCurrent(previous);
+}
+BENCHMARK(BM_ProgramEntryToEventLoop)->Iterations(50)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

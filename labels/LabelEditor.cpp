@@ -1,0 +1,256 @@
+// The label editors: one window shape read from a layout table, working in place on the labels.
+#include "labels/LabelEditor.h"
+
+#include "messages/DialogUnits.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace tfx {
+
+namespace {
+
+QString withoutTrailingBlanks(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.left(end);
+}
+
+QLabel *addText(QWidget *parent, const char *name, const QString &content, const QFont &font, QPoint at)
+{
+    auto *label = new QLabel(content, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    label->adjustSize();
+    label->move(at);
+    return label;
+}
+
+// The column headers stand at the same places in both editors.
+struct HeaderText
+{
+    const char *name;
+    const char *text;
+    int x;
+};
+
+constexpr HeaderText kHeaders[] = {
+    {"?STRING2", "Default Name", 10},
+    {"?STRING22", "Custom Name", 85},
+    {"?STRING10", "Default Name", 195},
+    {"?STRING23", "Custom Name", 272},
+};
+constexpr int kHeaderY = 29;
+constexpr int kHeadingX = 101;
+constexpr int kHeadingY = 6;
+constexpr int kEntryWidth = 60;
+constexpr int kEntryHeight = 10;
+constexpr int kButtonHeight = 14;
+constexpr int kCancelWidth = 36;
+constexpr int kResetWidth = 67;
+constexpr int kOkWidth = 35;
+constexpr int kDefaultShownWidth = 9;
+
+// A substituted face may need more room than the button widths of the definition: widen a button about
+// its centre, then move its neighbours apart so that they keep at least `gap` between them.
+void keepCaptionsWhole(QPushButton *left, QPushButton *middle, QPushButton *right, int gap)
+{
+    for (QPushButton *button : {left, middle, right}) {
+        const int needed = button->fontMetrics().horizontalAdvance(button->text()) + 2 * gap;
+        if (needed > button->width()) {
+            const QRect box = button->geometry();
+            button->setGeometry(box.center().x() - needed / 2, box.y(), needed, box.height());
+        }
+    }
+    if (left->geometry().right() + gap >= middle->x())
+        left->move(middle->x() - gap - left->width(), left->y());
+    if (middle->geometry().right() + gap >= right->x())
+        right->move(middle->geometry().right() + gap + 1, right->y());
+}
+
+std::vector<int> numbers(int from, int to)
+{
+    std::vector<int> result;
+    for (int n = from; n <= to; ++n)
+        result.push_back(n);
+    return result;
+}
+
+} // namespace
+
+const LabelEditorLayout &expenseEditorLayout()
+{
+    static const LabelEditorLayout layout {
+        "Set Expense Field Names",
+        353,
+        328,
+        43,
+        16,
+        {numbers(1, 15), 16, 81},
+        {numbers(16, 30), 194, 268},
+        297,
+        97,
+        141,
+        225,
+    };
+    return layout;
+}
+
+const LabelEditorLayout &debtEditorLayout()
+{
+    // Label 40 heads the left half, as debt line 10 heads the debt section of the sheet.
+    static const LabelEditorLayout layout {
+        "Set Debt Field Names",
+        353,
+        183,
+        43,
+        15,
+        {{40, 31, 32, 33, 34}, 13, 79},
+        {numbers(35, 39), 194, 268},
+        155,
+        94,
+        138,
+        222,
+    };
+    return layout;
+}
+
+LabelEditorDialog::LabelEditorDialog(
+    const LabelEditorLayout &layout, Labels &labels, SettingsFile &settings, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_layout(layout)
+    , m_labels(labels)
+    , m_settings(settings)
+{
+    setObjectName(QStringLiteral("LabelEditor"));
+    setWindowTitle(QStringLiteral("Set Field Names"));
+    setModal(true);
+    setFont(windowFont());
+    const DialogUnits du(font());
+    QFont bold = font();
+    bold.setBold(true);
+
+    QLabel *heading = addText(this, "?STRING1", QString::fromLatin1(layout.heading),
+        headingFont(14, true, false), du.point(kHeadingX, kHeadingY));
+    setTextColour(heading, QColor(0x00, 0x00, 0x80));
+    for (const HeaderText &header : kHeaders)
+        addText(this, header.name, QString::fromLatin1(header.text), bold, du.point(header.x, kHeaderY));
+
+    int right = 0;
+    for (const LabelEditorColumn *column : {&layout.left, &layout.right}) {
+        int y = layout.firstRowY;
+        for (const int n : column->labels) {
+            const QRect box = du.rect(column->entryX, y, kEntryWidth, kEntryHeight);
+            auto *shown = new QLabel(withoutTrailingBlanks(m_labels.DEF[n].left(kDefaultShownWidth)), this);
+            shown->setObjectName(QStringLiteral("?DEF%1").arg(n));
+            shown->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            shown->adjustSize();
+            shown->setGeometry(du.x(column->defaultX), box.y(), shown->width(), box.height());
+
+            auto *entry = new QLineEdit(this);
+            entry->setObjectName(QStringLiteral("?FIELD%1").arg(n));
+            entry->setMaxLength(Labels::labelWidth(n));
+            entry->setGeometry(box);
+            // A completed entry reaches its label at once, as the buttons below also make sure.
+            connect(entry, &QLineEdit::editingFinished, this, [this, n, entry] { storeEntry(n, entry); });
+            m_entries.emplace_back(n, entry);
+            right = std::max(right, box.right());
+            y += layout.rowStep;
+        }
+    }
+
+    const auto button = [this, &du, &layout](const char *name, const char *text, int x, int width) {
+        auto *b = new QPushButton(QString::fromLatin1(text), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(du.rect(x, layout.buttonY, width, kButtonHeight));
+        return b;
+    };
+    QPushButton *cancel = button("?CANCELBUTTON", "Cancel", layout.cancelX, kCancelWidth);
+    QPushButton *reset = button("?BUTTON3", "Reset to Defaults", layout.resetX, kResetWidth);
+    QPushButton *ok = button("?OKBUTTON", "OK", layout.okX, kOkWidth);
+    keepCaptionsWhole(cancel, reset, ok, du.x(4));
+    // Enter in an entry presses OK; a focused button still answers Enter itself.
+    ok->setDefault(true);
+    connect(cancel, &QPushButton::clicked, this, &LabelEditorDialog::reject);
+    connect(reset, &QPushButton::clicked, this, &LabelEditorDialog::resetToDefaults);
+    connect(ok, &QPushButton::clicked, this, &LabelEditorDialog::accept);
+
+    setFixedSize(std::max(du.x(layout.width), right + du.x(10)), du.y(layout.height));
+    showLabels();
+    m_entries.front().second->setFocus();
+}
+
+QLineEdit *LabelEditorDialog::entry(int n) const
+{
+    for (const auto &[label, edit] : m_entries) {
+        if (label == n)
+            return edit;
+    }
+    return nullptr;
+}
+
+void LabelEditorDialog::storeEntry(int n, const QLineEdit *edit)
+{
+    m_labels.FIELD[n] = edit->text().leftJustified(Labels::labelWidth(n), QLatin1Char(' '), true);
+}
+
+void LabelEditorDialog::storeEntries()
+{
+    for (const auto &[n, edit] : m_entries)
+        storeEntry(n, edit);
+}
+
+void LabelEditorDialog::showLabels()
+{
+    for (const auto &[n, edit] : m_entries) {
+        edit->setText(withoutTrailingBlanks(m_labels.FIELD[n]));
+        edit->setCursorPosition(0);
+    }
+}
+
+void LabelEditorDialog::resetToDefaults()
+{
+    for (const auto &[n, edit] : m_entries)
+        m_labels.FIELD[n] = m_labels.DEF[n];
+    showLabels();
+}
+
+void LabelEditorDialog::accept()
+{
+    storeEntries();
+    int first = Labels::kCount;
+    int last = 1;
+    for (const auto &[n, edit] : m_entries) {
+        first = std::min(first, n);
+        last = std::max(last, n);
+    }
+    // All labels of this editor, changed or not, and the four carried settings as they were loaded.
+    storeLabels(m_labels, m_settings, first, last);
+    QDialog::accept();
+}
+
+void LabelEditorDialog::reject()
+{
+    // What was typed stays in force; only the settings file is left alone.
+    storeEntries();
+    QDialog::reject();
+}
+
+void CUSTOMNAMES(Labels &labels, SettingsFile &settings, QWidget *parent)
+{
+    LabelEditorDialog editor(expenseEditorLayout(), labels, settings, parent);
+    editor.exec();
+}
+
+void CUSTOMDEBTNAMES(Labels &labels, SettingsFile &settings, QWidget *parent)
+{
+    LabelEditorDialog editor(debtEditorLayout(), labels, settings, parent);
+    editor.exec();
+}
+
+} // namespace tfx

@@ -1,0 +1,88 @@
+// The about box; its link button hands the home page to the browser and leaves the box open.
+#include "messages/AboutBox.h"
+
+#include "messages/DialogUnits.h"
+#include "messages/HomePage.h"
+#include "messages/WindowIcons.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace tfx {
+
+namespace {
+
+// Texts stand on the white panel behind them; labels draw no background of their own.
+QLabel *text(QWidget *parent, const char *name, const QString &content, const QFont &font, QPoint at)
+{
+    auto *label = new QLabel(content, parent);
+    if (name)
+        label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    label->adjustSize();
+    label->move(at);
+    return label;
+}
+
+} // namespace
+
+AboutDialog::AboutDialog(UserInterface &ui, QWidget *parent)
+    : QDialog(parent,
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint)
+    , m_ui(ui)
+{
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("About Tallyfox"));
+    setWindowIcon(noticeIcon());
+    setModal(true);
+    setFont(windowFont());
+    const DialogUnits du(font());
+    setFixedSize(du.size(240, 160));
+
+    auto *panel = new QFrame(this);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setLineWidth(2);
+    panel->setAutoFillBackground(true);
+    QPalette white = panel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(white);
+    panel->setGeometry(du.rect(5, 5, 230, 132));
+
+    QFont bold = font();
+    bold.setBold(true);
+    QLabel *title = text(
+        this, "?STRING12", QStringLiteral("Tallyfox v2.1"), headingFont(14, true, false), du.point(13, 19));
+    setTextColour(title, QColor(0x00, 0x00, 0x80));
+    text(this, "?STRING14", QStringLiteral("Written by:"), bold, du.point(100, 48));
+    text(this, nullptr, QStringLiteral("The Tallyfox Authors"), bold, du.point(110, 60));
+
+    auto *link = new QPushButton(QString::fromLatin1(kHomePageAddress), this);
+    link->setObjectName(QStringLiteral("?LINK"));
+    link->setFont(bold);
+    setTextColour(link, Qt::blue);
+    link->setCursor(Qt::PointingHandCursor);
+    link->setAutoDefault(false);
+    link->setGeometry(QRect(du.point(53, 97), QSize(du.x(150), link->sizeHint().height())));
+    connect(link, &QPushButton::clicked, this, [this] { openHomePage(m_ui); });
+
+    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("?OK"));
+    ok->setDefault(true);
+    // 30 units wide centres the button under the panel, as the definition's placement intends.
+    ok->setGeometry(QRect(du.point(105, 142),
+        QSize(std::max(du.x(30), ok->minimumSizeHint().width()), ok->sizeHint().height())));
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    ok->setFocus();
+}
+
+void AboutBox(UserInterface &ui, QWidget *parent)
+{
+    AboutDialog box(ui, parent);
+    box.exec();
+}
+
+} // namespace tfx

@@ -1,0 +1,106 @@
+// The splash window: two bevelled panels, the product name, the version and an owner line.
+#include "messages/SplashScreen.h"
+
+#include "messages/DialogUnits.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+
+namespace tfx {
+
+namespace {
+
+QFrame *bevel(QWidget *parent, const DialogUnits &du, QRect units, QFrame::Shadow shadow)
+{
+    auto *frame = new QFrame(parent);
+    frame->setFrameStyle(QFrame::Panel | shadow);
+    frame->setLineWidth(2);
+    frame->setGeometry(du.rect(units.x(), units.y(), units.width(), units.height()));
+    return frame;
+}
+
+} // namespace
+
+SplashWindow::SplashWindow(std::chrono::milliseconds delay, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("SplashScreen"));
+    setModal(true);
+    setFont(windowFont());
+    const DialogUnits du(font());
+    setFixedSize(du.size(204, 94));
+
+    // The outer panel is drawn one unit shorter than defined so its lower edge stays inside the window.
+    bevel(this, du, {0, 0, 204, 94}, QFrame::Raised);
+    bevel(this, du, {7, 6, 191, 83}, QFrame::Sunken);
+    bevel(this, du, {11, 62, 182, 12}, QFrame::Sunken);
+
+    auto *name = new QLabel(QStringLiteral("Tallyfox"), this);
+    name->setObjectName(QStringLiteral("?STRING4"));
+    name->setFont(headingFont(14, true, true));
+    setTextColour(name, QColor(0x00, 0x00, 0x80));
+    name->setGeometry(du.rect(17, 28, 178, 18));
+
+    auto *version = new QLabel(QStringLiteral("Version 2.1"), this);
+    version->setObjectName(QStringLiteral("?STRING3"));
+    version->setFont(headingFont(8, true, false));
+    version->setAlignment(Qt::AlignCenter);
+    version->setGeometry(du.rect(97, 46, 95, 12));
+
+    auto *owner = new QLabel(QStringLiteral("Copyright \u00A9 2026 The Tallyfox Authors"), this);
+    owner->setObjectName(QStringLiteral("?STRING1"));
+    owner->setAlignment(Qt::AlignCenter);
+    owner->setGeometry(du.rect(11, 76, 182, 12));
+
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(delay);
+    connect(&m_timer, &QTimer::timeout, this, &QDialog::accept);
+}
+
+void SplashWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame = geometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    if (!m_timer.isActive())
+        m_timer.start();
+}
+
+void SplashWindow::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
+        accept();
+        return;
+    }
+    QDialog::mousePressEvent(event);
+}
+
+void SplashWindow::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        accept();
+        return;
+    }
+    QDialog::mouseDoubleClickEvent(event);
+}
+
+void SplashWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Only the timer and the mouse close the splash; Escape must not cut the greeting short.
+    event->ignore();
+}
+
+void SplashScreen(std::chrono::milliseconds delay)
+{
+    SplashWindow splash(delay);
+    splash.exec();
+}
+
+} // namespace tfx

@@ -1,0 +1,36 @@
+// The frameless splash window shown at start before the budget sheet appears.
+#pragma once
+
+#include <QDialog>
+#include <QTimer>
+
+#include <chrono>
+
+namespace tfx {
+
+inline constexpr std::chrono::milliseconds kSplashDelay {5000};
+
+// Closes at the first tick of its timer, or at the first left click, left double click or right click.
+class SplashWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit SplashWindow(std::chrono::milliseconds delay = kSplashDelay, QWidget *parent = nullptr);
+
+    std::chrono::milliseconds delay() const { return m_timer.intervalAsDuration(); }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QTimer m_timer;
+};
+
+// Shows the splash modally and returns once it has closed. The program always uses the default delay.
+void SplashScreen(std::chrono::milliseconds delay = kSplashDelay);
+
+} // namespace tfx

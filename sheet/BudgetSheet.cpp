@@ -1,0 +1,171 @@
+// The budget sheet procedure: the start-up steps in order, the dispatch of each event, the shutdown.
+#include "sheet/BudgetSheet.h"
+
+#include "budget/Recalculation.h"
+#include "labels/Labels.h"
+#include "messages/HomePage.h"
+#include "messages/WindowIcons.h"
+#include "sheet/BudgetSheetWindow.h"
+#include "sheet/SheetLayout.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+namespace tfx {
+
+namespace {
+
+void call(const std::function<void()> &hook)
+{
+    if (hook)
+        hook();
+}
+
+// Step 5. Without a window manager nothing maximizes or activates the window; it then does both itself.
+void showMaximized(QWidget &window)
+{
+    window.showMaximized();
+    QCoreApplication::processEvents();
+    QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    if (window.frameGeometry().width() < area.width() / 2
+        || window.frameGeometry().height() < area.height() / 2)
+        window.setGeometry(area);
+}
+
+} // namespace
+
+BudgetSheet::BudgetSheet(ProgramState &state, UserInterface &ui, SettingsFile &settings, SheetHooks hooks,
+    DocumentsFactory documents)
+    : m_state(state)
+    , m_ui(ui)
+    , m_settings(settings)
+    , m_hooks(std::move(hooks))
+    , m_window(std::make_unique<BudgetSheetWindow>(state))
+{
+    m_documents = documents ? documents(*m_window)
+                            : std::make_unique<StoreDocuments>(m_state, m_ui, m_settings, *m_window);
+    m_window->setEventHandler([this](int control, SheetEvent event) { handle(control, event); });
+    m_window->setHelpHandlers([this] { call(m_hooks.helpContents); }, [this] { call(m_hooks.helpSearch); });
+}
+
+BudgetSheet::~BudgetSheet() = default;
+
+void BudgetSheet::run()
+{
+    startUp();
+    runEventLoop();
+}
+
+void BudgetSheet::startUp()
+{
+    // Step 1, building the window, was the constructor's.
+    m_helpFile = QStringLiteral("tfx.hlp"); // 2. the help file
+    SETUPINITVARIABLES(m_state.labels, m_settings); // 3. labels
+    call(m_hooks.splashScreen); // 4. splash, the sheet still hidden
+    showMaximized(*m_window); // 5.
+    m_window->setWindowIcon(programIcon()); // 6.
+    checkScreenSize(); // 7. RESOLUTION and a beep if wide
+    FIELDCOMMA(m_state.labels); // 8. captions
+    const bool newFile = m_documents->loadLastDocument(); // 9. which document
+    m_documents->OPENLEDGERBOOK(); // 10. open, title, recalculate
+    m_window->redisplay(); // 11.
+    m_window->focusFirstControl();
+    if (newFile) // 12. first-use notice
+        call(m_hooks.newFileOpened);
+    // Step 13, the event loop, is runEventLoop().
+}
+
+void BudgetSheet::runEventLoop()
+{
+    if (!m_leaving) {
+        QEventLoop loop;
+        m_loop = &loop;
+        if (m_loopStarted)
+            QTimer::singleShot(0, &loop, m_loopStarted);
+        loop.exec();
+        m_loop = nullptr;
+    }
+    m_documents->closeDocument();
+    m_window->allowClose();
+    m_window->close();
+}
+
+void BudgetSheet::checkScreenSize()
+{
+    if (m_window->dialogUnits().isWiderThan(m_window->clientWidth(), kNarrowSheetUnits)) {
+        RESOLUTION();
+        m_ui.beep();
+    }
+}
+
+void BudgetSheet::RESOLUTION()
+{
+    m_K = kResolutionK;
+    m_window->placeControls(m_K);
+}
+
+void BudgetSheet::handle(int control, SheetEvent event)
+{
+    if (m_leaving)
+        return;
+    switch (dispatchAction(control, event)) {
+    case SheetAction::Nothing:
+        break;
+    case SheetAction::SaveAndLeave:
+        m_documents->SAVERECORD();
+        leaveLoop();
+        break;
+    case SheetAction::FileNew:
+        m_documents->fileNew();
+        break;
+    case SheetAction::FileOpen:
+        m_documents->fileOpen();
+        break;
+    case SheetAction::FileSaveAs:
+        m_documents->fileSaveAs();
+        break;
+    case SheetAction::Report:
+        m_documents->SAVERECORD();
+        call(m_hooks.report);
+        m_documents->OPENLEDGERBOOK();
+        break;
+    case SheetAction::CustomNames:
+        call(m_hooks.customNames);
+        FIELDCOMMA(m_state.labels);
+        break;
+    case SheetAction::CustomDebtNames:
+        call(m_hooks.customDebtNames);
+        FIELDCOMMA(m_state.labels);
+        break;
+    case SheetAction::HomePage:
+        openHomePage(m_ui);
+        break;
+    case SheetAction::AboutBox:
+        call(m_hooks.aboutBox);
+        break;
+    case SheetAction::RecalculateAndSave:
+        recalculateAndSave();
+        break;
+    }
+}
+
+void BudgetSheet::recalculateAndSave()
+{
+    DISPLAYSELECTION(m_state, *m_window);
+    m_documents->SAVERECORD();
+}
+
+void BudgetSheet::leaveLoop()
+{
+    m_leaving = true;
+    if (m_loop)
+        m_loop->quit();
+}
+
+} // namespace tfx

@@ -1,0 +1,87 @@
+// BudgetSheet: the procedure that runs the whole program: start-up, the sheet's event loop, shutdown.
+#pragma once
+
+#include "budget/ProgramState.h"
+#include "labels/SettingsFile.h"
+#include "messages/UserInterface.h"
+#include "sheet/SheetDispatch.h"
+#include "sheet/SheetDocuments.h"
+#include "sheet/SheetHooks.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QEventLoop;
+
+namespace tfx {
+
+class BudgetSheetWindow;
+
+class BudgetSheet
+{
+public:
+    using DocumentsFactory = std::function<std::unique_ptr<SheetDocuments>(SheetDisplay &sheet)>;
+
+    // Start-up step 1: builds the sheet window and binds its controls. Not shown yet.
+    // Without a factory the sheet works on the document file through DocumentCommands.
+    BudgetSheet(ProgramState &state, UserInterface &ui, SettingsFile &settings, SheetHooks hooks = {},
+        DocumentsFactory documents = {});
+    ~BudgetSheet();
+    BudgetSheet(const BudgetSheet &) = delete;
+    BudgetSheet &operator=(const BudgetSheet &) = delete;
+
+    // Steps 2 to 13, then the shutdown: returns when the user has left.
+    void run();
+    // Steps 2 to 12.
+    void startUp();
+    // Step 13 and the shutdown.
+    void runEventLoop();
+
+    // Called once the event loop runs.
+    void setLoopStarted(std::function<void()> started) { m_loopStarted = std::move(started); }
+
+    // Step 7: RESOLUTION and one beep when the sheet is wider than 429 dialog units.
+    void checkScreenSize();
+    // Places every control from the base layout x K (K := 1.55).
+    void RESOLUTION();
+
+    // The dispatch: the first matching row's action for the event.
+    void handle(int control, SheetEvent event);
+
+    ProgramState &state() { return m_state; }
+    UserInterface &ui() { return m_ui; }
+    SettingsFile &settings() { return m_settings; }
+    SheetHooks &hooks() { return m_hooks; }
+    BudgetSheetWindow &window() { return *m_window; }
+    SheetDocuments &documents() { return *m_documents; }
+    // The document commands, for the report; null when a test stands in for them.
+    DocumentCommands *documentCommands() { return m_documents->commands(); }
+
+    QString helpFile() const { return m_helpFile; }
+    // K in thousandths; 0 until RESOLUTION has run.
+    int K() const { return m_K; }
+    // Set once the loop is to be left (close request or Exit).
+    bool leaving() const { return m_leaving; }
+
+private:
+    void recalculateAndSave();
+    void leaveLoop();
+
+    ProgramState &m_state;
+    UserInterface &m_ui;
+    SettingsFile &m_settings;
+    SheetHooks m_hooks;
+    std::unique_ptr<BudgetSheetWindow> m_window;
+    std::unique_ptr<SheetDocuments> m_documents;
+    QString m_helpFile;
+    int m_K = 0;
+    bool m_leaving = false;
+    QEventLoop *m_loop = nullptr;
+    std::function<void()> m_loopStarted;
+};
+
+inline constexpr int kNarrowSheetUnits = 429;
+
+} // namespace tfx

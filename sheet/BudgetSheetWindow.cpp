@@ -1,0 +1,440 @@
+// Builds the budget sheet from its tables, shows the variables and reports events to the dispatch.
+#include "sheet/BudgetSheetWindow.h"
+
+#include "budget/ProgramState.h"
+#include "sheet/SheetBindings.h"
+#include "sheet/SheetControls.h"
+#include "sheet/SheetEntry.h"
+#include "sheet/SheetLayout.h"
+#include "sheet/TextStyles.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include <algorithm>
+
+// The pictures live in the library's resources, which a static library must register itself.
+static void initSheetResources()
+{
+    Q_INIT_RESOURCE(tallyfox);
+}
+
+namespace tfx {
+
+namespace {
+
+enum class ItemKind { Command, Separator, HelpContents, HelpSearch };
+
+struct MenuRow
+{
+    int number; // 0: the menu has no number
+    const char *useName;
+    const char *text;
+};
+
+struct MenuItemRow
+{
+    int menu; // index into kMenus
+    ItemKind kind;
+    int number;
+    const char *useName;
+    const char *text;
+};
+
+const MenuRow kMenus[] = {
+    {MenuFile, "?FILE", "&File"},
+    {0, "", "&Report"},
+    {0, "", "&Customize Labels"},
+    {MenuHelp, "?HELP", "&Help"},
+};
+
+const MenuItemRow kMenuItems[] = {
+    {0, ItemKind::Command, MenuFileNew, "?FILENEW", "&New Tallyfox File..."},
+    {0, ItemKind::Command, MenuFileOpen, "?FILEOPEN", "&Open Tallyfox File ..."},
+    {0, ItemKind::Command, MenuFileSaveAs, "?FILESAVEAS", "&Save Tallyfox File As ..."},
+    {0, ItemKind::Separator, 0, "", ""},
+    {0, ItemKind::Command, MenuFileExit, "?FILEEXIT", "E&xit"},
+    {1, ItemKind::Command, MenuReport, "?TFXREPORT", "Print Tallyfox Report"},
+    {2, ItemKind::Command, MenuCustomExpense, "?CUSTOMEXPENSEFIELDS", "Set up Custom Expense Labels"},
+    {2, ItemKind::Command, MenuCustomDebt, "?CUSTOMDEBTFIELDS", "Set up Custom Debt Labels"},
+    {3, ItemKind::HelpContents, 0, "", "How to Use Tallyfox ..."},
+    {3, ItemKind::HelpSearch, 0, "", "Search Tallyfox Help..."},
+    {3, ItemKind::Separator, 0, "", ""},
+    {3, ItemKind::Command, MenuHomePage, "?TALLYFOX", "&Go to Tallyfox Home Page..."},
+    {3, ItemKind::Separator, 0, "", ""},
+    {3, ItemKind::Separator, 0, "", ""},
+    {3, ItemKind::Command, MenuHelpAbout, "?HELPABOUT", "About Tallyfox ..."},
+};
+
+constexpr int kIncomeEntryWidth = 60; // dialog units; the base layout leaves the income entry's width alone
+constexpr int kCanvasMargin = 5; // dialog units right of and below the arrangement
+constexpr int kRefusalNoteWidth = 160; // dialog units
+constexpr int kRefusalNoteMilliseconds = 8000;
+constexpr int kSectionEdge = 6; // pixels of a section picture's shaded edge
+
+void paintSection(QWidget *widget, Section section)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, sectionColor(section));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void applyStyle(QWidget *widget, TextStyle style, const QFont &windowFont)
+{
+    widget->setFont(styleFont(style, windowFont));
+    const QColor color = styleColor(style);
+    if (color.isValid()) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::WindowText, color);
+        widget->setPalette(palette);
+    }
+}
+
+bool isUserFocus(Qt::FocusReason reason)
+{
+    // Focus coming back after a menu or another window is not a selection.
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+}
+
+} // namespace
+
+BudgetSheetWindow::BudgetSheetWindow(ProgramState &state, QWidget *parent)
+    : QMainWindow(parent,
+        Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+            | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
+    , m_state(state)
+    , m_windowFont(sheetWindowFont())
+    , m_units(m_windowFont)
+{
+    initSheetResources();
+    setObjectName(QStringLiteral("BudgetSheet"));
+    setFont(m_windowFont);
+    buildMenus();
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("SheetScrollArea"));
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(false);
+    m_canvas = new QWidget;
+    m_canvas->setObjectName(QStringLiteral("SheetCanvas"));
+    m_refusalNote = new QLabel(m_canvas);
+    m_refusalNote->setObjectName(QStringLiteral("RefusalNote"));
+    m_refusalNote->setTextFormat(Qt::PlainText);
+    m_refusalNote->setWordWrap(true);
+    m_refusalNote->setStyleSheet(QStringLiteral("QLabel { background: #FFFFE1; color: black; "
+                                                "border: 1px solid #7D8CA3; padding: 2px; }"));
+    m_refusalNote->hide();
+    m_refusalTimer = new QTimer(this);
+    m_refusalTimer->setSingleShot(true);
+    m_refusalTimer->setInterval(kRefusalNoteMilliseconds);
+    connect(m_refusalTimer, &QTimer::timeout, m_refusalNote, &QWidget::hide);
+    buildControls();
+    m_scroll->setWidget(m_canvas);
+    setCentralWidget(m_scroll);
+
+    // On every screen the sheet shows the scaled arrangement; the overlapping positions of the
+    // window definition are never used.
+    placeControls(kResolutionK);
+    redisplay();
+}
+
+BudgetSheetWindow::~BudgetSheetWindow() = default;
+
+void BudgetSheetWindow::setHelpHandlers(std::function<void()> contents, std::function<void()> search)
+{
+    m_helpContents = std::move(contents);
+    m_helpSearch = std::move(search);
+}
+
+void BudgetSheetWindow::buildMenus()
+{
+    m_menuItems.assign(MenuHelpAbout + 1, nullptr);
+    std::vector<QMenu *> menus;
+    for (const MenuRow &row : kMenus) {
+        QMenu *menu = menuBar()->addMenu(QString::fromLatin1(row.text));
+        menu->setObjectName(QString::fromLatin1(row.useName));
+        // The Help menu shows two separators in a row.
+        menu->setSeparatorsCollapsible(false);
+        if (row.number)
+            menu->menuAction()->setProperty("controlNumber", row.number);
+        menus.push_back(menu);
+    }
+    for (const MenuItemRow &row : kMenuItems) {
+        QMenu *menu = menus[static_cast<std::size_t>(row.menu)];
+        if (row.kind == ItemKind::Separator) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction *action = menu->addAction(QString::fromLatin1(row.text));
+        switch (row.kind) {
+        case ItemKind::Command: {
+            action->setObjectName(QString::fromLatin1(row.useName));
+            action->setProperty("controlNumber", row.number);
+            m_menuItems[static_cast<std::size_t>(row.number)] = action;
+            const int number = row.number;
+            connect(action, &QAction::triggered, this, [this, number] { post(number, SheetEvent::Chosen); });
+            break;
+        }
+        case ItemKind::HelpContents:
+            connect(action, &QAction::triggered, this, [this] {
+                if (m_helpContents)
+                    m_helpContents();
+            });
+            break;
+        case ItemKind::HelpSearch:
+            connect(action, &QAction::triggered, this, [this] {
+                if (m_helpSearch)
+                    m_helpSearch();
+            });
+            break;
+        case ItemKind::Separator:
+            break;
+        }
+    }
+}
+
+void BudgetSheetWindow::buildControls()
+{
+    const auto controls = sheetControls();
+    m_controls.reserve(controls.size());
+    for (const ControlDef &def : controls) {
+        QWidget *widget = createControl(def);
+        widget->setObjectName(def.useName);
+        widget->setProperty("controlNumber", def.number);
+        m_controls.push_back(widget);
+        if (def.kind == ControlKind::Entry || def.kind == ControlKind::NeedBox) {
+            widget->installEventFilter(this);
+            m_focusOrder.push_back(widget);
+        }
+    }
+    // The section pictures lie behind every other control, and the fixed captions above the values,
+    // whose pictures may reach into a caption's box with leading blanks.
+    for (const ControlDef &def : controls) {
+        if (def.kind == ControlKind::Picture)
+            control(def.number)->lower();
+        else if (def.kind == ControlKind::Caption)
+            control(def.number)->raise();
+    }
+    // Tab follows the window order.
+    for (std::size_t i = 1; i < m_focusOrder.size(); ++i)
+        QWidget::setTabOrder(m_focusOrder[i - 1], m_focusOrder[i]);
+}
+
+QWidget *BudgetSheetWindow::createControl(const ControlDef &def)
+{
+    switch (def.kind) {
+    case ControlKind::Caption:
+    case ControlKind::Value: {
+        auto *label = new QLabel(m_canvas);
+        label->setTextFormat(Qt::PlainText);
+        label->setText(def.binding == Binding::None ? def.text : QString());
+        // Text sits at the top of its box, as a static text of the window definition does.
+        label->setAlignment((def.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+        applyStyle(label, def.style, m_windowFont);
+        paintSection(label, def.section);
+        return label;
+    }
+    case ControlKind::Picture: {
+        auto *picture = new QLabel(m_canvas);
+        picture->setPixmap(QPixmap(def.text));
+        picture->setScaledContents(true);
+        return picture;
+    }
+    case ControlKind::Entry: {
+        auto *entry = new SheetEntry(
+            def, [this, &def](const QString &text) { return storeEntryText(def, m_state, text); },
+            [this, &def] { return displayText(def, m_state); }, m_canvas);
+        connect(entry, &SheetEntry::refused, this,
+            [this, entry](const QString &message) { showRefusal(entry, message); });
+        connect(entry, &SheetEntry::stored, m_refusalNote, &QWidget::hide);
+        return entry;
+    }
+    case ControlKind::NeedBox: {
+        auto *box = new QCheckBox(m_canvas);
+        paintSection(box, def.section);
+        connect(
+            box, &QCheckBox::toggled, this, [this, &def](bool ticked) { storeNeed(def, m_state, ticked); });
+        return box;
+    }
+    }
+    return new QWidget(m_canvas);
+}
+
+int BudgetSheetWindow::naturalWidth(const ControlDef &def, QWidget *widget) const
+{
+    switch (def.kind) {
+    case ControlKind::Caption:
+        return widget->sizeHint().width();
+    case ControlKind::Value: {
+        // A value is as wide as its picture.
+        const QFontMetrics metrics(widget->font());
+        return metrics.horizontalAdvance(QString(pictureWidth(def.picture), QLatin1Char('0'))) + 2;
+    }
+    case ControlKind::Entry:
+        return m_units.toPixelsX(kIncomeEntryWidth);
+    case ControlKind::NeedBox:
+    case ControlKind::Picture:
+        return widget->sizeHint().width();
+    }
+    return widget->sizeHint().width();
+}
+
+void BudgetSheetWindow::placeControls(int kThousandths)
+{
+    QRect extent;
+    QRect sectionArea[3]; // the section pictures come first in the base layout
+    for (const LayoutBox &box : scaledLayout(kThousandths)) {
+        QWidget *widget = control(box.useName);
+        if (!widget)
+            continue;
+        const ControlDef &def = sheetControls()[static_cast<std::size_t>(
+            widget->property("controlNumber").toInt() - kFirstControlNumber)];
+        QRect rect = m_units.toPixels(box.x, box.y, 0, box.height);
+        rect.setWidth(box.width >= 0 ? m_units.toPixelsX(box.width) : naturalWidth(def, widget));
+        if (def.kind == ControlKind::Picture) {
+            sectionArea[static_cast<int>(def.section)] = rect;
+        } else if (def.kind == ControlKind::Value || def.kind == ControlKind::Caption) {
+            // A picture's width can reach past its section's edge; the box stops inside the section.
+            const QRect &area = sectionArea[static_cast<int>(def.section)];
+            if (area.isValid() && rect.right() > area.right() - kSectionEdge)
+                rect.setRight(std::max(rect.left(), area.right() - kSectionEdge));
+        }
+        widget->setGeometry(rect);
+        extent |= rect;
+    }
+    m_canvas->setFixedSize(extent.right() + 1 + m_units.toPixelsX(kCanvasMargin),
+        extent.bottom() + 1 + m_units.toPixelsY(kCanvasMargin));
+}
+
+void BudgetSheetWindow::focusFirstControl()
+{
+    QWidget *first = m_focusOrder.front();
+    first->setFocus(Qt::TabFocusReason);
+    if (auto *entry = qobject_cast<QLineEdit *>(first))
+        entry->selectAll();
+}
+
+int BudgetSheetWindow::clientWidth() const
+{
+    return width();
+}
+
+void BudgetSheetWindow::setTitle(const QString &title)
+{
+    setWindowTitle(title);
+}
+
+void BudgetSheetWindow::redisplay()
+{
+    const auto controls = sheetControls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ControlDef &def = controls[i];
+        QWidget *widget = m_controls[i];
+        switch (def.kind) {
+        case ControlKind::Value: {
+            auto *label = static_cast<QLabel *>(widget);
+            const QString text = displayText(def, m_state);
+            if (label->text() != text)
+                label->setText(text);
+            break;
+        }
+        case ControlKind::Entry:
+            static_cast<SheetEntry *>(widget)->showValue(displayText(def, m_state));
+            break;
+        case ControlKind::NeedBox: {
+            auto *box = static_cast<QCheckBox *>(widget);
+            const bool ticked = needTicked(def, m_state);
+            if (box->isChecked() != ticked) {
+                const QSignalBlocker blocker(box);
+                box->setChecked(ticked);
+            }
+            break;
+        }
+        case ControlKind::Caption:
+        case ControlKind::Picture:
+            break;
+        }
+    }
+}
+
+QWidget *BudgetSheetWindow::control(int number) const
+{
+    if (number < kFirstControlNumber || number > kLastControlNumber)
+        return nullptr;
+    return m_controls[static_cast<std::size_t>(number - kFirstControlNumber)];
+}
+
+QWidget *BudgetSheetWindow::control(const QString &useName) const
+{
+    const ControlDef *def = findControl(useName);
+    return def ? control(def->number) : nullptr;
+}
+
+QAction *BudgetSheetWindow::menuItem(int number) const
+{
+    if (number < 0 || number >= static_cast<int>(m_menuItems.size()))
+        return nullptr;
+    return m_menuItems[static_cast<std::size_t>(number)];
+}
+
+void BudgetSheetWindow::showRefusal(QWidget *entry, const QString &message)
+{
+    // A note under the entry rather than a message box: a box would take the focus in mid-Tab.
+    m_lastRefusal = message;
+    m_refusalNote->setText(message);
+    const int width = m_units.toPixelsX(kRefusalNoteWidth);
+    m_refusalNote->setFixedWidth(width);
+    m_refusalNote->adjustSize();
+    QPoint at(entry->x(), entry->geometry().bottom() + 2);
+    at.setX(std::min(at.x(), m_canvas->width() - width));
+    if (at.y() + m_refusalNote->height() > m_canvas->height())
+        at.setY(entry->y() - m_refusalNote->height() - 2);
+    m_refusalNote->move(at);
+    m_refusalNote->show();
+    m_refusalNote->raise();
+    m_refusalTimer->start();
+}
+
+void BudgetSheetWindow::post(int control, SheetEvent event)
+{
+    if (m_handler)
+        m_handler(control, event);
+}
+
+void BudgetSheetWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_closeAllowed) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    post(0, SheetEvent::CloseRequest);
+}
+
+bool BudgetSheetWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // "Selected": the control receives the focus. Runs before the control's own focus handling, so an
+    // entry entered by Tab selects its text after the sheet has been redisplayed.
+    if (event->type() == QEvent::FocusIn) {
+        if (isUserFocus(static_cast<QFocusEvent *>(event)->reason()))
+            post(watched->property("controlNumber").toInt(), SheetEvent::Selected);
+        // On a screen smaller than the arrangement the control with the focus is scrolled into view.
+        if (auto *widget = qobject_cast<QWidget *>(watched))
+            m_scroll->ensureWidgetVisible(widget);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace tfx

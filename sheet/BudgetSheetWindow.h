@@ -1,0 +1,96 @@
+// The budget sheet window: menus and controls built from the window tables, bound to the program state.
+#pragma once
+
+#include "budget/SheetDisplay.h"
+#include "sheet/SheetDispatch.h"
+#include "sheet/SheetUnits.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QTimer;
+class QScrollArea;
+
+namespace tfx {
+
+struct ControlDef;
+struct ProgramState;
+
+// Kept free of the record headers: moc cannot read <compare>.
+
+class BudgetSheetWindow : public QMainWindow, public SheetDisplay
+{
+    Q_OBJECT
+public:
+    using EventHandler = std::function<void(int control, SheetEvent event)>;
+
+    explicit BudgetSheetWindow(ProgramState &state, QWidget *parent = nullptr);
+    ~BudgetSheetWindow() override;
+
+    // Every menu item and control event goes to `handler`.
+    void setEventHandler(EventHandler handler) { m_handler = std::move(handler); }
+    // The two help items are served without the dispatch.
+    void setHelpHandlers(std::function<void()> contents, std::function<void()> search);
+
+    void setTitle(const QString &title) override;
+    void redisplay() override;
+
+    const SheetUnits &dialogUnits() const { return m_units; }
+    // Sets every control listed in the base layout from its base box x K (thousandths), truncated.
+    void placeControls(int kThousandths);
+    // Width of the sheet's client area in pixels.
+    int clientWidth() const;
+
+    QWidget *control(int number) const;
+    QWidget *control(const QString &useName) const;
+    QAction *menuItem(int number) const;
+    QScrollArea *scrollArea() const { return m_scroll; }
+    QWidget *canvas() const { return m_canvas; }
+    // The controls that take the focus, in window order.
+    const std::vector<QWidget *> &focusOrder() const { return m_focusOrder; }
+
+    // The sheet opens ready for typing: the first control has the focus and its text selected, as Tab
+    // would leave it.
+    void focusFirstControl();
+
+    // The next close request is let through (shutdown), instead of going to the dispatch.
+    void allowClose() { m_closeAllowed = true; }
+    // The last refused entry text and why, as the user was told it.
+    QString lastRefusal() const { return m_lastRefusal; }
+    // The note beside the entry that tells why a value was refused; hidden when there is none.
+    QLabel *refusalNote() const { return m_refusalNote; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildMenus();
+    void buildControls();
+    QWidget *createControl(const ControlDef &def);
+    int naturalWidth(const ControlDef &def, QWidget *widget) const;
+    void post(int control, SheetEvent event);
+    void showRefusal(QWidget *entry, const QString &message);
+
+    ProgramState &m_state;
+    QFont m_windowFont;
+    SheetUnits m_units;
+    EventHandler m_handler;
+    std::function<void()> m_helpContents;
+    std::function<void()> m_helpSearch;
+    QScrollArea *m_scroll = nullptr;
+    QWidget *m_canvas = nullptr;
+    std::vector<QWidget *> m_controls; // index = number - 12
+    std::vector<QAction *> m_menuItems; // index = number
+    std::vector<QWidget *> m_focusOrder;
+    bool m_closeAllowed = false;
+    QString m_lastRefusal;
+    QLabel *m_refusalNote = nullptr;
+    QTimer *m_refusalTimer = nullptr;
+};
+
+} // namespace tfx

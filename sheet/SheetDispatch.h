@@ -1,0 +1,44 @@
+// The budget sheet's dispatch: which action runs for which control number and event kind.
+#pragma once
+
+namespace tfx {
+
+enum class SheetEvent {
+    Chosen, // a menu item was picked
+    Selected, // a control received the focus
+    CloseRequest, // the window is asked to close (no control)
+};
+
+enum class SheetAction {
+    Nothing,
+    SaveAndLeave, // SAVERECORD, then leave the loop
+    FileNew,
+    FileOpen,
+    FileSaveAs,
+    Report, // SAVERECORD, TFXREPORT, OPENLEDGERBOOK
+    CustomNames, // CUSTOMNAMES, FIELDCOMMA
+    CustomDebtNames, // CUSTOMDEBTNAMES, FIELDCOMMA
+    HomePage,
+    AboutBox,
+    RecalculateAndSave, // DISPLAYSELECTION, SAVERECORD
+};
+
+// Menu and item numbers 1..11.
+enum MenuNumber : int {
+    MenuFile = 1,
+    MenuFileNew = 2,
+    MenuFileOpen = 3,
+    MenuFileSaveAs = 4,
+    MenuFileExit = 5,
+    MenuReport = 6,
+    MenuCustomExpense = 7,
+    MenuCustomDebt = 8,
+    MenuHelp = 9,
+    MenuHomePage = 10,
+    MenuHelpAbout = 11,
+};
+
+// The first matching row of the dispatch table; `control` is ignored for a close request.
+SheetAction dispatchAction(int control, SheetEvent event);
+
+} // namespace tfx

@@ -1,0 +1,43 @@
+// The document commands as the budget sheet calls them, so a test can stand in for the document file.
+#pragma once
+
+#include "budget/DocumentCommands.h"
+
+namespace tfx {
+
+class SheetDocuments
+{
+public:
+    virtual ~SheetDocuments() = default;
+    virtual bool loadLastDocument() = 0; // true when a new document was created
+    virtual void OPENLEDGERBOOK() = 0;
+    virtual void SAVERECORD() = 0;
+    virtual void fileNew() = 0;
+    virtual void fileOpen() = 0;
+    virtual void fileSaveAs() = 0;
+    virtual void closeDocument() = 0;
+    // The real commands, when these are they; the report needs them.
+    virtual DocumentCommands *commands() { return nullptr; }
+};
+
+// The program's own: the document commands on the document file.
+class StoreDocuments : public SheetDocuments
+{
+public:
+    StoreDocuments(ProgramState &state, UserInterface &ui, SettingsFile &settings, SheetDisplay &sheet)
+        : m_commands(state, ui, settings, sheet)
+    { }
+    bool loadLastDocument() override { return m_commands.loadLastDocument(); }
+    void OPENLEDGERBOOK() override { m_commands.OPENLEDGERBOOK(); }
+    void SAVERECORD() override { m_commands.SAVERECORD(); }
+    void fileNew() override { m_commands.fileNew(); }
+    void fileOpen() override { m_commands.fileOpen(); }
+    void fileSaveAs() override { m_commands.fileSaveAs(); }
+    void closeDocument() override { m_commands.closeDocument(); }
+    DocumentCommands *commands() override { return &m_commands; }
+
+private:
+    DocumentCommands m_commands;
+};
+
+} // namespace tfx

@@ -1,0 +1,54 @@
+// Entry fields of the budget sheet: store on leaving, refuse with a visible reason.
+#include "sheet/SheetEntry.h"
+
+#include "sheet/SheetControls.h"
+
+#include <QFocusEvent>
+
+namespace tfx {
+
+SheetEntry::SheetEntry(const ControlDef &control, Store store, Shown shown, QWidget *parent)
+    : QLineEdit(parent)
+    , m_control(control)
+    , m_store(std::move(store))
+    , m_shown(std::move(shown))
+{
+    setObjectName(control.useName);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void SheetEntry::showValue(const QString &text)
+{
+    m_shownText = text;
+    if (QLineEdit::text() != text)
+        setText(text);
+}
+
+void SheetEntry::commit()
+{
+    if (text() == m_shownText)
+        return;
+    const QString reason = m_store(text());
+    if (reason.isEmpty()) {
+        setToolTip(QString());
+        showValue(m_shown());
+        Q_EMIT stored();
+        return;
+    }
+    // Refused: the field keeps its value, and the entry says so and why.
+    const QString typed = text();
+    showValue(m_shownText);
+    const QString message = QStringLiteral("\"%1\" was not accepted: %2").arg(typed.trimmed(), reason);
+    setToolTip(message);
+    Q_EMIT refused(message);
+}
+
+void SheetEntry::focusOutEvent(QFocusEvent *event)
+{
+    // A menu or another window taking the focus does not leave the entry.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+        commit();
+    QLineEdit::focusOutEvent(event);
+}
+
+} // namespace tfx

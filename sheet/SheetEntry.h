@@ -1,0 +1,44 @@
+// An entry of the budget sheet: shows its field through its picture and stores a changed value on leaving.
+#pragma once
+
+#include <QLineEdit>
+
+#include <functional>
+
+namespace tfx {
+
+struct ControlDef;
+
+// Kept free of the record headers: moc cannot read <compare>.
+class SheetEntry : public QLineEdit
+{
+    Q_OBJECT
+public:
+    // `store` stores typed text and returns an empty text, or returns why it refused it.
+    using Store = std::function<QString(const QString &text)>;
+    // `shown` gives the text the field shows now.
+    using Shown = std::function<QString()>;
+
+    SheetEntry(const ControlDef &control, Store store, Shown shown, QWidget *parent);
+
+    const ControlDef &control() const { return m_control; }
+    // Shows `text` as the field's current value (what a later change is compared with).
+    void showValue(const QString &text);
+    // Stores the text if the user changed it; what leaving the entry does.
+    void commit();
+
+Q_SIGNALS:
+    void stored();
+    void refused(const QString &message);
+
+protected:
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    const ControlDef &m_control;
+    Store m_store;
+    Shown m_shown;
+    QString m_shownText;
+};
+
+} // namespace tfx

@@ -1,0 +1,32 @@
+// The sheet's base layout and its scaling by RESOLUTION into dialog units.
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace tfx {
+
+// A control's place; width -1 keeps the width the control has of its own.
+struct LayoutBox
+{
+    QString useName;
+    int x = 0;
+    int y = 0;
+    int width = -1;
+    int height = 9;
+};
+
+// The scale factor K with three decimal places, held in thousandths.
+inline constexpr int kResolutionK = 1550;
+
+// Every control's base box in base units, in the order the tables list them.
+const std::vector<LayoutBox> &baseLayout();
+
+// `base` x K, truncated: one base unit is K dialog units. Width -1 stays -1.
+LayoutBox scaleBox(const LayoutBox &base, int kThousandths = kResolutionK);
+
+// The whole base layout scaled, in dialog units.
+std::vector<LayoutBox> scaledLayout(int kThousandths = kResolutionK);
+
+} // namespace tfx

@@ -1,0 +1,337 @@
+// TFXREPORT from the document file to the preview and the printer, with the sheet's file held open.
+#include "report/BudgetReport.h"
+
+#include "budget/Calculations.h"
+#include "report/ProgressWindow.h"
+#include "report/ReportPreview.h"
+#include "support/PageText.h"
+#include "support/PdfText.h"
+#include "support/QtPrinters.h"
+#include "support/ScriptedUserInterface.h"
+#include "support/WorkedExample.h"
+
+#include <QAction>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+using namespace tfx;
+
+namespace {
+
+struct NoSheet : SheetDisplay
+{
+    void setTitle(const QString &) override { }
+    void redisplay() override { }
+};
+
+class ReportTest : public ::testing::Test
+{
+protected:
+    ReportTest()
+        : settings(dir.path())
+        , documents(state, ui, settings, sheet)
+        , report(state, documents, ui)
+    {
+        state.LEDGERBOOKFILE = dir.filePath(QStringLiteral("budget.tfx"));
+        // No printer by default: a print that reaches this far must say so, not print somewhere.
+        report.printer().findDefaultPrinter = [] { return QString(); };
+    }
+
+    // A document holding `records` in storage order, held open by the sheet as after OPENLEDGERBOOK.
+    void makeDocument(const std::vector<BudgetRecord> &records)
+    {
+        RecordStore &store = documents.LEDGERBOOK();
+        store.create(state.LEDGERBOOKFILE);
+        store.open(state.LEDGERBOOKFILE);
+        ASSERT_EQ(store.errorCode(), 0) << store.errorText().toStdString();
+        for (const BudgetRecord &record : records)
+            store.add(record);
+        ASSERT_EQ(store.errorCode(), 0) << store.errorText().toStdString();
+        state.record = records.empty() ? BudgetRecord() : records.front();
+        state.results = calculate(state.record);
+    }
+
+    // Leaves the preview by `control` (2 Print, 3 Exit) once it is up; records what it showed.
+    void leavePreviewWith(int control)
+    {
+        report.previewOpened = [this, control](ReportPreview &preview) {
+            ++previews;
+            for (const QString &name : preview.pageList())
+                pageTexts.push_back(test::pageTexts(preview.pageImages(), name));
+            QTimer::singleShot(0, &preview,
+                [&preview, control] { qobject_cast<QAction *>(preview.control(control))->trigger(); });
+        };
+    }
+
+    QTemporaryDir dir;
+    ProgramState state;
+    ScriptedUserInterface ui;
+    SettingsFile settings;
+    NoSheet sheet;
+    DocumentCommands documents;
+    BudgetReport report;
+    int previews = 0;
+    std::vector<QStringList> pageTexts;
+};
+
+} // namespace
+
+TEST_F(ReportTest, WorkedExamplePreviewedAndLeftWithExit)
+{
+    makeDocument({test::workedExample()});
+    QString title, percent;
+    int thermometer = -1;
+    report.progressOpened = [&](ProgressWindow &window) {
+        title = window.windowTitle();
+        percent = window.percentText();
+        thermometer = window.thermometer();
+    };
+    leavePreviewWith(3);
+    report.TFXREPORT();
+
+    EXPECT_EQ(title, QStringLiteral("Generating Report"));
+    // One record is more than the fixed 10000 bytes, so the first read fills the bar.
+    EXPECT_EQ(percent, QStringLiteral("100% Completed"));
+    EXPECT_EQ(thermometer, 100);
+    ASSERT_EQ(previews, 1);
+    ASSERT_EQ(pageTexts.size(), 1u);
+    for (const char *text : {"Tallyfox Report", "$1,740.49", "$1,289.99", "$450.50", "$3,000.00", "$1,259.00",
+             "$1,710.00", "4", "3", "Page    1"})
+        EXPECT_TRUE(pageTexts[0].contains(QString::fromLatin1(text))) << text;
+    EXPECT_EQ(report.lastPrint(), PagePrinter::Outcome::NotPrinted);
+    EXPECT_TRUE(ui.boxes().empty());
+    // Read to the end: 1, whatever the preview answered.
+    EXPECT_EQ(state.GLOBALRESPONSE, 1);
+    // The use count is back at 0 and the document closed; the sheet reopens it.
+    EXPECT_EQ(documents.LEDGERBOOKUSED(), 0);
+    EXPECT_FALSE(documents.LEDGERBOOK().isOpen());
+}
+
+TEST_F(ReportTest, PrintWithoutPrinterOffersAPdfFile)
+{
+    makeDocument({test::workedExample()});
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    ui.answerNext(ButtonYes);
+    ui.confirmNextFileDialog(pdf);
+    leavePreviewWith(2);
+    report.TFXREPORT();
+
+    ASSERT_EQ(ui.boxes().size(), 1u);
+    EXPECT_TRUE(ui.boxes()[0].text.contains(QStringLiteral("No printer")))
+        << ui.boxes()[0].text.toStdString();
+    EXPECT_EQ(ui.boxes()[0].icon, MessageIcon::Question);
+    ASSERT_EQ(ui.fileDialogs().size(), 1u);
+    EXPECT_EQ(ui.fileDialogs()[0].kind, FileDialogKind::Save);
+    EXPECT_TRUE(ui.fileDialogs()[0].pathOnEntry.endsWith(QStringLiteral(".pdf")));
+    EXPECT_EQ(report.lastPrint(), PagePrinter::Outcome::SavedAsPdf);
+    EXPECT_EQ(test::pdfPageCount(pdf), 1);
+    const QString text = test::pdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("$1,740.49"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("$3,000.00")));
+    EXPECT_EQ(state.GLOBALRESPONSE, 1);
+}
+
+TEST_F(ReportTest, PrintWithoutPrinterDeclinedPrintsNothing)
+{
+    makeDocument({test::workedExample()});
+    ui.answerNext(ButtonNo);
+    leavePreviewWith(2);
+    report.TFXREPORT();
+    EXPECT_EQ(ui.boxes().size(), 1u);
+    EXPECT_TRUE(ui.fileDialogs().empty());
+    EXPECT_EQ(report.lastPrint(), PagePrinter::Outcome::NotPrinted);
+}
+
+TEST_F(ReportTest, PrinterTheSystemDoesNotKnowIsReported)
+{
+    makeDocument({test::workedExample()});
+    report.printer().findDefaultPrinter = [] { return QStringLiteral("No Such Printer 4711"); };
+    leavePreviewWith(2);
+    report.TFXREPORT();
+    ASSERT_EQ(ui.boxes().size(), 1u);
+    EXPECT_EQ(ui.boxes()[0].icon, MessageIcon::Exclamation);
+    EXPECT_TRUE(ui.boxes()[0].text.contains(QStringLiteral("No Such Printer 4711")));
+    EXPECT_EQ(report.lastPrint(), PagePrinter::Outcome::Failed);
+}
+
+TEST_F(ReportTest, IncomeZeroShowsNothing)
+{
+    makeDocument({test::workedExample(0)});
+    leavePreviewWith(2);
+    report.TFXREPORT();
+    EXPECT_EQ(previews, 0);
+    EXPECT_TRUE(ui.boxes().empty());
+    EXPECT_EQ(report.lastPrint(), PagePrinter::Outcome::NotPrinted);
+    EXPECT_EQ(state.GLOBALRESPONSE, 2);
+    EXPECT_FALSE(documents.LEDGERBOOK().isOpen());
+}
+
+TEST_F(ReportTest, EmptyDocumentShowsNothing)
+{
+    makeDocument({});
+    leavePreviewWith(2);
+    report.TFXREPORT();
+    EXPECT_EQ(previews, 0);
+    EXPECT_TRUE(ui.boxes().empty());
+    EXPECT_EQ(state.GLOBALRESPONSE, 2);
+}
+
+TEST_F(ReportTest, NegativeIncomeIsReportedWithCents)
+{
+    makeDocument({test::workedExample(-5)});
+    leavePreviewWith(3);
+    report.TFXREPORT();
+    ASSERT_EQ(pageTexts.size(), 1u);
+    EXPECT_TRUE(
+        pageTexts[0].contains(QStringLiteral("-$5.00")) || pageTexts[0].contains(QStringLiteral("$-5.00")))
+        << pageTexts[0].join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(state.GLOBALRESPONSE, 1);
+}
+
+TEST_F(ReportTest, CancelInTheProgressWindowShowsNothing)
+{
+    makeDocument({test::workedExample()});
+    report.progressOpened = [](ProgressWindow &window) { window.cancelButton()->click(); };
+    leavePreviewWith(2);
+    report.TFXREPORT();
+    EXPECT_EQ(previews, 0);
+    EXPECT_EQ(report.lastPrint(), PagePrinter::Outcome::NotPrinted);
+    EXPECT_TRUE(ui.boxes().empty());
+    EXPECT_EQ(state.GLOBALRESPONSE, 2);
+    EXPECT_EQ(documents.LEDGERBOOKUSED(), 0);
+}
+
+TEST_F(ReportTest, OnlyRecordsWithIncomeAreReportedInStorageOrder)
+{
+    makeDocument({test::workedExample(100), test::workedExample(0), test::workedExample(-7)});
+    leavePreviewWith(3);
+    report.TFXREPORT();
+    // One band a page: the first and third records.
+    ASSERT_EQ(pageTexts.size(), 2u);
+    EXPECT_TRUE(pageTexts[0].contains(QStringLiteral("$100.00")));
+    EXPECT_TRUE(pageTexts[0].contains(QStringLiteral("Page    1")));
+    EXPECT_TRUE(
+        pageTexts[1].contains(QStringLiteral("-$7.00")) || pageTexts[1].contains(QStringLiteral("$-7.00")));
+    EXPECT_TRUE(pageTexts[1].contains(QStringLiteral("Page    2")));
+    EXPECT_EQ(state.GLOBALRESPONSE, 1);
+}
+
+// The real print path: a local CUPS scheduler with a PDF printer as the default printer (started by
+// scripts/test.sh, which names the folder where printed files arrive in TFX_PDF_PRINTER_OUT).
+TEST_F(ReportTest, PrintReachesTheDefaultPrinter)
+{
+    const QString arrivals = qEnvironmentVariable("TFX_PDF_PRINTER_OUT");
+    if (arrivals.isEmpty() || PagePrinter::systemDefaultPrinter().isEmpty())
+        GTEST_SKIP() << "no CUPS PDF printer is running as the default printer (needs root and "
+                        "shared/tools/pdf-printer); the PDF-file path is tested without it";
+    const QDir folder(arrivals);
+    const QStringList before = folder.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+
+    makeDocument({test::workedExample()});
+    report.printer().findDefaultPrinter = &PagePrinter::systemDefaultPrinter;
+    leavePreviewWith(2);
+    report.TFXREPORT();
+    EXPECT_EQ(report.lastPrint(), PagePrinter::Outcome::Printed);
+    EXPECT_TRUE(ui.boxes().empty());
+
+    // CUPS converts the job in the background; wait for a new file whose size has settled.
+    QString arrived;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastSize = -1;
+    while (clock.elapsed() < 60000) {
+        const QStringList now = folder.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time);
+        for (const QString &name : now)
+            if (!before.contains(name)) {
+                arrived = folder.filePath(name);
+                break;
+            }
+        if (!arrived.isEmpty()) {
+            const qint64 size = QFileInfo(arrived).size();
+            if (size > 0 && size == lastSize && test::pdfPageCount(arrived) > 0)
+                break;
+            lastSize = size;
+        }
+        QTest::qWait(250);
+    }
+    ASSERT_FALSE(arrived.isEmpty()) << "nothing arrived in " << arrivals.toStdString();
+    EXPECT_EQ(test::pdfPageCount(arrived), 1);
+    // Re-rendered by Ghostscript: no text to read, but the page carries ink where the title stands.
+    const QImage page = test::pdfPage(arrived, 1, 50);
+    ASSERT_FALSE(page.isNull());
+    int dark = 0;
+    for (int y = 0; y < page.height() / 8; ++y)
+        for (int x = 0; x < page.width(); ++x)
+            dark += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_GT(dark, 20);
+    const QString keep = qEnvironmentVariable("TFX_REPORT_ARTIFACTS");
+    if (!keep.isEmpty())
+        QFile::copy(arrived, keep + QStringLiteral("/printed.pdf"));
+    QFile::remove(arrived);
+}
+
+TEST(FilteredRead, PassesOnlyRecordsMeetingTheConditionInStorageOrder)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("f.tfx"));
+    RecordStore store;
+    store.create(path);
+    store.open(path);
+    for (int income : {0, 5, 0, -7, 5})
+        store.add(test::workedExample(income));
+
+    struct Case
+    {
+        const char *condition;
+        std::vector<int> incomes; // what the read passes, in order
+    };
+    const Case cases[] = {
+        {"MOV:income <> 0", {5, -7, 5}},
+        {"MOV:INCOME = 5", {5, 5}},
+        {"mov:income<>-7", {0, 5, 0, 5}},
+    };
+    for (const Case &c : cases) {
+        FilteredRead read(store);
+        read.setFilter(QString::fromLatin1(c.condition));
+        ASSERT_EQ(read.errorCode(), 0) << c.condition;
+        read.start();
+        ASSERT_EQ(read.errorCode(), 0) << c.condition;
+        std::vector<int> seen;
+        BudgetRecord record;
+        for (read.next(record); read.errorCode() == 0; read.next(record))
+            seen.push_back(record.income());
+        EXPECT_EQ(read.errorCode(), RecordNotAvailable) << c.condition;
+        EXPECT_EQ(seen, c.incomes) << c.condition;
+    }
+}
+
+TEST(FilteredRead, ConditionsItCannotReadAndClosedFilesAreErrors)
+{
+    RecordStore closed;
+    for (const char *bad :
+        {"MOV:nosuchfield <> 0", "income <> 0", "MOV:income > 0", "XYZ:income <> 0", "MOV:LENTTO <> 0", ""}) {
+        FilteredRead read(closed);
+        read.setFilter(QString::fromLatin1(bad));
+        EXPECT_EQ(read.errorCode(), FilteredRead::InvalidFilter) << bad;
+        EXPECT_FALSE(read.errorText().isEmpty()) << bad;
+    }
+    FilteredRead read(closed);
+    read.setFilter(QStringLiteral("MOV:income <> 0"));
+    read.start();
+    EXPECT_NE(read.errorCode(), 0);
+    BudgetRecord record;
+    read.next(record);
+    EXPECT_NE(read.errorCode(), 0);
+    EXPECT_NE(read.errorCode(), RecordNotAvailable);
+}

@@ -1,0 +1,338 @@
+// The budget sheet driven through its real widgets: typing, Tab, need boxes, menus and leaving.
+#include "support/SheetFixture.h"
+
+#include "budget/Pictures.h"
+#include "labels/Labels.h"
+#include "messages/HomePage.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace tfx;
+
+namespace {
+
+Money cents(std::int64_t c)
+{
+    return Money::fromCents(c);
+}
+
+QCheckBox *needBox(SheetFixture &f, const QString &name)
+{
+    return qobject_cast<QCheckBox *>(f.control(name));
+}
+
+} // namespace
+
+TEST(SheetEvents, AmountTypedThenTabMovesToItsNeedBoxAndTotalsIncludeIt)
+{
+    SheetFixture f;
+    f.start();
+    f.typeInto(QStringLiteral("?MOV:E1"), QStringLiteral("450.50"));
+    const int savesBefore = int(f.documents().saved.size());
+    f.tab();
+
+    EXPECT_EQ(f.focusName(), QStringLiteral("?MOV:C1"));
+    EXPECT_EQ(f.state().record.decimal("E1"), cents(45050));
+    EXPECT_EQ(f.shown(QStringLiteral("?WANTTOT")), QStringLiteral("$450.50"));
+    EXPECT_EQ(f.shown(QStringLiteral("?EXPENSETOT")), QStringLiteral("$450.50"));
+    EXPECT_EQ(f.shown(QStringLiteral("?MOV:E1")), QStringLiteral("$450.50"));
+    // That selection recalculated and saved: the document holds the new amount.
+    ASSERT_EQ(int(f.documents().saved.size()), savesBefore + 1);
+    EXPECT_EQ(f.documents().saved.back().decimal("E1"), cents(45050));
+}
+
+TEST(SheetEvents, ExitWithoutLeavingTheFieldSavesTheLastRecalculationOnce)
+{
+    SheetFixture f;
+    f.start();
+    f.typeInto(QStringLiteral("?MOV:E2"), QStringLiteral("100"));
+    f.tab(); // recalculates with E2 = 100
+    f.typeInto(QStringLiteral("?MOV:E3"), QStringLiteral("999"));
+    // Leaving E3 for the income stores 999 into the record but recalculates nothing.
+    QTest::mouseClick(f.entry(QStringLiteral("?MOV:INCOME")), Qt::LeftButton);
+    ASSERT_EQ(f.state().record.decimal("E3"), cents(99900));
+    f.documents().saved.clear();
+    f.log().clear();
+
+    f.window().menuItem(MenuFileExit)->trigger();
+
+    ASSERT_EQ(f.documents().saved.size(), 1u);
+    EXPECT_EQ(f.documents().saved[0].decimal("E2"), cents(10000));
+    EXPECT_EQ(f.documents().saved[0].decimal("E3"), cents(0));
+    EXPECT_TRUE(f.sheet().leaving());
+    // Nothing after leaving saves again, not even the close box.
+    f.window().close();
+    EXPECT_EQ(f.documents().saved.size(), 1u);
+    f.sheet().runEventLoop(); // the loop is not entered once left; the shutdown closes the document
+    EXPECT_EQ(f.log(), QStringList({"SAVERECORD", "closeDocument"}));
+    EXPECT_FALSE(f.window().isVisible());
+}
+
+TEST(SheetEvents, CloseBoxSavesOnceAndLeaves)
+{
+    SheetFixture f;
+    f.start();
+    EXPECT_FALSE(f.window().close()); // the sheet closes only at the shutdown
+    EXPECT_EQ(f.documents().saved.size(), 1u);
+    EXPECT_TRUE(f.sheet().leaving());
+    f.window().menuItem(MenuFileExit)->trigger();
+    EXPECT_EQ(f.documents().saved.size(), 1u);
+}
+
+TEST(SheetEvents, EventLoopEndsOnExitAndShutsDown)
+{
+    SheetFixture f;
+    f.start();
+    f.sheet().setLoopStarted([&f] { f.window().menuItem(MenuFileExit)->trigger(); });
+    f.sheet().runEventLoop();
+    EXPECT_EQ(f.log(), QStringList({"SAVERECORD", "closeDocument"}));
+    EXPECT_FALSE(f.window().isVisible());
+}
+
+TEST(SheetEvents, ClickingANeedBoxChangesTheTotalsOnlyAtTheNextSelection)
+{
+    SheetFixture f;
+    f.start();
+    f.typeInto(QStringLiteral("?MOV:E1"), QStringLiteral("100"));
+    f.tab();
+    ASSERT_EQ(f.shown(QStringLiteral("?WANTTOT")), QStringLiteral("$100.00"));
+    f.typeInto(QStringLiteral("?MOV:E2"), QStringLiteral("50")); // the focus is now in E2
+    QCheckBox *box = needBox(f, QStringLiteral("?MOV:C1"));
+
+    QTest::mouseClick(box, Qt::LeftButton);
+
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(f.state().record.byteValue("C1"), 1);
+    // The click selected the box first: E2 is counted, the new tick is not yet.
+    EXPECT_EQ(f.shown(QStringLiteral("?WANTTOT")), QStringLiteral("$150.00"));
+    EXPECT_EQ(f.shown(QStringLiteral("?NEEDTOT")), QStringLiteral("$0.00"));
+    f.tab(); // the next listed field
+    EXPECT_EQ(f.shown(QStringLiteral("?WANTTOT")), QStringLiteral("$50.00"));
+    EXPECT_EQ(f.shown(QStringLiteral("?NEEDTOT")), QStringLiteral("$100.00"));
+    // Untick it with the keyboard: stored as 0.
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_EQ(f.state().record.byteValue("C1"), 0);
+}
+
+TEST(SheetEvents, IncomeIsRecalculatedWhenADebtBalanceIsSelectedNotWhenTheIncomeIs)
+{
+    SheetFixture f;
+    f.start();
+    QTest::mouseClick(f.entry(QStringLiteral("?MOV:INCOME")), Qt::LeftButton);
+    EXPECT_TRUE(f.log().isEmpty()); // selecting the income recalculates nothing
+    f.entry(QStringLiteral("?MOV:INCOME"))->selectAll();
+    QTest::keyClicks(f.entry(QStringLiteral("?MOV:INCOME")), QStringLiteral("2500"));
+
+    QTest::mouseClick(f.entry(QStringLiteral("?MOV:DT1")), Qt::LeftButton);
+
+    EXPECT_EQ(f.state().record.income(), 2500);
+    EXPECT_EQ(f.shown(QStringLiteral("?MOV:INCOME")), QStringLiteral("$2,500.00"));
+    EXPECT_EQ(f.shown(QStringLiteral("?INCOMEEXPTOT")), QStringLiteral("$2,500.00"));
+    EXPECT_EQ(f.log(), QStringList({"SAVERECORD"}));
+}
+
+// Every balance and rate field recalculates and saves when selected, lines 9 and 10 included.
+TEST(SheetEvents, EveryDebtFieldRecalculatesAndSaves)
+{
+    SheetFixture f;
+    f.start();
+    for (int line = 1; line <= 10; ++line) {
+        for (const QString &family : {QStringLiteral("?MOV:DT"), QStringLiteral("?MOV:DR")}) {
+            const QString name = family + QString::number(line);
+            f.state().record.setIncome(line * 100 + (family.endsWith(QLatin1Char('R')) ? 1 : 0));
+            const std::size_t before = f.documents().saved.size();
+            QTest::mouseClick(f.entry(name), Qt::LeftButton);
+            EXPECT_EQ(f.documents().saved.size(), before + 1) << name.toStdString();
+            EXPECT_EQ(f.state().results.INCOMEEXPTOT.value, f.state().record.income()) << name.toStdString();
+        }
+    }
+}
+
+TEST(SheetEvents, TabFollowsTheWindowOrder)
+{
+    SheetFixture f;
+    f.start();
+    QStringList expected {QStringLiteral("?MOV:INCOME")};
+    for (int line = 1; line <= 10; ++line)
+        expected << QStringLiteral("?MOV:DT%1").arg(line);
+    for (int line = 1; line <= 10; ++line)
+        expected << QStringLiteral("?MOV:DR%1").arg(line);
+    const int amounts[30] = {1, 2, 3, 6, 4, 7, 5, 8, 9, 10, 11, 14, 12, 15, 13, 21, 22, 23, 26, 24, 27, 25,
+        28, 29, 210, 211, 214, 212, 215, 213};
+    const int needs[30] = {1, 15, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 21, 22, 23, 24, 25, 26, 27, 28,
+        29, 210, 211, 212, 213, 214, 215};
+    for (int k = 0; k < 30; ++k)
+        expected << QStringLiteral("?MOV:E%1").arg(amounts[k]) << QStringLiteral("?MOV:C%1").arg(needs[k]);
+
+    f.control(QStringLiteral("?MOV:INCOME"))->setFocus(Qt::TabFocusReason);
+    QStringList seen {f.focusName()};
+    for (int i = 1; i < expected.size(); ++i) {
+        f.tab();
+        seen << f.focusName();
+    }
+    EXPECT_EQ(seen, expected);
+    f.tab(); // round again
+    EXPECT_EQ(f.focusName(), QStringLiteral("?MOV:INCOME"));
+    // Shift+Tab goes back.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(f.focusName(), QStringLiteral("?MOV:C215"));
+}
+
+TEST(SheetEvents, TabIntoAnEntrySelectsItsTextSoTypingReplacesIt)
+{
+    SheetFixture f;
+    f.start();
+    f.state().record.setExpense(Column::Left, 2, cents(12345));
+    f.window().redisplay();
+    f.tabTo(QStringLiteral("?MOV:E1"));
+    f.tab();
+    f.tab(); // C1 -> E2
+    ASSERT_EQ(f.focusName(), QStringLiteral("?MOV:E2"));
+    EXPECT_EQ(f.entry(QStringLiteral("?MOV:E2"))->selectedText(), QStringLiteral("$123.45"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    f.tab();
+    EXPECT_EQ(f.state().record.decimal("E2"), cents(700));
+    EXPECT_EQ(f.focusName(), QStringLiteral("?MOV:C15"));
+}
+
+TEST(SheetEvents, RefusedValueKeepsTheFieldAndSaysWhy)
+{
+    struct Case
+    {
+        const char *entry;
+        const char *typed;
+    };
+    const Case cases[] = {
+        {"?MOV:E1", "abc"}, {"?MOV:E1", "99999999999999"}, // more than 13 digits
+        {"?MOV:DR3", "150"}, // not a rate of 0 to 99.99
+        {"?MOV:INCOME", "99999999999"}, // beyond a 32-bit whole number
+    };
+    for (const Case &c : cases) {
+        SheetFixture f;
+        f.start();
+        const QString name = QString::fromLatin1(c.entry);
+        const BudgetRecord before = f.state().record;
+        const QString shownBefore = f.shown(name);
+        f.typeInto(name, QString::fromLatin1(c.typed));
+        f.tab();
+        EXPECT_EQ(f.state().record, before) << c.entry << " " << c.typed;
+        EXPECT_EQ(f.shown(name), shownBefore) << c.entry << " " << c.typed;
+        EXPECT_TRUE(f.window().lastRefusal().contains(QString::fromLatin1(c.typed))) << c.typed;
+        EXPECT_GT(f.window().lastRefusal().size(), int(qstrlen(c.typed)) + 10);
+        EXPECT_EQ(f.entry(name)->toolTip(), f.window().lastRefusal());
+        // The user sees it in a note by the entry, until a value is accepted.
+        EXPECT_TRUE(f.window().refusalNote()->isVisible());
+        EXPECT_EQ(f.window().refusalNote()->text(), f.window().lastRefusal());
+        f.typeInto(name, QStringLiteral("12"));
+        f.tab();
+        EXPECT_FALSE(f.window().refusalNote()->isVisible()) << c.entry;
+    }
+}
+
+TEST(SheetEvents, WorkedExampleThroughTheKeyboard)
+{
+    SheetFixture f;
+    f.start();
+    const QString income = QStringLiteral("?MOV:INCOME");
+    f.control(income)->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1500"));
+    f.typeInto(QStringLiteral("?MOV:DT1"), QStringLiteral("5000"));
+    f.typeInto(QStringLiteral("?MOV:DT2"), QStringLiteral("1,234.56"));
+    f.typeInto(QStringLiteral("?MOV:DR1"), QStringLiteral("18"));
+    f.typeInto(QStringLiteral("?MOV:DR2"), QStringLiteral("19.99"));
+    f.typeInto(QStringLiteral("?MOV:E1"), QStringLiteral("1200"));
+    f.tab();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // C1: a need
+    f.typeInto(QStringLiteral("?MOV:E2"), QStringLiteral("450.50"));
+    f.typeInto(QStringLiteral("?MOV:E21"), QStringLiteral("89.99"));
+    f.tab();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // C21
+    f.tab(); // the next listed field
+
+    const std::pair<const char *, const char *> expected[] = {
+        {"?WANTTOT", "$450.50"},
+        {"?NEEDTOT", "$1,289.99"},
+        {"?EXPENSETOT", "$1,740.49"},
+        {"?DEBTTOT", "$6,234.56"},
+        {"?MI1", "$75.00"},
+        {"?MI2", "$20.57"},
+        {"?MONTHLYDEBT", "$95.57"},
+        {"?INCOMEEXPTOT", "$(240.00)"},
+        {"?INCOMENEEDS", "$210.00"},
+        {"?TIMEALL", "(25)"},
+        {"?TIMENEEDS", "29"},
+        {"?MOV:INCOME", "$1,500.00"},
+        {"?MOV:DR2", "19.99%"},
+        {"?MOV:DT2", "$1,234.56"},
+        {"?MI3", "$0.00"},
+    };
+    for (const auto &[name, text] : expected)
+        EXPECT_EQ(f.shown(QString::fromLatin1(name)), QString::fromLatin1(text)) << name;
+}
+
+TEST(SheetEvents, MenuCommandsRunTheirStepsInOrder)
+{
+    QStringList *log = nullptr;
+    ProgramState *state = nullptr;
+    SheetHooks hooks;
+    hooks.report = [&] { *log << QStringLiteral("TFXREPORT"); };
+    hooks.aboutBox = [&] { *log << QStringLiteral("AboutBox"); };
+    hooks.customNames = [&] {
+        *log << QStringLiteral("CUSTOMNAMES");
+        state->labels.FIELD[1] = QStringLiteral("Housing").leftJustified(9);
+    };
+    hooks.customDebtNames = [&] {
+        *log << QStringLiteral("CUSTOMDEBTNAMES");
+        state->labels.FIELD[40] = QStringLiteral("Home loan").leftJustified(15);
+    };
+    hooks.helpContents = [&] { *log << QStringLiteral("helpContents"); };
+    hooks.helpSearch = [&] { *log << QStringLiteral("helpSearch"); };
+    SheetFixture f(hooks);
+    log = &f.log();
+    state = &f.state();
+    f.start();
+
+    struct Case
+    {
+        int item;
+        QStringList steps;
+    };
+    const Case cases[] = {
+        {MenuFileNew, {"fileNew"}},
+        {MenuFileOpen, {"fileOpen"}},
+        {MenuFileSaveAs, {"fileSaveAs"}},
+        {MenuReport, {"SAVERECORD", "TFXREPORT", "OPENLEDGERBOOK"}},
+        {MenuCustomExpense, {"CUSTOMNAMES"}},
+        {MenuCustomDebt, {"CUSTOMDEBTNAMES"}},
+        {MenuHelpAbout, {"AboutBox"}},
+        {MenuHomePage, {}},
+    };
+    for (const Case &c : cases) {
+        f.log().clear();
+        f.window().menuItem(c.item)->trigger();
+        EXPECT_EQ(f.log(), c.steps) << c.item;
+    }
+    // The editors are followed by FIELDCOMMA: the captions follow the labels at the next redisplay.
+    EXPECT_EQ(f.state().labels.caption[1].trimmed(), QStringLiteral("Housing:"));
+    EXPECT_EQ(f.state().labels.caption[40].trimmed(), QStringLiteral("Home loan:"));
+    f.window().redisplay();
+    EXPECT_EQ(f.shown(QStringLiteral("?FE1")), QStringLiteral("Housing:"));
+    EXPECT_EQ(f.shown(QStringLiteral("?FD10")), QStringLiteral("Home loan:"));
+    EXPECT_EQ(f.ui().openedUrls(), QStringList({QString::fromLatin1(kHomePageAddress)}));
+    EXPECT_FALSE(f.sheet().leaving());
+
+    // The two help items are served without the dispatch.
+    const QList<QAction *> help = f.window().findChild<QMenu *>(QStringLiteral("?HELP"))->actions();
+    f.log().clear();
+    help[0]->trigger();
+    help[1]->trigger();
+    EXPECT_EQ(f.log(), QStringList({"helpContents", "helpSearch"}));
+}

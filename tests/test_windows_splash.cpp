@@ -1,0 +1,113 @@
+// The splash closes on its timer and on a left click, left double click or right click, and on nothing else.
+#include "messages/SplashScreen.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace tfx {
+namespace {
+
+void sendMouse(QWidget *target, QEvent::Type type, Qt::MouseButton button)
+{
+    const QPointF at(target->width() / 2.0, target->height() / 2.0);
+    QMouseEvent event(type, at, target->mapToGlobal(at), button, button, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+TEST(SplashWindow, ClosesWhenItsTimerRunsOut)
+{
+    SplashWindow splash(20ms);
+    EXPECT_EQ(splash.exec(), QDialog::Accepted);
+    EXPECT_FALSE(splash.isVisible());
+}
+
+TEST(SplashWindow, TheProgramWaitsFiveSeconds)
+{
+    const SplashWindow splash;
+    EXPECT_EQ(splash.delay(), 5000ms);
+}
+
+struct MouseCase
+{
+    const char *name;
+    QEvent::Type type;
+    Qt::MouseButton button;
+    bool onText; // aimed at the product name instead of the bare window
+    bool closes;
+};
+
+class SplashMouse : public ::testing::TestWithParam<MouseCase>
+{
+};
+
+TEST_P(SplashMouse, ClosesOnlyOnTheThreeMouseActions)
+{
+    const MouseCase c = GetParam();
+    SplashWindow splash(60s);
+    splash.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+    QWidget *target = &splash;
+    if (c.onText)
+        target = splash.findChild<QLabel *>(QStringLiteral("?STRING4"));
+    ASSERT_NE(target, nullptr);
+    sendMouse(target, c.type, c.button);
+    EXPECT_EQ(splash.isVisible(), !c.closes);
+    if (c.closes) {
+        EXPECT_EQ(splash.result(), QDialog::Accepted);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, SplashMouse,
+    ::testing::Values(MouseCase {"LeftClick", QEvent::MouseButtonPress, Qt::LeftButton, false, true},
+        MouseCase {"LeftDoubleClick", QEvent::MouseButtonDblClick, Qt::LeftButton, false, true},
+        MouseCase {"RightClick", QEvent::MouseButtonPress, Qt::RightButton, false, true},
+        MouseCase {"LeftClickOnTheName", QEvent::MouseButtonPress, Qt::LeftButton, true, true},
+        MouseCase {"MiddleClick", QEvent::MouseButtonPress, Qt::MiddleButton, false, false},
+        MouseCase {"MiddleDoubleClick", QEvent::MouseButtonDblClick, Qt::MiddleButton, false, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(SplashWindow, EscapeDoesNotCloseIt)
+{
+    SplashWindow splash(60s);
+    splash.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+    QTest::keyClick(&splash, Qt::Key_Escape);
+    EXPECT_TRUE(splash.isVisible());
+}
+
+TEST(SplashWindow, IsFramelessCentredAndShowsItsTexts)
+{
+    SplashWindow splash(60s);
+    splash.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+    EXPECT_TRUE(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(splash.isModal());
+    const QRect screen = splash.screen()->availableGeometry();
+    EXPECT_LE((splash.frameGeometry().center() - screen.center()).manhattanLength(), 2);
+    const auto text = [&splash](const char *name) {
+        auto *label = splash.findChild<QLabel *>(QString::fromLatin1(name));
+        return label ? label->text() : QStringLiteral("<missing>");
+    };
+    EXPECT_EQ(text("?STRING4"), QStringLiteral("Tallyfox"));
+    EXPECT_EQ(text("?STRING3"), QStringLiteral("Version 2.1"));
+    EXPECT_FALSE(text("?STRING1").isEmpty());
+    const QFont name = splash.findChild<QLabel *>(QStringLiteral("?STRING4"))->font();
+    EXPECT_EQ(name.pointSize(), 14);
+    EXPECT_TRUE(name.bold());
+    EXPECT_TRUE(name.italic());
+}
+
+TEST(SplashScreen, ReturnsOnceTheSplashHasClosed)
+{
+    SplashScreen(20ms);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+} // namespace
+} // namespace tfx
