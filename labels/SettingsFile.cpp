@@ -267,7 +267,9 @@ void SettingsFile::write(
     QSaveFile saver(path);
     if (!saver.open(QIODevice::WriteOnly))
         return;
-    if (saver.write(out) != out.size()) {
+    // QSaveFile::commit() does not notice a buffered write that fails for lack of space, and would
+    // replace the file with an empty one: flush first, and keep the old file unless that worked.
+    if (saver.write(out) != out.size() || !saver.flush()) {
         saver.cancelWriting();
         return;
     }

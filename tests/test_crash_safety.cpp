@@ -43,7 +43,7 @@ Child startSaveLoop(const QString &document, const QString &settingsDir)
     const QByteArray doc = document.toLocal8Bit();
     const QByteArray dir = settingsDir.toLocal8Bit();
     char *argv[] = {const_cast<char *>(TFX_SAVE_LOOP), const_cast<char *>(doc.constData()),
-                    const_cast<char *>(dir.constData()), nullptr};
+        const_cast<char *>(dir.constData()), nullptr};
     Child child;
     if (posix_spawn(&child.pid, TFX_SAVE_LOOP, &actions, nullptr, argv, environ) != 0)
         child.pid = -1;
@@ -197,8 +197,8 @@ TEST(CrashSafety, KilledSavesLeaveTheLastOrTheNewRecord)
         // The settings file, rewritten by every open, is always whole.
         SettingsFile settings(dir.path());
         ASSERT_EQ(settings.read(QStringLiteral("CurrentFile"), QStringLiteral("LedgerbookFile"), {},
-                                QString::fromLatin1(kSettingsFileName)),
-                  document);
+                      QString::fromLatin1(kSettingsFileName)),
+            document);
         before = after;
     }
     EXPECT_GE(kills, 100) << "too few kills in the time allowed";
@@ -206,5 +206,5 @@ TEST(CrashSafety, KilledSavesLeaveTheLastOrTheNewRecord)
     RecordProperty("hot_journals", hotJournals);
     RecordProperty("saves_completed", savesCompleted);
     std::printf("kills %d, hot journals rolled back %d, saves completed %d, %lld ms\n", kills, hotJournals,
-                savesCompleted, static_cast<long long>(total.elapsed()));
+        savesCompleted, static_cast<long long>(total.elapsed()));
 }

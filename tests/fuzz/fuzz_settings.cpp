@@ -32,9 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     // A write over whatever was there must leave a file the next load reads back.
     settings.write(QStringLiteral("CurrentFile"), QStringLiteral("LedgerbookFile"), QStringLiteral("a.tfx"),
-                   QString::fromLatin1(kSettingsFileName));
+        QString::fromLatin1(kSettingsFileName));
     const QString back = settings.read(QStringLiteral("CurrentFile"), QStringLiteral("LedgerbookFile"), {},
-                                       QString::fromLatin1(kSettingsFileName));
+        QString::fromLatin1(kSettingsFileName));
     if (back != QStringLiteral("a.tfx"))
         std::abort();
     return 0;

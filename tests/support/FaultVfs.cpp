@@ -45,7 +45,10 @@ struct FaultFile
     sqlite3_file *real;
 };
 
-sqlite3_file *realOf(sqlite3_file *file) { return reinterpret_cast<FaultFile *>(file)->real; }
+sqlite3_file *realOf(sqlite3_file *file)
+{
+    return reinterpret_cast<FaultFile *>(file)->real;
+}
 
 int faultClose(sqlite3_file *file)
 {
@@ -81,8 +84,14 @@ int faultFileSize(sqlite3_file *file, sqlite3_int64 *size)
 {
     return realOf(file)->pMethods->xFileSize(realOf(file), size);
 }
-int faultLock(sqlite3_file *file, int level) { return realOf(file)->pMethods->xLock(realOf(file), level); }
-int faultUnlock(sqlite3_file *file, int level) { return realOf(file)->pMethods->xUnlock(realOf(file), level); }
+int faultLock(sqlite3_file *file, int level)
+{
+    return realOf(file)->pMethods->xLock(realOf(file), level);
+}
+int faultUnlock(sqlite3_file *file, int level)
+{
+    return realOf(file)->pMethods->xUnlock(realOf(file), level);
+}
 int faultCheckReservedLock(sqlite3_file *file, int *out)
 {
     return realOf(file)->pMethods->xCheckReservedLock(realOf(file), out);
@@ -91,7 +100,10 @@ int faultFileControl(sqlite3_file *file, int op, void *arg)
 {
     return realOf(file)->pMethods->xFileControl(realOf(file), op, arg);
 }
-int faultSectorSize(sqlite3_file *file) { return realOf(file)->pMethods->xSectorSize(realOf(file)); }
+int faultSectorSize(sqlite3_file *file)
+{
+    return realOf(file)->pMethods->xSectorSize(realOf(file));
+}
 int faultDeviceCharacteristics(sqlite3_file *file)
 {
     return realOf(file)->pMethods->xDeviceCharacteristics(realOf(file));
@@ -121,21 +133,42 @@ int faultFullPathname(sqlite3_vfs *, const char *name, int size, char *out)
 {
     return g_real->xFullPathname(g_real, name, size, out);
 }
-void *faultDlOpen(sqlite3_vfs *, const char *name) { return g_real->xDlOpen(g_real, name); }
-void faultDlError(sqlite3_vfs *, int size, char *out) { g_real->xDlError(g_real, size, out); }
+void *faultDlOpen(sqlite3_vfs *, const char *name)
+{
+    return g_real->xDlOpen(g_real, name);
+}
+void faultDlError(sqlite3_vfs *, int size, char *out)
+{
+    g_real->xDlError(g_real, size, out);
+}
 void (*faultDlSym(sqlite3_vfs *, void *handle, const char *symbol))(void)
 {
     return g_real->xDlSym(g_real, handle, symbol);
 }
-void faultDlClose(sqlite3_vfs *, void *handle) { g_real->xDlClose(g_real, handle); }
-int faultRandomness(sqlite3_vfs *, int size, char *out) { return g_real->xRandomness(g_real, size, out); }
-int faultSleep(sqlite3_vfs *, int micro) { return g_real->xSleep(g_real, micro); }
-int faultCurrentTime(sqlite3_vfs *, double *out) { return g_real->xCurrentTime(g_real, out); }
+void faultDlClose(sqlite3_vfs *, void *handle)
+{
+    g_real->xDlClose(g_real, handle);
+}
+int faultRandomness(sqlite3_vfs *, int size, char *out)
+{
+    return g_real->xRandomness(g_real, size, out);
+}
+int faultSleep(sqlite3_vfs *, int micro)
+{
+    return g_real->xSleep(g_real, micro);
+}
+int faultCurrentTime(sqlite3_vfs *, double *out)
+{
+    return g_real->xCurrentTime(g_real, out);
+}
 int faultGetLastError(sqlite3_vfs *, int size, char *out)
 {
     return g_real->xGetLastError ? g_real->xGetLastError(g_real, size, out) : 0;
 }
-int faultCurrentTimeInt64(sqlite3_vfs *, sqlite3_int64 *out) { return g_real->xCurrentTimeInt64(g_real, out); }
+int faultCurrentTimeInt64(sqlite3_vfs *, sqlite3_int64 *out)
+{
+    return g_real->xCurrentTimeInt64(g_real, out);
+}
 
 } // namespace
 
@@ -191,10 +224,19 @@ void armFault(FaultOp op, int nth, bool persistent)
     g_state.persistent = persistent;
 }
 
-void disarmFault() { g_state = {}; }
+void disarmFault()
+{
+    g_state = {};
+}
 
-bool faultFired() { return g_state.fired; }
+bool faultFired()
+{
+    return g_state.fired;
+}
 
-int faultCalls(FaultOp op) { return g_state.calls[static_cast<std::size_t>(op)]; }
+int faultCalls(FaultOp op)
+{
+    return g_state.calls[static_cast<std::size_t>(op)];
+}
 
 } // namespace tfx::test

@@ -16,12 +16,16 @@ namespace {
 class StderrUserInterface : public tfx::UserInterface
 {
 public:
-    int messageBox(const QString &caption, const QString &text, tfx::MessageIcon, int, int defaultButton) override
+    int messageBox(
+        const QString &caption, const QString &text, tfx::MessageIcon, int, int defaultButton) override
     {
         std::fprintf(stderr, "box: %s: %s\n", qPrintable(caption), qPrintable(text));
         return defaultButton;
     }
-    bool fileDialog(tfx::FileDialogKind, const QString &, const QString &, QString &) override { return false; }
+    bool fileDialog(tfx::FileDialogKind, const QString &, const QString &, QString &) override
+    {
+        return false;
+    }
     [[noreturn]] void halt(const QString &text) override
     {
         std::fprintf(stderr, "halt: %s\n", qPrintable(text));
