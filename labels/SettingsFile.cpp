@@ -144,8 +144,13 @@ bool loadFile(const QString &path, QByteArray &data)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    data = file.read(SettingsFile::kMaxFileSize + 1);
-    return file.error() == QFileDevice::NoError && data.size() <= SettingsFile::kMaxFileSize;
+    // Refuse an oversized file before reading it, and allocate only what the file holds.
+    const qint64 size = file.size();
+    if (size > SettingsFile::kMaxFileSize)
+        return false;
+    data = file.read(size + 1);
+    // One byte more than the size means the file is growing under us: not a file to trust.
+    return file.error() == QFileDevice::NoError && data.size() <= size;
 }
 
 } // namespace
