@@ -278,6 +278,8 @@ bool isHeldElsewhere(const QByteArray &path)
 
 bool RecordStore::Private::takeLock(const QByteArray &path, AccessMode accessMode)
 {
+    // "Recover=N" applies to this one open, whatever becomes of it.
+    const int waitSeconds = std::exchange(recoverSeconds, 0);
     struct stat st
     {
     };
@@ -311,13 +313,13 @@ bool RecordStore::Private::takeLock(const QByteArray &path, AccessMode accessMod
     if (!writing)
         return true; // readers take no lock: a writer must not shut them out, nor they a writer
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(recoverSeconds);
-    recoverSeconds = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(waitSeconds);
     while (::flock(lockFd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EINTR)
+        const int err = errno;
+        if (err == EINTR)
             continue;
-        if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
-            setOs(errno);
+        if (err != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
+            setOs(err);
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));

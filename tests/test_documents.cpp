@@ -705,29 +705,61 @@ TEST_F(DocumentsTest, CheckopenCannotCreateInAReadOnlyDirectory)
     EXPECT_EQ(m_ui.halts(), QStringList {QStringLiteral("File Creation Error!")});
 }
 
+// Another running copy of the program holding `file` for `holdMs` milliseconds.
+class OtherCopy
+{
+public:
+    OtherCopy(const QString &file, int holdMs)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TFX_DOCUMENT_HOLDER"), file);
+        env.insert(QStringLiteral("TFX_DOCUMENT_HOLD_MS"), QString::number(holdMs));
+        m_process.setProcessEnvironment(env);
+        m_process.start(QCoreApplication::applicationFilePath(), {});
+    }
+    ~OtherCopy() { m_process.waitForFinished(30000); }
+    bool holds()
+    {
+        return m_process.waitForReadyRead(20000) && m_process.readLine().trimmed() == QByteArray("held");
+    }
+
+private:
+    QProcess m_process;
+};
+
 // A document held by another running copy: CHECKOPEN sends "Recover=10" and opens once more, which
-// waits for the other copy to let go.
+// waits up to ten seconds for the other copy to let go.
 TEST_F(DocumentsTest, CheckopenWaitsForAnotherCopyThroughRecover)
 {
     const QString file = path(QStringLiteral("a.tfx"));
     writeDocument(file, {budget(1)});
-    QProcess holder;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TFX_DOCUMENT_HOLDER"), file);
-    holder.setProcessEnvironment(env);
-    holder.start(QCoreApplication::applicationFilePath(), {});
-    ASSERT_TRUE(holder.waitForReadyRead(20000));
-    ASSERT_EQ(holder.readLine().trimmed(), QByteArray("held"));
-
+    OtherCopy other(file, 500);
+    ASSERT_TRUE(other.holds());
     m_state.LEDGERBOOKFILE = file;
     m_commands.CHECKOPEN(1);
     EXPECT_EQ(m_commands.LEDGERBOOK().errorCode(), NoError);
     EXPECT_TRUE(m_ui.boxes().empty());
-    holder.waitForFinished(20000);
+}
+
+// The second failure row with the report: a copy that holds on ends the program with "Disk Error".
+TEST_F(DocumentsTest, CheckopenEndsTheProgramWhenAnotherCopyHoldsOn)
+{
+    const QString file = path(QStringLiteral("a.tfx"));
+    writeDocument(file, {budget(1)});
+    OtherCopy other(file, 12000);
+    ASSERT_TRUE(other.holds());
+    m_state.LEDGERBOOKFILE = file;
+    EXPECT_THROW(m_commands.CHECKOPEN(1), ScriptedHalt);
+    ASSERT_EQ(boxCaptions(), QStringList {QStringLiteral("File Access Error")});
+    EXPECT_EQ(m_ui.boxes()[0].text,
+        QStringLiteral("File (") + file
+            + QStringLiteral(") could not be opened.  Error: File Is Already Locked (32)."));
+    EXPECT_EQ(m_ui.halts(), QStringList {QStringLiteral("Disk Error")});
+    EXPECT_EQ(recordsIn(file).at(0), budget(1));
 }
 
 // Stands in for another running copy when the test executable is started with TFX_DOCUMENT_HOLDER:
-// holds the document for half a second, then exits.
+// holds the document for TFX_DOCUMENT_HOLD_MS milliseconds, then exits.
 const int kHolderChecked = [] {
     const QByteArray file = qgetenv("TFX_DOCUMENT_HOLDER");
     if (file.isEmpty())
@@ -736,7 +768,8 @@ const int kHolderChecked = [] {
     store.open(QString::fromLocal8Bit(file));
     std::printf(store.errorCode() == NoError ? "held\n" : "failed\n");
     std::fflush(stdout);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::this_thread::sleep_for(
+        std::chrono::milliseconds(qEnvironmentVariableIntValue("TFX_DOCUMENT_HOLD_MS")));
     store.close();
     std::_Exit(0);
 }();
