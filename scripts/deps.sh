@@ -7,7 +7,7 @@ packages=(
     libsqlite3-dev libsimpleini-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool poppler-utils fonts-dejavu-core
-    openbox wmctrl x11-utils imagemagick sqlite3 time
+    openbox wmctrl x11-utils imagemagick sqlite3 time inotify-tools desktop-file-utils
 )
 missing=()
 for p in "${packages[@]}"; do

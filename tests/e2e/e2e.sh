@@ -11,107 +11,16 @@ tfx_export=$(realpath "$2")
 shots=$(realpath "${3:-.}")
 mkdir -p "$shots"
 
-for tool in Xvfb openbox xdotool wmctrl xprop import sqlite3; do
-    command -v "$tool" >/dev/null || { echo "e2e: '$tool' is missing (bash scripts/deps.sh installs it)"; exit 1; }
-done
-
-work=$(mktemp -d /tmp/tallyfox-e2e.XXXXXX)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "e2e: FAILED: $*"
-    import -window root "$shots/e2e-failure.png" 2>/dev/null || true
-    echo "e2e: screen at the failure: $shots/e2e-failure.png"
-    [ -f "$work/tallyfox.log" ] && { echo "--- program output"; cat "$work/tallyfox.log"; }
-    echo "--- windows"; wmctrl -lG 2>&1 || true
-    echo "--- window manager output"; cat "$work/openbox.log" 2>/dev/null || true
-    exit 1
-}
-step() { echo "e2e: $*"; }
-
-# Polls a command until it succeeds; gives up after the given seconds.
-wait_for() {
-    local seconds=$1 what=$2
-    shift 2
-    local deadline=$((SECONDS + seconds))
-    until "$@" >/dev/null 2>&1; do
-        [ $SECONDS -lt $deadline ] || fail "timed out after ${seconds}s waiting for $what"
-        sleep 0.05
-    done
-}
-
-# The visible window of the program whose title matches, printed as its X id.
-visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 | grep .; }
-# The visible window of process $1 (the splash has no title).
-visible_window_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n1 | grep .; }
-running() { kill -0 "$1" 2>/dev/null; }
-
-# --- An X server on a free display, and a window manager that gives the windows real frames.
-exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 20 -u "$displayfd" display || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-exec {displayfd}<&-
-export DISPLAY=":$display"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_for 20 "the window manager" wmctrl -m
-step "X server $DISPLAY with $(wmctrl -m | head -n1)"
+tag=e2e
+source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
+command -v sqlite3 >/dev/null || fail "sqlite3 is missing (bash scripts/deps.sh installs it)"
+start_desktop
 
 # --- An empty directory and an empty settings home: the first start of a new user.
-mkdir -p "$work/docs" "$work/config" "$work/home"
-export XDG_CONFIG_HOME="$work/config" HOME="$work/home"
-unset QT_QPA_PLATFORM
+fresh_home
+mkdir -p "$work/docs"
 ini="$XDG_CONFIG_HOME/tallyfox/tfx.ini"
 document="$work/docs/Newfile.tfx"
-
-program=
-start_program() {
-    (cd "$work/docs" && exec "$tallyfox" </dev/null >>"$work/tallyfox.log" 2>&1) &
-    program=$!
-    pids+=("$program")
-}
-
-# Waits for the splash, shoots it and closes it with a left click; prints the sheet's window id.
-pass_splash() {
-    local run=$1 splash sheet
-    wait_for 20 "the splash window" visible_window_of "$program"
-    splash=$(visible_window_of "$program")
-    import -window root "$shots/e2e-$run-splash.png"
-    [ -z "$(visible_window 'Newfile.tfx')" ] || fail "the sheet is shown before the splash has closed"
-    xdotool mousemove --window "$splash" 40 40 click 1
-    wait_for 20 "the budget sheet titled Newfile.tfx" visible_window 'Newfile.tfx'
-}
-
-# The sheet is maximized inside a frame of the window manager, whose title bar carries the close box.
-check_frame() {
-    local state extents
-    state=$(xprop -id "$1" _NET_WM_STATE)
-    [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]] \
-        || fail "the sheet is not maximized: $state"
-    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS)
-    [[ $extents =~ =\ [0-9]+,\ [0-9]+,\ ([0-9]+), && ${BASH_REMATCH[1]} -gt 0 ]] \
-        || fail "the sheet has no title bar from the window manager: $extents"
-    xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_ACTION_CLOSE || fail "the sheet cannot be closed"
-}
-
-close_sheet() {
-    local sheet=$1
-    # What the close box does: the window manager asks the window to close.
-    wmctrl -i -c "$sheet"
-    local deadline=$((SECONDS + 20))
-    while running "$program"; do
-        [ $SECONDS -lt $deadline ] || fail "the program did not end after its window was closed"
-        sleep 0.05
-    done
-    wait "$program" || fail "the program ended with code $?"
-}
 
 # Every figure of the document as "FIELD amount need rate monthly-interest" lines, from tfx-export.
 export_figures() {
@@ -172,7 +81,7 @@ tabs() { for _ in $(seq 1 "$1"); do key Tab; done; }
 
 # --- Run 1: first start, the first-use notice, the worked example typed in, closed by the close box.
 step "run 1: first start"
-start_program
+start_program "$tallyfox" "$work/docs"
 pass_splash 1
 sheet=$(visible_window 'Newfile.tfx')
 wait_for 20 'the first-use notice "New File Opened"' visible_window '^New File Opened$'
@@ -212,7 +121,7 @@ check_document 1
 
 # --- Run 2: the same document reopens with its values, without the first-use notice.
 step "run 2: restart"
-start_program
+start_program "$tallyfox" "$work/docs"
 pass_splash 2
 sheet=$(visible_window 'Newfile.tfx')
 # The notice would follow the sheet's filling at once; give it a moment to show.
