@@ -2,18 +2,40 @@
 #include "app/Application.h"
 
 #include "budget/ProgramState.h"
+#include "labels/LabelEditor.h"
 #include "labels/SettingsFile.h"
+#include "messages/AboutBox.h"
+#include "messages/HelpWindow.h"
+#include "messages/NewFileOpened.h"
 #include "messages/QtUserInterface.h"
+#include "messages/SplashScreen.h"
+#include "report/BudgetReport.h"
 #include "sheet/BudgetSheet.h"
+#include "sheet/BudgetSheetWindow.h"
 
 namespace tfx {
 
 SheetHooks programHooks(BudgetSheet &sheet, const ProgramOptions &options)
 {
     SheetHooks hooks;
-    // One line per window or command; each owner wires its own here, for instance
-    //     hooks.aboutBox = [&sheet] { AboutBox(sheet.ui()); };
-    (void)sheet;
+    // One line per window or command; each owner wires its own here.
+    // The small windows, the label editors and help: modal over (or, for help, owned by) the sheet.
+    QWidget *window = &sheet.window();
+    hooks.splashScreen = [] { SplashScreen(); };
+    hooks.newFileOpened = [window] { NEWFILEOPENED(window); };
+    hooks.aboutBox = [&sheet, window] { AboutBox(sheet.ui(), window); };
+    hooks.customNames = [&sheet, window] { CUSTOMNAMES(sheet.state().labels, sheet.settings(), window); };
+    hooks.customDebtNames
+        = [&sheet, window] { CUSTOMDEBTNAMES(sheet.state().labels, sheet.settings(), window); };
+    hooks.helpContents = [window] { showHelpContents(window); };
+    hooks.helpSearch = [window] { showHelpSearch(window); };
+    hooks.report = [&sheet] {
+        // TFXREPORT works on the document file itself; a sheet without one has nothing to report.
+        if (DocumentCommands *documents = sheet.documentCommands()) {
+            BudgetReport report(sheet.state(), *documents, sheet.ui(), &sheet.window());
+            report.TFXREPORT();
+        }
+    };
 
     if (!options.showSplash)
         hooks.splashScreen = nullptr;

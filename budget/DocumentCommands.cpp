@@ -1,34 +1,222 @@
-// Placeholder until the document commands land: open only titles and recalculates; saves do nothing.
+// Everything done with the document file: start-up choice, open, save, New, Open, Save As, CHECKOPEN.
 #include "budget/DocumentCommands.h"
 
 #include "budget/Recalculation.h"
+#include "messages/StandardWarning.h"
+
+#include <QDateTime>
+#include <QFileInfo>
 
 namespace tfx {
 
-DocumentCommands::DocumentCommands(ProgramState &state, UserInterface &ui, SettingsFile &settings,
-                                   SheetDisplay &sheet)
+namespace {
+
+const QString kSettingsSection = QStringLiteral("CurrentFile");
+const QString kSettingsKey = QStringLiteral("LedgerbookFile");
+const QString kFilter = QStringLiteral("TFX|*.tfx|ALL|*.*");
+
+QString withoutTrailingBlanks(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.left(end);
+}
+
+} // namespace
+
+DocumentCommands::DocumentCommands(
+    ProgramState &state, UserInterface &ui, SettingsFile &settings, SheetDisplay &sheet)
     : m_state(state)
     , m_ui(ui)
     , m_settings(settings)
     , m_sheet(sheet)
+{ }
+
+void DocumentCommands::checkError(const QString &caption)
 {
+    CHECKERROR(m_ui, m_store, caption);
 }
 
-bool DocumentCommands::loadLastDocument() { return false; }
+void DocumentCommands::addFirstRecord()
+{
+    m_state.record.clear();
+    m_state.record.stampAsNew(QDateTime::currentDateTime());
+    m_store.add(m_state.record);
+    checkError(QStringLiteral("Can't Add First Record"));
+}
+
+bool DocumentCommands::loadLastDocument()
+{
+    // Paths are kept whole: cutting a long one to 100 characters would name a different file.
+    m_state.LEDGERBOOKFILE
+        = m_settings.read(kSettingsSection, kSettingsKey, QString(), QString::fromLatin1(kSettingsFileName));
+    if (!m_state.LEDGERBOOKFILE.trimmed().isEmpty())
+        return false;
+
+    m_state.LEDGERBOOKFILE = QStringLiteral("Example.tfx");
+    m_store.close();
+    m_store.open(m_state.LEDGERBOOKFILE);
+    if (m_store.errorCode() == NoError)
+        return false;
+
+    m_state.LEDGERBOOKFILE = QStringLiteral("Newfile.tfx");
+    // A Newfile.tfx from an earlier run is a budget someone typed: it is opened, never replaced.
+    if (QFileInfo::exists(m_state.LEDGERBOOKFILE))
+        return false;
+    m_store.create(m_state.LEDGERBOOKFILE);
+    checkError(QStringLiteral("Can't Create File"));
+    m_store.open(m_state.LEDGERBOOKFILE);
+    checkError(QStringLiteral("Can't Open New File"));
+    addFirstRecord();
+    m_store.close();
+    return true;
+}
 
 void DocumentCommands::OPENLEDGERBOOK()
 {
-    m_sheet.setTitle(m_state.TITLESTRING + QStringLiteral(" (") + m_state.LEDGERBOOKFILE.trimmed()
-                     + QStringLiteral(")"));
+    const QString path = withoutTrailingBlanks(m_state.LEDGERBOOKFILE);
+    m_sheet.setTitle(m_state.TITLESTRING + QStringLiteral(" (") + path + QStringLiteral(")"));
+    // A failed open is not reported: the steps below then fail too and the record stays as it was.
+    m_store.open(m_state.LEDGERBOOKFILE);
+    m_settings.write(kSettingsSection, kSettingsKey, path, QString::fromLatin1(kSettingsFileName));
+
+    m_store.beginTransaction(1000);
+    m_store.setToStart();
+    m_store.next(m_state.record);
+    // Every record after the first is removed; the working record keeps the last one read.
+    for (;;) {
+        m_store.next(m_state.record);
+        if (m_store.errorCode() != NoError)
+            break;
+        m_store.deleteRecord();
+    }
+    m_store.commit();
+
     DISPLAYSELECTION(m_state, m_sheet);
     m_sheet.redisplay();
 }
 
-void DocumentCommands::SAVERECORD() { }
-void DocumentCommands::fileNew() { }
-void DocumentCommands::fileOpen() { }
-void DocumentCommands::fileSaveAs() { }
-void DocumentCommands::closeDocument() { }
-void DocumentCommands::CHECKOPEN(bool) { }
+void DocumentCommands::SAVERECORD()
+{
+    const QString caption = QStringLiteral("Can't Add Saved Record");
+    m_store.beginTransaction(1000);
+    const bool inTransaction = m_store.errorCode() == NoError;
+    m_state.CURRENTRECORD.restoreInto(m_state.record);
+    if (!inTransaction) {
+        // Without a transaction the delete and the add would be two separate commits, and a
+        // failure between them would leave the document without its record.
+        checkError(caption);
+        return;
+    }
+    m_store.deleteRecord();
+    m_store.add(m_state.record);
+    if (m_store.errorCode() != NoError) {
+        checkError(caption);
+        // After a failed statement SQLite undoes only that statement: the delete is still pending,
+        // and committing it would leave the document empty. Undo the whole save instead.
+        m_store.rollback();
+        return;
+    }
+    m_store.commit();
+    checkError(caption); // a commit that did not happen is a save that did not happen
+}
+
+void DocumentCommands::fileNew()
+{
+    if (!m_ui.fileDialog(
+            FileDialogKind::Save, QStringLiteral("Create a New TFX File"), kFilter, m_state.LEDGERBOOKFILE))
+        return;
+    m_store.close();
+    m_store.create(m_state.LEDGERBOOKFILE);
+    checkError(QStringLiteral("Can't Create File"));
+    m_store.open(m_state.LEDGERBOOKFILE);
+    checkError(QStringLiteral("Can't Open New File"));
+    addFirstRecord();
+    m_store.close();
+    OPENLEDGERBOOK();
+}
+
+void DocumentCommands::fileOpen()
+{
+    if (!m_ui.fileDialog(FileDialogKind::Open, QStringLiteral("Open a Different TFX File"), kFilter,
+            m_state.LEDGERBOOKFILE))
+        return;
+    m_store.close();
+    OPENLEDGERBOOK();
+}
+
+void DocumentCommands::fileSaveAs()
+{
+    if (!m_ui.fileDialog(
+            FileDialogKind::Save, QStringLiteral("Save TFX File As ..."), kFilter, m_state.CHANGEFILE))
+        return;
+    m_store.close();
+    checkError(QStringLiteral("Can't Close TFX"));
+    m_store.copy(m_state.LEDGERBOOKFILE, m_state.CHANGEFILE);
+    checkError(QStringLiteral("Can't Copy TFX"));
+    m_state.LEDGERBOOKFILE = m_state.CHANGEFILE;
+    OPENLEDGERBOOK();
+}
+
+void DocumentCommands::closeDocument()
+{
+    m_store.close();
+}
+
+bool DocumentCommands::CREATEFILE(std::optional<AccessMode> OVERRIDEOPENMODE, AccessMode OPENMODE)
+{
+    m_store.create(m_state.LEDGERBOOKFILE);
+    if (m_store.errorCode() != NoError)
+        STANDARDWARNING(m_ui, m_store, 4, withoutTrailingBlanks(m_store.name()));
+    m_store.open(m_state.LEDGERBOOKFILE, OVERRIDEOPENMODE.value_or(OPENMODE));
+    if (m_store.errorCode() == NoError)
+        return true;
+    STANDARDWARNING(m_ui, m_store, 5, withoutTrailingBlanks(m_store.name()));
+    return false;
+}
+
+void DocumentCommands::CHECKOPEN(
+    std::optional<std::uint8_t> OVERRIDECREATE, std::optional<AccessMode> OVERRIDEOPENMODE)
+{
+    const AccessMode OPENMODE = OVERRIDEOPENMODE.value_or(AccessMode::ReadWriteDenyWrite);
+    m_store.open(m_state.LEDGERBOOKFILE, OPENMODE);
+    if (m_store.errorCode() == FileLocked) {
+        m_store.send(QStringLiteral("Recover=10"));
+        m_store.open(m_state.LEDGERBOOKFILE, OPENMODE);
+    }
+    const QString name = withoutTrailingBlanks(m_store.name());
+    switch (m_store.errorCode()) {
+    case NoError:
+    case FileAlreadyOpen:
+        return;
+    case FileNotFound:
+        if (OVERRIDECREATE == 1) {
+            if (CREATEFILE(OVERRIDEOPENMODE, OPENMODE))
+                return;
+        } else if (OVERRIDECREATE.has_value()) {
+            STANDARDWARNING(m_ui, m_store, 4, name);
+        }
+        break;
+    case InvalidRecordDeclaration:
+        STANDARDWARNING(m_ui, m_store, 1, name);
+        break;
+    case KeyFileMustBeRebuilt:
+        if (STANDARDWARNING(m_ui, m_store, 2, name) != 0) {
+            m_store.rebuildKeys();
+            if (m_store.errorCode() != NoError)
+                STANDARDWARNING(m_ui, m_store, 3, name);
+            else
+                m_store.open(m_state.LEDGERBOOKFILE, OPENMODE);
+        }
+        break;
+    default:
+        break;
+    }
+    if (m_store.errorCode() != NoError && m_store.errorCode() != FileAlreadyOpen) {
+        if (STANDARDWARNING(m_ui, m_store, 30, name) != 0)
+            m_ui.halt(QStringLiteral("Disk Error"));
+    }
+}
 
 } // namespace tfx

@@ -7,6 +7,9 @@
 #include "labels/SettingsFile.h"
 #include "messages/UserInterface.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace tfx {
 
 class DocumentCommands
@@ -24,13 +27,21 @@ public:
     void fileSaveAs();
     void closeDocument();
 
-    // The report's open-or-create; may end the program through the warnings.
-    void CHECKOPEN(bool overrideCreate = false);
+    // The report's open-or-create; may end the program through the warnings. An omitted
+    // OVERRIDECREATE leaves a missing file to the final access warning; 1 creates it.
+    void CHECKOPEN(std::optional<std::uint8_t> OVERRIDECREATE = std::nullopt,
+        std::optional<AccessMode> OVERRIDEOPENMODE = std::nullopt);
 
     RecordStore &LEDGERBOOK() { return m_store; }
     int &LEDGERBOOKUSED() { return m_used; }
 
 private:
+    // CHECKOPEN's routine; true when the created file opened (CHECKOPEN then returns at once).
+    bool CREATEFILE(std::optional<AccessMode> OVERRIDEOPENMODE, AccessMode OPENMODE);
+    // Clear, stamp as new, add: the first record of a created document.
+    void addFirstRecord();
+    void checkError(const QString &caption);
+
     ProgramState &m_state;
     UserInterface &m_ui;
     SettingsFile &m_settings;

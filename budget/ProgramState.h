@@ -13,13 +13,13 @@ namespace tfx {
 
 struct ProgramState
 {
-    BudgetRecord record;          // the working record, edited by the sheet
+    BudgetRecord record; // the working record, edited by the sheet
     RecordSnapshot CURRENTRECORD; // what a save writes
-    BudgetResults results;        // WANTTOT .. TIMENEEDS
+    BudgetResults results; // WANTTOT .. TIMENEEDS
     Labels labels;
 
     QString LEDGERBOOKFILE; // path of the current document (kept whole, not cut to 100)
-    QString CHANGEFILE;     // last Save As target
+    QString CHANGEFILE; // last Save As target
     QString TITLESTRING = QStringLiteral("'Tallyfox'").leftJustified(40, QLatin1Char(' '));
 
     std::int32_t GLOBALREQUEST = 0;

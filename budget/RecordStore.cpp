@@ -1,6 +1,8 @@
 // The keyed record store for one document file (LEDGERBOOK), kept as an SQLite database.
 #include "budget/RecordStore.h"
 
+#include "messages/StandardWarning.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -46,32 +48,6 @@ const std::string &recordTableSql()
                                    "CHECK(length(image) = "
         + std::to_string(kRecordSize) + "))";
     return sql;
-}
-
-QString standardText(int code)
-{
-    struct Entry
-    {
-        int code;
-        const char *text;
-    };
-    static constexpr Entry kTexts[] = {
-        {NoError, ""},
-        {FileNotFound, "File Not Found"},
-        {AccessDenied, "Access Denied"},
-        {FileLocked, "File Is Already Locked"},
-        {RecordNotAvailable, "Record Not Available"},
-        {FileNotOpen, "File Not Open"},
-        {KeyFileMustBeRebuilt, "Key File Must Be Rebuilt"},
-        {InvalidRecordDeclaration, "Invalid Record Declaration"},
-        {FileAlreadyOpen, "File Already Open"},
-        {FileSystemError, "File System Error"},
-    };
-    for (const Entry &entry : kTexts) {
-        if (entry.code == code)
-            return QString::fromLatin1(entry.text);
-    }
-    return QStringLiteral("Unknown Error");
 }
 
 // The files this process holds open in the standard mode, by device and inode. A second opener in
@@ -167,7 +143,7 @@ struct RecordStore::Private
     void set(int newCode)
     {
         code = newCode;
-        text = standardText(newCode);
+        text = standardErrorText(newCode);
         detailText.clear();
         detailCode.clear();
     }
@@ -202,6 +178,14 @@ struct RecordStore::Private
     void setSqlite(int rc, sqlite3 *handle)
     {
         const int err = handle ? sqlite3_system_errno(handle) : 0;
+        if (rc == SQLITE_READONLY_ROLLBACK) {
+            // Only an opener that may write can roll back the journal an interrupted save left.
+            set(FileSystemError);
+            detailText = QStringLiteral("an interrupted save is waiting to be rolled back; open the document "
+                                        "in Tallyfox once to repair it");
+            detailCode = QStringLiteral("SQLite %1").arg(rc);
+            return;
+        }
         switch (rc & 0xff) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
@@ -294,6 +278,8 @@ bool isHeldElsewhere(const QByteArray &path)
 
 bool RecordStore::Private::takeLock(const QByteArray &path, AccessMode accessMode)
 {
+    // "Recover=N" applies to this one open, whatever becomes of it.
+    const int waitSeconds = std::exchange(recoverSeconds, 0);
     struct stat st
     {
     };
@@ -327,13 +313,13 @@ bool RecordStore::Private::takeLock(const QByteArray &path, AccessMode accessMod
     if (!writing)
         return true; // readers take no lock: a writer must not shut them out, nor they a writer
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(recoverSeconds);
-    recoverSeconds = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(waitSeconds);
     while (::flock(lockFd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EINTR)
+        const int err = errno;
+        if (err == EINTR)
             continue;
-        if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
-            setOs(errno);
+        if (err != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
+            setOs(err);
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -154,7 +154,10 @@ ReportPreview::ReportPreview(const QStringList &PRINTPREVIEWQUEUE, const PageIma
     m_toolbar = new QWidget(m_client);
     m_toolbar->setObjectName(QStringLiteral("toolbar"));
     m_toolbar->setAutoFillBackground(true);
-    m_toolbar->setPalette(palette()); // the toolbar keeps the desktop's colours over the grey client
+    // The toolbar keeps the desktop's window colour over the grey client area.
+    QPalette toolbarPalette = m_toolbar->palette();
+    toolbarPalette.setColor(QPalette::Window, palette().color(QPalette::Window));
+    m_toolbar->setPalette(toolbarPalette);
     m_pageArea = new QWidget(m_client);
     m_pageArea->setObjectName(QStringLiteral("pageArea"));
     buildToolbar();

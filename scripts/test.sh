@@ -13,11 +13,11 @@ start_pdf_printer() {
     [ -f "$tool" ] && [ "$(id -u)" -eq 0 ] || return 1
     bash "$tool" >/dev/null 2>&1 || true # installs cups and cups-pdf when they are missing
     # "lpstat -r" succeeds even while the scheduler is down, so look at what it says.
-    if ! lpstat -r 2>/dev/null | grep -q "is running"; then
+    if ! LC_ALL=C lpstat -r 2>/dev/null | grep -q "is running"; then
         mkdir -p /run/cups
         /usr/sbin/cupsd -C /etc/cups/cupsd.conf || return 1
         for _ in $(seq 50); do
-            lpstat -r 2>/dev/null | grep -q "is running" && break
+            LC_ALL=C lpstat -r 2>/dev/null | grep -q "is running" && break
             sleep 0.1
         done
     fi

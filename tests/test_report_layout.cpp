@@ -10,6 +10,8 @@
 #include "support/WorkedExample.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -148,4 +150,69 @@ TEST(ReportLayout, ValuesAreTakenWhenTheBandIsPrinted)
     const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
     ASSERT_TRUE(PagePrinter::writePdf(images, queue, pdf));
     EXPECT_TRUE(test::pdfText(pdf).contains(QStringLiteral("987,654")));
+}
+
+namespace {
+
+// Page rows and columns of a page image drawn at 100 pixels an inch (one pixel = 10 page units).
+struct PageRaster
+{
+    explicit PageRaster(const PageImages &images, const QString &name)
+        : image(850, 1100, QImage::Format_RGB32)
+    {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        images.paint(painter, name, QRectF(0, 0, 850, 1100));
+    }
+    bool dark(int x, int y) const { return qGray(image.pixel(x, y)) < 160; }
+    // First and last dark column in rows [top, bottom), -1 when the rows are blank.
+    std::pair<int, int> inkColumns(int top, int bottom) const
+    {
+        int first = -1, last = -1;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (dark(x, y)) {
+                    first = first < 0 ? x : std::min(first, x);
+                    last = std::max(last, x);
+                }
+        return {first, last};
+    }
+    QImage image;
+};
+
+} // namespace
+
+TEST(ReportLayout, TitleCentredTotalsAlignedRulesDrawn)
+{
+    RenderedReport report(test::workedExample());
+    const PageRaster page(report.images, report.queue.first());
+
+    // Title: centred in its box from 1990 to 6167, so around x 408.
+    const auto [titleLeft, titleRight] = page.inkColumns(60, 85);
+    ASSERT_GE(titleLeft, 0);
+    EXPECT_NEAR((titleLeft + titleRight) / 2.0, 407.8, 4.0);
+
+    // The two rules: 1406 and 2656 below the band's top (1000), from x 1250 and 1302 to 6448.
+    for (const auto &[y, from] : {std::pair {240, 125}, std::pair {365, 130}}) {
+        const auto [left, right] = page.inkColumns(y - 1, y + 2);
+        EXPECT_NEAR(left, from, 2) << y;
+        EXPECT_NEAR(right, 644, 2) << y;
+    }
+
+    // The three totals and the three income values end at one right edge (about x 620).
+    std::vector<int> rightEdges;
+    for (int top : {136, 166, 195, 267, 294, 322}) {
+        const auto [left, right] = page.inkColumns(top, top + 14);
+        ASSERT_GE(left, 0) << top;
+        rightEdges.push_back(right);
+    }
+    for (int edge : rightEdges)
+        EXPECT_NEAR(edge, rightEdges.front(), 2);
+    EXPECT_NEAR(rightEdges.front(), 620, 3);
+
+    // "Page    1" in the footer band from 9031: the page's only ink below the body.
+    const auto [footLeft, footRight] = page.inkColumns(900, 920);
+    EXPECT_GE(footLeft, 625);
+    EXPECT_LE(footRight, 625 + 70);
+    EXPECT_EQ(page.inkColumns(480, 900).first, -1); // nothing between the band and the footer
 }

@@ -1,6 +1,7 @@
 // The budget sheet's definition: control table, menus, styles, pictures, RESOLUTION and start-up.
 #include "support/SheetFixture.h"
 
+#include "labels/Labels.h"
 #include "sheet/SheetControls.h"
 #include "sheet/SheetDispatch.h"
 #include "sheet/SheetLayout.h"
@@ -433,4 +434,23 @@ TEST(SheetWindow, SmallScreensScrollToEveryControlAndNothingOverlaps)
         for (std::size_t j = i + 1; j < shown.size(); ++j)
             EXPECT_FALSE(shown[i].second.intersects(shown[j].second))
                 << shown[i].first.toStdString() << " / " << shown[j].first.toStdString();
+}
+
+TEST(SheetWindow, LineCaptionsShowTheirFirstTenCharacters)
+{
+    SheetFixture f;
+    f.start();
+    Labels &labels = f.state().labels;
+    labels.FIELD[10] = QStringLiteral("Car and Fuel Co"); // label 10 holds 15 characters
+    labels.FIELD[40] = QStringLiteral("  Home").leftJustified(15);
+    labels.FIELD[16] = QString(9, QLatin1Char(' '));
+    FIELDCOMMA(labels);
+    f.window().redisplay();
+    EXPECT_EQ(f.shown(QStringLiteral("?FE10")), QStringLiteral("Car and Fu"));
+    EXPECT_EQ(qobject_cast<QLabel *>(f.control(QStringLiteral("?FD10")))->text().trimmed(),
+        QStringLiteral("Home:"));
+    EXPECT_TRUE(qobject_cast<QLabel *>(f.control(QStringLiteral("?FD10")))
+                    ->text()
+                    .startsWith(QStringLiteral("  Home:")));
+    EXPECT_EQ(f.shown(QStringLiteral("?FE21")), QStringLiteral(":"));
 }

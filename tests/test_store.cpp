@@ -58,6 +58,20 @@ int runHelper(const char *mode)
         std::printf("code %d\n", store.errorCode());
         return 0;
     }
+    if (which == "crash") {
+        // A save cut short by a crash: the stored record deleted, new pages already written over
+        // the file (a tiny cache makes SQLite spill them), the journal left behind, no commit.
+        sqlite3 *db = nullptr;
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(db,
+            "PRAGMA cache_size=2; BEGIN IMMEDIATE; DELETE FROM budget_record; "
+            "INSERT INTO budget_record(image) SELECT zeroblob(13982) FROM (SELECT 1 UNION SELECT 2 "
+            "UNION SELECT 3 UNION SELECT 4 UNION SELECT 5 UNION SELECT 6)",
+            nullptr, nullptr, nullptr);
+        std::printf("crashed\n");
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
     // Another program writing the file directly through SQLite.
     sqlite3 *db = nullptr;
     sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
@@ -544,6 +558,37 @@ TEST_F(StoreTest, ATransactionWaitsAtMostItsTimeForAnotherWriter)
     EXPECT_EQ(store.errorCode(), NoError);
     store.commit();
     EXPECT_EQ(store.errorCode(), NoError);
+}
+
+TEST_F(StoreTest, ASaveCutShortByACrashIsRolledBackAtTheNextOpen)
+{
+    const QString file = makeDocument(QStringLiteral("a.tfx"), {1});
+    const QByteArray before = fileBytes(file);
+    {
+        SecondProcess crash(QStringLiteral("crash"), file);
+        ASSERT_EQ(crash.firstLine(), QStringLiteral("crashed"));
+    }
+    ASSERT_TRUE(QFile::exists(file + QStringLiteral("-journal")));
+    ASSERT_NE(fileBytes(file), before) << "the crash must have left the file half-written";
+
+    // A reader may not repair it: that would change the file. It says why it cannot read it.
+    const QByteArray halfWritten = fileBytes(file);
+    RecordStore reader;
+    reader.open(file, AccessMode::ReadOnly);
+    EXPECT_EQ(reader.errorCode(), FileSystemError);
+    EXPECT_TRUE(reader.fileErrorText().contains(QStringLiteral("interrupted save")))
+        << reader.fileErrorText().toStdString();
+    EXPECT_EQ(fileBytes(file), halfWritten);
+    EXPECT_TRUE(QFile::exists(file + QStringLiteral("-journal")));
+
+    RecordStore store;
+    store.open(file);
+    ASSERT_EQ(store.errorCode(), NoError) << store.errorText().toStdString();
+    const auto records = readAll(store);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0], patterned(1));
+    store.close();
+    EXPECT_FALSE(QFile::exists(file + QStringLiteral("-journal")));
 }
 
 // ---- Deny write ---------------------------------------------------------------------------------

@@ -1,0 +1,287 @@
+// The budget of a document as JSON or CSV, for tfx-export: typed values, labels and every result.
+#include "budget/Export.h"
+
+#include "budget/Calculations.h"
+#include "budget/Pictures.h"
+#include "budget/RecordStore.h"
+#include "labels/SettingsFile.h"
+
+#include <QStringList>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace tfx {
+
+namespace {
+
+// An exact decimal of `places` places, with trailing zeros dropped down to `minPlaces`.
+QByteArray decimalText(std::int64_t scaled, int places, int minPlaces)
+{
+    const bool negative = scaled < 0;
+    const std::uint64_t magnitude = negative ? 0 - std::uint64_t(scaled) : std::uint64_t(scaled);
+    std::uint64_t divisor = 1;
+    for (int i = 0; i < places; ++i)
+        divisor *= 10;
+    QByteArray fraction = QByteArray::number(qulonglong(magnitude % divisor)).rightJustified(places, '0');
+    while (fraction.size() > minPlaces && fraction.endsWith('0'))
+        fraction.chop(1);
+    QByteArray text = (negative ? "-" : "") + QByteArray::number(qulonglong(magnitude / divisor));
+    if (!fraction.isEmpty())
+        text += '.' + fraction;
+    return text;
+}
+
+QByteArray moneyText(Money value)
+{
+    return decimalText(value.cents(), 2, 2);
+}
+// A rate field holds hundredths of a percent with two places of its own: 1800.00 is 18.00 %.
+QByteArray percentText(Money rate)
+{
+    return decimalText(rate.cents(), 4, 2);
+}
+
+QByteArray jsonString(const QString &text)
+{
+    QByteArray out = "\"";
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == '"' || u == '\\') {
+            out += '\\';
+            out += char(u);
+        } else if (u == '\n') {
+            out += "\\n";
+        } else if (u == '\t') {
+            out += "\\t";
+        } else if (u < 0x20) {
+            out += "\\u" + QByteArray::number(u, 16).rightJustified(4, '0');
+        } else {
+            out += QString(c).toUtf8();
+        }
+    }
+    return out + '"';
+}
+
+// A text cell; one that a spreadsheet would take for a formula is kept as text by a leading quote.
+QByteArray csvText(const QString &text)
+{
+    QString cell = text;
+    if (!cell.isEmpty() && QStringLiteral("=+-@\t\r").contains(cell.front()))
+        cell.prepend(QLatin1Char('\''));
+    if (cell.contains(QLatin1Char(',')) || cell.contains(QLatin1Char('"')) || cell.contains(QLatin1Char('\n'))
+        || cell.contains(QLatin1Char('\r')))
+        return '"' + cell.replace(QStringLiteral("\""), QStringLiteral("\"\"")).toUtf8() + '"';
+    return cell.toUtf8();
+}
+
+QString label(const Labels &labels, int n)
+{
+    return labels.FIELD[n].trimmed();
+}
+
+// One computed figure: its exact value and the text its sheet control shows.
+struct Figure
+{
+    const char *name;
+    const char *caption;
+    QByteArray value;
+    QString shown;
+};
+
+std::vector<Figure> figures(const BudgetResults &r)
+{
+    auto money = [](const MoneyResult &m, Picture picture) {
+        return std::pair(moneyText(m.value), formatResult(picture, m).trimmed());
+    };
+    auto whole = [](const WholeResult &w, Picture picture) {
+        return std::pair(QByteArray::number(qlonglong(w.value)), formatResult(picture, w).trimmed());
+    };
+    std::vector<Figure> list;
+    auto add = [&list](const char *name, const char *caption, std::pair<QByteArray, QString> v) {
+        list.push_back({name, caption, v.first, v.second});
+    };
+    add("WANTTOT", "Total Monthly Wants", money(r.WANTTOT, Picture::Money15));
+    add("NEEDTOT", "Total Monthly Needs", money(r.NEEDTOT, Picture::Money15));
+    add("EXPENSETOT", "Total Monthly Expenses", money(r.EXPENSETOT, Picture::Money15));
+    add("INCOMEEXPTOT", "Income - Expenses (all)", whole(r.INCOMEEXPTOT, Picture::Money15));
+    add("INCOMENEEDS", "Income - Needs", whole(r.INCOMENEEDS, Picture::Money15));
+    add("TIMEALL", "Time to Pay Debt (all), months", whole(r.TIMEALL, Picture::Count10));
+    add("TIMENEEDS", "Time to Pay Debt (needs), months", whole(r.TIMENEEDS, Picture::Count10));
+    add("DEBTTOT", "Total Debt", money(r.DEBTTOT, Picture::Money17));
+    add("MONTHLYDEBT", "Monthly Interest Payment", money(r.MONTHLYDEBT, Picture::Money17));
+    return list;
+}
+
+struct ExpenseLine
+{
+    Column column;
+    int line;
+    int labelNumber; // 1..15 left, 16..30 right
+};
+
+std::vector<ExpenseLine> expenseLines()
+{
+    std::vector<ExpenseLine> lines;
+    for (Column column : {Column::Left, Column::Right}) {
+        for (int line = 1; line <= 15; ++line)
+            lines.push_back({column, line, (column == Column::Left ? 0 : 15) + line});
+    }
+    return lines;
+}
+
+QByteArray json(const QString &path, const BudgetRecord &record, const Labels &labels)
+{
+    const BudgetResults results = calculate(record);
+    QByteArray out = "{\n  \"document\": " + jsonString(path) + ",\n";
+    out += "  \"income\": " + QByteArray::number(record.income()) + ",\n";
+    out += "  \"incomeShown\": " + jsonString(formatWhole(Picture::Money15, record.income()).trimmed())
+        + ",\n";
+
+    out += "  \"expenses\": [\n";
+    const auto lines = expenseLines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const ExpenseLine &e = lines[i];
+        out += "    {\"column\": \"" + QByteArray(e.column == Column::Left ? "left" : "right")
+            + "\", \"line\": " + QByteArray::number(e.line) + ", \"field\": \""
+            + QByteArray(BudgetRecord::expenseFieldName(e.column, e.line).data(),
+                qsizetype(BudgetRecord::expenseFieldName(e.column, e.line).size()))
+            + "\", \"label\": " + jsonString(label(labels, e.labelNumber))
+            + ", \"amount\": " + moneyText(record.expense(e.column, e.line))
+            + ", \"need\": " + (record.need(e.column, e.line) != 0 ? "true" : "false") + "}"
+            + (i + 1 < lines.size() ? ",\n" : "\n");
+    }
+    out += "  ],\n  \"debts\": [\n";
+    for (int debt = 1; debt <= 10; ++debt) {
+        const MoneyResult &mi = results.MI[std::size_t(debt - 1)];
+        out += "    {\"line\": " + QByteArray::number(debt) + ", \"field\": \"DT" + QByteArray::number(debt)
+            + "\", \"label\": " + jsonString(label(labels, 30 + debt)) + ", \"balance\": "
+            + moneyText(record.balance(debt)) + ", \"ratePercent\": " + percentText(record.rate(debt))
+            + ", \"rateShown\": " + jsonString(formatRate(record.rate(debt)).trimmed())
+            + ", \"monthlyInterest\": " + moneyText(mi.value) + ", \"monthlyInterestShown\": "
+            + jsonString(formatResult(Picture::Money15, mi).trimmed()) + "}" + (debt < 10 ? ",\n" : "\n");
+    }
+    out += "  ],\n  \"totals\": {\n";
+    const auto list = figures(results);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        out += "    \"" + QByteArray(list[i].name) + "\": {\"value\": " + list[i].value
+            + ", \"shown\": " + jsonString(list[i].shown) + "}" + (i + 1 < list.size() ? ",\n" : "\n");
+    }
+    out += "  }\n}\n";
+    return out;
+}
+
+QByteArray csv(const BudgetRecord &record, const Labels &labels)
+{
+    const BudgetResults results = calculate(record);
+    QByteArray out = "kind,field,label,amount,need,rate_percent,monthly_interest\r\n";
+    out += "income,INCOME," + csvText(QStringLiteral("Monthly Income")) + ','
+        + QByteArray::number(record.income()) + ",,,\r\n";
+    for (const ExpenseLine &e : expenseLines()) {
+        const std::string_view field = BudgetRecord::expenseFieldName(e.column, e.line);
+        out += "expense," + QByteArray(field.data(), qsizetype(field.size())) + ','
+            + csvText(label(labels, e.labelNumber)) + ',' + moneyText(record.expense(e.column, e.line)) + ','
+            + (record.need(e.column, e.line) != 0 ? "need" : "want") + ",,\r\n";
+    }
+    for (int debt = 1; debt <= 10; ++debt) {
+        out += "debt,DT" + QByteArray::number(debt) + ',' + csvText(label(labels, 30 + debt)) + ','
+            + moneyText(record.balance(debt)) + ",," + percentText(record.rate(debt)) + ','
+            + moneyText(results.MI[std::size_t(debt - 1)].value) + "\r\n";
+    }
+    for (const Figure &figure : figures(results)) {
+        out += "total," + QByteArray(figure.name) + ',' + csvText(QString::fromLatin1(figure.caption)) + ','
+            + figure.value + ",,,\r\n";
+    }
+    return out;
+}
+
+} // namespace
+
+std::optional<BudgetRecord> readDocumentForExport(const QString &path, QString &error)
+{
+    RecordStore store;
+    store.open(path, AccessMode::ReadOnly);
+    if (store.errorCode() != NoError) {
+        QString why;
+        switch (store.errorCode()) {
+        case FileNotFound:
+            why = QStringLiteral("no such file");
+            break;
+        case InvalidRecordDeclaration:
+            why = QStringLiteral("not a Tallyfox budget document, or a damaged one");
+            break;
+        case AccessDenied:
+            why = QStringLiteral("permission denied");
+            break;
+        default:
+            why = QStringLiteral("cannot be read");
+            break;
+        }
+        error = path + QStringLiteral(": ") + why + QStringLiteral(" (") + store.errorText()
+            + QStringLiteral(", ") + QString::number(store.errorCode()) + QStringLiteral(")");
+        if (store.errorCode() == FileSystemError)
+            error += QStringLiteral(": ") + store.fileErrorText();
+        return std::nullopt;
+    }
+    // The sheet shows the last record in storage order, and the cleared record when there is none.
+    BudgetRecord record;
+    store.setToStart();
+    for (;;) {
+        store.next(record);
+        if (store.errorCode() == RecordNotAvailable)
+            break;
+        if (store.errorCode() != NoError) {
+            error = path + QStringLiteral(": a record cannot be read (") + store.errorText()
+                + QStringLiteral(")");
+            return std::nullopt;
+        }
+    }
+    store.close();
+    return record;
+}
+
+QByteArray exportBudget(
+    const QString &path, const BudgetRecord &record, const Labels &labels, ExportFormat format)
+{
+    return format == ExportFormat::Json ? json(path, record, labels) : csv(record, labels);
+}
+
+int runExport(const QStringList &arguments, QByteArray &out, QByteArray &err)
+{
+    const QByteArray usage
+        = "usage: tfx-export [--csv] FILE.tfx\n"
+          "Prints the budget of a Tallyfox document as JSON (or CSV); the file is not changed.\n";
+    ExportFormat format = ExportFormat::Json;
+    QString path;
+    for (const QString &argument : arguments) {
+        if (argument == QLatin1String("--csv")) {
+            format = ExportFormat::Csv;
+        } else if (argument == QLatin1String("--json")) {
+            format = ExportFormat::Json;
+        } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            out += usage;
+            return 0;
+        } else if (argument.startsWith(QLatin1Char('-')) || !path.isEmpty()) {
+            err += "tfx-export: unexpected argument " + argument.toLocal8Bit() + "\n" + usage;
+            return 2;
+        } else {
+            path = argument;
+        }
+    }
+    if (path.isEmpty()) {
+        err += usage;
+        return 2;
+    }
+    QString error;
+    const std::optional<BudgetRecord> record = readDocumentForExport(path, error);
+    if (!record) {
+        err += "tfx-export: " + error.toLocal8Bit() + "\n";
+        return 1;
+    }
+    Labels labels;
+    SETUPINITVARIABLES(labels, SettingsFile());
+    out += exportBudget(path, *record, labels, format);
+    return 0;
+}
+
+} // namespace tfx

@@ -1,0 +1,777 @@
+// Tests of the document commands: start-up choice, open, save, New, Open, Save As and CHECKOPEN.
+#include "budget/DocumentCommands.h"
+
+#include "budget/Recalculation.h"
+
+#include "support/ReadOnlyDirectory.h"
+#include "support/ScriptedUserInterface.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include <sys/stat.h>
+
+using namespace tfx;
+
+namespace {
+
+// The sheet as the commands see it: the titles set and how often it was redisplayed.
+class FakeSheet : public SheetDisplay
+{
+public:
+    void setTitle(const QString &title) override { titles.push_back(title); }
+    void redisplay() override { ++redisplays; }
+
+    std::vector<QString> titles;
+    int redisplays = 0;
+};
+
+// A budget with values in a few fields, distinct for each `seed`.
+BudgetRecord budget(int seed)
+{
+    BudgetRecord record;
+    record.setIncome(2500 + seed);
+    record.setExpense(Column::Left, 2, Money::fromCents(45050 + seed));
+    record.setNeed(Column::Left, 2, 1);
+    record.setExpense(Column::Right, 10, Money::fromUnits(75));
+    record.setBalance(1, Money::fromUnits(1200 + seed));
+    record.setRate(1, Money::fromUnits(1800));
+    record.setString("CAST", QByteArray("kept through every save"));
+    return record;
+}
+
+std::vector<BudgetRecord> recordsIn(const QString &path)
+{
+    RecordStore store;
+    store.open(path, AccessMode::ReadOnly);
+    std::vector<BudgetRecord> records;
+    if (store.errorCode() != NoError)
+        return records;
+    store.setToStart();
+    for (;;) {
+        BudgetRecord record;
+        store.next(record);
+        if (store.errorCode() != NoError)
+            break;
+        records.push_back(record);
+    }
+    return records;
+}
+
+void writeDocument(const QString &path, const std::vector<BudgetRecord> &records)
+{
+    RecordStore store;
+    store.create(path);
+    ASSERT_EQ(store.errorCode(), NoError);
+    store.open(path);
+    for (const BudgetRecord &record : records)
+        store.add(record);
+    store.close();
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QString kTitlePrefix
+    = QStringLiteral("'Tallyfox'") + QString(30, QLatin1Char(' ')) + QStringLiteral(" (");
+
+// One running program: its state, its user, its settings and its commands, in a temporary current
+// directory that every fixed name resolves against.
+class DocumentsTest : public ::testing::Test
+{
+protected:
+    DocumentsTest()
+        : m_here(m_dir.path())
+        , m_settings(m_dir.filePath(QStringLiteral("config")))
+        , m_commands(m_state, m_ui, m_settings, m_sheet)
+    { }
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString remembered() const
+    {
+        return m_settings.read(QStringLiteral("CurrentFile"), QStringLiteral("LedgerbookFile"),
+            QStringLiteral("<none>"), QStringLiteral("tfx.ini"));
+    }
+    void remember(const QString &file)
+    {
+        m_settings.write(
+            QStringLiteral("CurrentFile"), QStringLiteral("LedgerbookFile"), file, QStringLiteral("tfx.ini"));
+    }
+    // Start-up steps 9 and 10 of the sheet.
+    bool start()
+    {
+        const bool created = m_commands.loadLastDocument();
+        m_commands.OPENLEDGERBOOK();
+        return created;
+    }
+    // What the user types followed by the recalculation that a Tab triggers, then the save.
+    void typeAndSave(int units)
+    {
+        m_state.record.setExpense(Column::Left, 1, Money::fromUnits(units));
+        DISPLAYSELECTION(m_state, m_sheet);
+        m_commands.SAVERECORD();
+    }
+    QStringList boxCaptions() const
+    {
+        QStringList captions;
+        for (const auto &box : m_ui.boxes())
+            captions << box.caption;
+        return captions;
+    }
+
+    QTemporaryDir m_dir;
+    test::ScopedCurrentDirectory m_here;
+    ProgramState m_state;
+    ScriptedUserInterface m_ui;
+    SettingsFile m_settings;
+    FakeSheet m_sheet;
+    DocumentCommands m_commands;
+};
+
+// ---- Start-up -----------------------------------------------------------------------------------
+
+TEST_F(DocumentsTest, FirstStartWithoutAnythingCreatesNewfileStampedAsNew)
+{
+    const QDate today = QDate::currentDate();
+    EXPECT_TRUE(start());
+    const auto records = recordsIn(path(QStringLiteral("Newfile.tfx")));
+    ASSERT_EQ(records.size(), 1u);
+    BudgetRecord expected;
+    const BudgetRecord &stored = records[0];
+    EXPECT_EQ(stored.income(), 0);
+    EXPECT_EQ(stored.expense(Column::Left, 1), Money());
+    const std::int32_t day = stored.longValue("CREATEDDATE");
+    EXPECT_GE(day, QDate(1800, 12, 28).daysTo(today));
+    EXPECT_LE(day, QDate(1800, 12, 28).daysTo(today) + 1);
+    EXPECT_GT(stored.longValue("CREATEDTIME"), 0);
+    EXPECT_EQ(stored.longValue("CHANGEDDATE"), day);
+    EXPECT_EQ(stored.longValue("CHANGEDTIME"), stored.longValue("CREATEDTIME"));
+    // Apart from the stamps, a new document is the cleared record.
+    expected.setLong("CREATEDDATE", day);
+    expected.setLong("CREATEDTIME", stored.longValue("CREATEDTIME"));
+    expected.setLong("CHANGEDDATE", day);
+    expected.setLong("CHANGEDTIME", stored.longValue("CREATEDTIME"));
+    EXPECT_EQ(stored, expected);
+
+    EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + QStringLiteral("Newfile.tfx)"));
+    EXPECT_EQ(remembered(), QStringLiteral("Newfile.tfx"));
+    EXPECT_TRUE(m_ui.boxes().empty());
+    EXPECT_TRUE(m_commands.LEDGERBOOK().isOpen());
+    EXPECT_EQ(m_state.record, stored);
+}
+
+TEST_F(DocumentsTest, FirstStartOpensExampleWhenItIsThere)
+{
+    writeDocument(path(QStringLiteral("Example.tfx")), {budget(1)});
+    EXPECT_FALSE(start());
+    EXPECT_EQ(m_state.record, budget(1));
+    EXPECT_EQ(remembered(), QStringLiteral("Example.tfx"));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Newfile.tfx"))));
+    EXPECT_EQ(m_state.results.WANTTOT.value, Money::fromUnits(75)) << "recalculated on open";
+    EXPECT_TRUE(m_ui.boxes().empty());
+}
+
+// Losing the settings file must not wipe the budget typed into a Newfile.tfx of an earlier run.
+TEST_F(DocumentsTest, AnExistingNewfileIsOpenedNotReplaced)
+{
+    writeDocument(path(QStringLiteral("Newfile.tfx")), {budget(2)});
+    EXPECT_FALSE(start());
+    EXPECT_EQ(m_state.record, budget(2));
+    EXPECT_EQ(recordsIn(path(QStringLiteral("Newfile.tfx"))).size(), 1u);
+}
+
+TEST_F(DocumentsTest, TheRememberedDocumentIsOpenedAndStartingTwiceReopensIt)
+{
+    writeDocument(path(QStringLiteral("Example.tfx")), {budget(1)});
+    writeDocument(path(QStringLiteral("mine.tfx")), {budget(3)});
+    remember(path(QStringLiteral("mine.tfx")));
+    EXPECT_FALSE(start());
+    EXPECT_EQ(m_state.record, budget(3));
+    typeAndSave(99);
+    m_commands.closeDocument();
+
+    ProgramState again;
+    DocumentCommands second(again, m_ui, m_settings, m_sheet);
+    EXPECT_FALSE(second.loadLastDocument());
+    second.OPENLEDGERBOOK();
+    EXPECT_EQ(again.record.expense(Column::Left, 1), Money::fromUnits(99));
+    EXPECT_EQ(again.LEDGERBOOKFILE, path(QStringLiteral("mine.tfx")));
+}
+
+TEST_F(DocumentsTest, APathLongerThanAHundredCharactersIsKeptWhole)
+{
+    const QString dir
+        = path(QString(70, QLatin1Char('x')) + QLatin1Char('/') + QString(40, QLatin1Char('y')));
+    QDir().mkpath(dir);
+    const QString file = dir + QStringLiteral("/budget.tfx");
+    ASSERT_GT(file.size(), 100);
+    writeDocument(file, {budget(4)});
+    remember(file);
+    start();
+    EXPECT_EQ(m_state.record, budget(4));
+    EXPECT_EQ(remembered(), file);
+    EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + file + QStringLiteral(")"));
+    typeAndSave(5);
+    EXPECT_EQ(recordsIn(file).at(0).expense(Column::Left, 1), Money::fromUnits(5));
+}
+
+// ---- Open and save ------------------------------------------------------------------------------
+
+TEST_F(DocumentsTest, AThreeRecordDocumentShowsTheThirdAndKeepsOnlyTheFirst)
+{
+    const QString file = path(QStringLiteral("three.tfx"));
+    writeDocument(file, {budget(1), budget(2), budget(3)});
+    remember(file);
+    start();
+    EXPECT_EQ(m_state.record, budget(3));
+    auto records = recordsIn(file);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0], budget(1));
+
+    // The record last read is gone, so the first save cannot delete and adds a second record.
+    m_commands.SAVERECORD();
+    records = recordsIn(file);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0], budget(1));
+    EXPECT_EQ(records[1], budget(3));
+    EXPECT_TRUE(m_ui.boxes().empty());
+
+    // The next open shows it again and removes it from the file.
+    m_commands.closeDocument();
+    m_state.record.clear();
+    m_commands.OPENLEDGERBOOK();
+    EXPECT_EQ(m_state.record, budget(3));
+    EXPECT_EQ(recordsIn(file).size(), 1u);
+}
+
+TEST_F(DocumentsTest, TwoSavesInARowLeaveOneRecordEqualToTheSnapshot)
+{
+    const QString file = path(QStringLiteral("a.tfx"));
+    writeDocument(file, {budget(1)});
+    remember(file);
+    start();
+    typeAndSave(10);
+    m_commands.SAVERECORD();
+    const auto records = recordsIn(file);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].image(), m_state.CURRENTRECORD.bytes());
+    EXPECT_EQ(records[0], m_state.record);
+    EXPECT_EQ(records[0].string("CAST").left(23), QByteArray("kept through every save"));
+}
+
+TEST_F(DocumentsTest, ASaveAfterOpeningAnEmptyDocumentLeavesOneRecord)
+{
+    const QString file = path(QStringLiteral("empty.tfx"));
+    writeDocument(file, {});
+    remember(file);
+    m_state.record = budget(5); // what the program held before the open
+    start();
+    EXPECT_EQ(m_state.record, budget(5)) << "an open that reads no record leaves the record";
+    m_commands.SAVERECORD();
+    const auto records = recordsIn(file);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0], budget(5));
+}
+
+TEST_F(DocumentsTest, ASaveWritesTheSnapshotNotAValueTypedSinceTheLastRecalculation)
+{
+    const QString file = path(QStringLiteral("a.tfx"));
+    writeDocument(file, {budget(1)});
+    remember(file);
+    start();
+    m_state.record.setIncome(123456); // typed, never recalculated
+    m_commands.SAVERECORD();
+    EXPECT_EQ(m_state.record, budget(1));
+    EXPECT_EQ(recordsIn(file).at(0), budget(1));
+}
+
+// ---- File menu ----------------------------------------------------------------------------------
+
+TEST_F(DocumentsTest, CancellingAnyDialogChangesNothing)
+{
+    const QString file = path(QStringLiteral("a.tfx"));
+    writeDocument(file, {budget(1)});
+    remember(file);
+    start();
+    const QByteArray settingsBefore = fileBytes(m_settings.pathOf(QStringLiteral("tfx.ini")));
+    const QByteArray documentBefore = fileBytes(file);
+    const int titles = int(m_sheet.titles.size());
+    for (void (DocumentCommands::*command)() :
+        {&DocumentCommands::fileNew, &DocumentCommands::fileOpen, &DocumentCommands::fileSaveAs}) {
+        m_ui.cancelNextFileDialog();
+        (m_commands.*command)();
+        EXPECT_TRUE(m_commands.LEDGERBOOK().isOpen()) << "not closed";
+    }
+    ASSERT_EQ(m_ui.fileDialogs().size(), 3u);
+    EXPECT_EQ(m_state.LEDGERBOOKFILE, file);
+    EXPECT_TRUE(m_state.CHANGEFILE.isEmpty());
+    EXPECT_EQ(fileBytes(m_settings.pathOf(QStringLiteral("tfx.ini"))), settingsBefore);
+    EXPECT_EQ(fileBytes(file), documentBefore);
+    EXPECT_EQ(int(m_sheet.titles.size()), titles);
+    EXPECT_EQ(m_state.record, budget(1));
+    EXPECT_TRUE(m_ui.boxes().empty());
+}
+
+TEST_F(DocumentsTest, TheDialogsGetTheirTitlesFilterKindAndStartingPaths)
+{
+    const QString file = path(QStringLiteral("a.tfx"));
+    writeDocument(file, {budget(1)});
+    remember(file);
+    start();
+    const QString copy1 = path(QStringLiteral("copy1.tfx"));
+    const QString copy2 = path(QStringLiteral("copy2.tfx"));
+    m_ui.cancelNextFileDialog();
+    m_commands.fileNew();
+    m_ui.cancelNextFileDialog();
+    m_commands.fileOpen();
+    m_ui.confirmNextFileDialog(copy1);
+    m_commands.fileSaveAs();
+    m_ui.confirmNextFileDialog(copy2);
+    m_commands.fileSaveAs();
+    const auto &calls = m_ui.fileDialogs();
+    ASSERT_EQ(calls.size(), 4u);
+    struct Expected
+    {
+        FileDialogKind kind;
+        const char *title;
+        QString start;
+    };
+    const Expected expected[] = {
+        {FileDialogKind::Save, "Create a New TFX File", file},
+        {FileDialogKind::Open, "Open a Different TFX File", file},
+        {FileDialogKind::Save, "Save TFX File As ...", QString()},
+        {FileDialogKind::Save, "Save TFX File As ...", copy1},
+    };
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(calls[i].kind, expected[i].kind);
+        EXPECT_EQ(calls[i].title, QString::fromLatin1(expected[i].title));
+        EXPECT_EQ(calls[i].filter, QStringLiteral("TFX|*.tfx|ALL|*.*"));
+        EXPECT_EQ(calls[i].pathOnEntry, expected[i].start);
+    }
+}
+
+TEST_F(DocumentsTest, SaveAsCopiesAndFurtherSavesChangeOnlyTheNewFile)
+{
+    const QString file = path(QStringLiteral("a.tfx"));
+    const QString target = path(QStringLiteral("b.tfx"));
+    writeDocument(file, {budget(1)});
+    remember(file);
+    start();
+    typeAndSave(11);
+    m_state.record.setIncome(777); // typed after the last save: Save As does not save first
+    m_ui.confirmNextFileDialog(target);
+    m_commands.fileSaveAs();
+    EXPECT_TRUE(m_ui.boxes().empty());
+    EXPECT_EQ(m_state.LEDGERBOOKFILE, target);
+    EXPECT_EQ(remembered(), target);
+    EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + target + QStringLiteral(")"));
+    EXPECT_EQ(recordsIn(target), recordsIn(file));
+    EXPECT_EQ(m_state.record.expense(Column::Left, 1), Money::fromUnits(11));
+    EXPECT_EQ(m_state.record.income(), budget(1).income());
+
+    const QByteArray original = fileBytes(file);
+    typeAndSave(12);
+    typeAndSave(13);
+    EXPECT_EQ(fileBytes(file), original);
+    EXPECT_EQ(recordsIn(target).at(0).expense(Column::Left, 1), Money::fromUnits(13));
+    EXPECT_EQ(recordsIn(target).size(), 1u);
+}
+
+TEST_F(DocumentsTest, OpenSwitchesDocumentsAndAFailedOpenKeepsThePreviousValues)
+{
+    const QString first = path(QStringLiteral("a.tfx"));
+    const QString second = path(QStringLiteral("b.tfx"));
+    const QString junk = path(QStringLiteral("junk.tfx"));
+    writeDocument(first, {budget(1)});
+    writeDocument(second, {budget(2)});
+    QFile junkFile(junk);
+    ASSERT_TRUE(junkFile.open(QIODevice::WriteOnly));
+    junkFile.write("this is a shopping list, not a budget");
+    junkFile.close();
+    remember(first);
+    start();
+
+    m_ui.confirmNextFileDialog(second);
+    m_commands.fileOpen();
+    EXPECT_EQ(m_state.record, budget(2));
+    EXPECT_EQ(remembered(), second);
+
+    // Not a document: nothing is reported, the title and settings name it, the values stay.
+    m_ui.confirmNextFileDialog(junk);
+    m_commands.fileOpen();
+    EXPECT_TRUE(m_ui.boxes().empty());
+    EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + junk + QStringLiteral(")"));
+    EXPECT_EQ(remembered(), junk);
+    EXPECT_EQ(m_state.record, budget(2));
+    // Every save then fails and says so; the file stays as it was.
+    typeAndSave(1);
+    ASSERT_EQ(m_ui.boxes().size(), 1u);
+    EXPECT_EQ(m_ui.boxes()[0].caption, QStringLiteral("Can't Add Saved Record"));
+    EXPECT_EQ(m_ui.boxes()[0].text, QStringLiteral("          File Not Open"));
+    EXPECT_EQ(fileBytes(junk), QByteArray("this is a shopping list, not a budget"));
+    EXPECT_EQ(recordsIn(second).at(0), budget(2));
+}
+
+TEST_F(DocumentsTest, NewOverTheCurrentDocumentReplacesItWithAnEmptyBudget)
+{
+    const QString file = path(QStringLiteral("a.tfx"));
+    writeDocument(file, {budget(1)});
+    remember(file);
+    start();
+    m_ui.confirmNextFileDialog(file); // after the dialog's own replace question
+    m_commands.fileNew();
+    EXPECT_TRUE(m_ui.boxes().empty());
+    const auto records = recordsIn(file);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].income(), 0);
+    EXPECT_EQ(records[0].expense(Column::Left, 2), Money());
+    EXPECT_GT(records[0].longValue("CREATEDDATE"), 0);
+    EXPECT_EQ(m_state.record, records[0]);
+    EXPECT_TRUE(m_commands.LEDGERBOOK().isOpen());
+    EXPECT_EQ(m_state.LEDGERBOOKFILE, file);
+}
+
+TEST_F(DocumentsTest, NewAtAnotherPathBecomesTheCurrentDocument)
+{
+    const QString file = path(QStringLiteral("a.tfx"));
+    const QString fresh = path(QStringLiteral("fresh.tfx"));
+    writeDocument(file, {budget(1)});
+    remember(file);
+    start();
+    m_ui.confirmNextFileDialog(fresh);
+    m_commands.fileNew();
+    EXPECT_EQ(remembered(), fresh);
+    EXPECT_EQ(recordsIn(file).at(0), budget(1));
+    typeAndSave(8);
+    EXPECT_EQ(recordsIn(fresh).at(0).expense(Column::Left, 1), Money::fromUnits(8));
+}
+
+// ---- Failure handling ---------------------------------------------------------------------------
+
+TEST_F(DocumentsTest, AMissingRememberedDocumentIsCreatedByTheReportsCheckopen)
+{
+    const QString file = path(QStringLiteral("gone.tfx"));
+    remember(file);
+    EXPECT_FALSE(start());
+    EXPECT_TRUE(m_ui.boxes().empty());
+    EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + file + QStringLiteral(")"));
+    EXPECT_EQ(remembered(), file);
+    EXPECT_EQ(m_state.record, BudgetRecord());
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Example.tfx"))));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Newfile.tfx"))));
+
+    typeAndSave(3);
+    ASSERT_EQ(m_ui.boxes().size(), 1u);
+    EXPECT_EQ(m_ui.boxes()[0].caption, QStringLiteral("Can't Add Saved Record"));
+    EXPECT_EQ(m_ui.boxes()[0].text, QStringLiteral("          File Not Open"));
+    EXPECT_FALSE(QFile::exists(file));
+
+    // The report: CHECKOPEN creates an empty document, closes it at its end; the sheet reopens it.
+    m_commands.CHECKOPEN(1);
+    EXPECT_EQ(m_commands.LEDGERBOOK().errorCode(), NoError);
+    EXPECT_EQ(m_ui.boxes().size(), 1u);
+    m_commands.closeDocument();
+    m_commands.OPENLEDGERBOOK();
+    typeAndSave(4);
+    EXPECT_EQ(m_ui.boxes().size(), 1u);
+    ASSERT_EQ(recordsIn(file).size(), 1u);
+    EXPECT_EQ(recordsIn(file)[0].expense(Column::Left, 1), Money::fromUnits(4));
+}
+
+// A second copy of the program on the same document: its open fails quietly, its saves fail loudly,
+// and the first copy's document is never touched by it.
+TEST_F(DocumentsTest, ASecondInstanceCannotOpenOrChangeTheDocument)
+{
+    const QString file = path(QStringLiteral("a.tfx"));
+    writeDocument(file, {budget(1)});
+    remember(file);
+    start();
+
+    ProgramState otherState;
+    ScriptedUserInterface otherUi;
+    FakeSheet otherSheet;
+    DocumentCommands other(otherState, otherUi, m_settings, otherSheet);
+    EXPECT_FALSE(other.loadLastDocument());
+    other.OPENLEDGERBOOK();
+    EXPECT_TRUE(otherUi.boxes().empty());
+    EXPECT_FALSE(other.LEDGERBOOK().isOpen());
+    EXPECT_EQ(otherState.record, BudgetRecord());
+    otherState.record.setIncome(1);
+    DISPLAYSELECTION(otherState, otherSheet);
+    other.SAVERECORD();
+    ASSERT_EQ(otherUi.boxes().size(), 1u);
+    EXPECT_EQ(otherUi.boxes()[0].caption, QStringLiteral("Can't Add Saved Record"));
+    EXPECT_EQ(recordsIn(file).at(0), budget(1));
+
+    typeAndSave(6);
+    EXPECT_TRUE(m_ui.boxes().empty());
+    EXPECT_EQ(recordsIn(file).at(0).expense(Column::Left, 1), Money::fromUnits(6));
+}
+
+TEST_F(DocumentsTest, CreatingTheFirstDocumentInAReadOnlyDirectoryReportsEachStep)
+{
+    test::ReadOnlyDirectory locked(path(QStringLiteral("locked")));
+    ASSERT_TRUE(locked.isEffective());
+    test::ScopedCurrentDirectory inLocked(locked.path());
+    EXPECT_TRUE(start());
+    EXPECT_EQ(boxCaptions(),
+        (QStringList {QStringLiteral("Can't Create File"), QStringLiteral("Can't Open New File"),
+            QStringLiteral("Can't Add First Record")}));
+    EXPECT_EQ(m_ui.boxes()[0].text, QStringLiteral("          Access Denied"));
+    EXPECT_EQ(m_ui.boxes()[1].text, QStringLiteral("          File Not Found"));
+    EXPECT_EQ(m_ui.boxes()[2].text, QStringLiteral("          File Not Open"));
+    EXPECT_EQ(m_state.record.income(), 0);
+    EXPECT_GT(m_state.record.longValue("CREATEDDATE"), 0) << "cleared and stamped";
+    EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + QStringLiteral("Newfile.tfx)"));
+}
+
+TEST_F(DocumentsTest, NewInAReadOnlyDirectoryReportsEachStepAndLeavesTheRecordCleared)
+{
+    const QString file = path(QStringLiteral("a.tfx"));
+    writeDocument(file, {budget(1)});
+    remember(file);
+    start();
+    test::ReadOnlyDirectory locked(path(QStringLiteral("locked")));
+    ASSERT_TRUE(locked.isEffective());
+    const QString target = locked.path() + QStringLiteral("/new.tfx");
+    m_ui.confirmNextFileDialog(target);
+    m_commands.fileNew();
+    EXPECT_EQ(boxCaptions(),
+        (QStringList {QStringLiteral("Can't Create File"), QStringLiteral("Can't Open New File"),
+            QStringLiteral("Can't Add First Record")}));
+    EXPECT_EQ(m_state.record.income(), 0);
+    EXPECT_EQ(m_state.LEDGERBOOKFILE, target);
+    EXPECT_EQ(recordsIn(file).at(0), budget(1));
+}
+
+TEST_F(DocumentsTest, AFailedAddOfASaveKeepsTheLastGoodRecordAndTheProgramGoesOn)
+{
+    const QString file = path(QStringLiteral("a.tfx"));
+    writeDocument(file, {budget(1)});
+    remember(file);
+    start();
+    typeAndSave(20);
+    const BudgetRecord lastGood = recordsIn(file).at(0);
+
+    m_commands.LEDGERBOOK().injectFault(StoreFault::Add);
+    typeAndSave(21);
+    ASSERT_EQ(m_ui.boxes().size(), 1u);
+    EXPECT_EQ(m_ui.boxes()[0].caption, QStringLiteral("Can't Add Saved Record"));
+    const auto records = recordsIn(file);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0], lastGood);
+
+    // The next save works as if nothing had happened: still exactly one record.
+    typeAndSave(22);
+    EXPECT_EQ(m_ui.boxes().size(), 1u);
+    ASSERT_EQ(recordsIn(file).size(), 1u);
+    EXPECT_EQ(recordsIn(file)[0].expense(Column::Left, 1), Money::fromUnits(22));
+}
+
+TEST_F(DocumentsTest, SaveAsGoesOnWhenTheCloseFails)
+{
+    const QString file = path(QStringLiteral("a.tfx"));
+    const QString target = path(QStringLiteral("b.tfx"));
+    writeDocument(file, {budget(1)});
+    remember(file);
+    start();
+    m_commands.LEDGERBOOK().injectFault(StoreFault::Close);
+    m_ui.confirmNextFileDialog(target);
+    m_commands.fileSaveAs();
+    ASSERT_EQ(boxCaptions(), QStringList {QStringLiteral("Can't Close TFX")});
+    EXPECT_EQ(m_ui.boxes()[0].text, QStringLiteral("          File System Error"));
+    EXPECT_EQ(recordsIn(target).at(0), budget(1));
+    EXPECT_EQ(m_state.LEDGERBOOKFILE, target);
+    EXPECT_TRUE(m_commands.LEDGERBOOK().isOpen());
+}
+
+TEST_F(DocumentsTest, SaveAsIntoAReadOnlyDirectorySwitchesToTheTargetAnyway)
+{
+    const QString file = path(QStringLiteral("a.tfx"));
+    writeDocument(file, {budget(1)});
+    remember(file);
+    start();
+    test::ReadOnlyDirectory locked(path(QStringLiteral("locked")));
+    ASSERT_TRUE(locked.isEffective());
+    const QString target = locked.path() + QStringLiteral("/copy.tfx");
+    m_ui.confirmNextFileDialog(target);
+    m_commands.fileSaveAs();
+    ASSERT_EQ(boxCaptions(), QStringList {QStringLiteral("Can't Copy TFX")});
+    EXPECT_EQ(m_ui.boxes()[0].text, QStringLiteral("          Access Denied"));
+    EXPECT_EQ(m_state.LEDGERBOOKFILE, target);
+    EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + target + QStringLiteral(")"));
+    EXPECT_EQ(remembered(), target);
+    EXPECT_FALSE(m_commands.LEDGERBOOK().isOpen());
+    EXPECT_EQ(m_state.record, budget(1)) << "the values stay on the sheet";
+    typeAndSave(2);
+    EXPECT_EQ(boxCaptions().last(), QStringLiteral("Can't Add Saved Record"));
+    EXPECT_EQ(recordsIn(file).at(0), budget(1));
+}
+
+// ---- CHECKOPEN ----------------------------------------------------------------------------------
+
+TEST_F(DocumentsTest, CheckopenOnTheOpenDocumentDoesNothing)
+{
+    const QString file = path(QStringLiteral("a.tfx"));
+    writeDocument(file, {budget(1)});
+    remember(file);
+    start();
+    m_commands.CHECKOPEN(1);
+    EXPECT_EQ(m_commands.LEDGERBOOK().errorCode(), FileAlreadyOpen);
+    EXPECT_TRUE(m_ui.boxes().empty());
+    EXPECT_TRUE(m_ui.halts().isEmpty());
+}
+
+// Each failure CHECKOPEN meets ends the program through its warning.
+TEST_F(DocumentsTest, CheckopenWarningsEndTheProgram)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(const QString &file)> prepare;
+        std::optional<std::uint8_t> overrideCreate;
+        QStringList captions;
+        const char *halt;
+    };
+    const std::vector<Case> cases = {
+        {"not a document",
+            [](const QString &file) {
+                QFile f(file);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write("plain text");
+            },
+            1, {QStringLiteral("Invalid File")}, "Invalid File!"},
+        {"missing, may not create", [](const QString &) {}, 0, {QStringLiteral("File Creation Error")},
+            "File Creation Error!"},
+        {"missing, nothing said about creating", [](const QString &) {}, std::nullopt,
+            {QStringLiteral("File Access Error")}, "Disk Error"},
+        {"write-protected",
+            [](const QString &file) {
+                writeDocument(file, {budget(1)});
+                ::chmod(QFile::encodeName(file).constData(), 0444);
+            },
+            1, {QStringLiteral("File Access Error")}, "Disk Error"},
+    };
+    test::ReadOnlyDirectory noOverride(path(QStringLiteral("unused")));
+    ASSERT_TRUE(noOverride.isEffective());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(QStringLiteral("report.tfx"));
+        QFile::remove(file);
+        c.prepare(file);
+        ScriptedUserInterface ui;
+        DocumentCommands commands(m_state, ui, m_settings, m_sheet);
+        m_state.LEDGERBOOKFILE = file;
+        EXPECT_THROW(commands.CHECKOPEN(c.overrideCreate), ScriptedHalt);
+        QStringList captions;
+        for (const auto &box : ui.boxes())
+            captions << box.caption;
+        EXPECT_EQ(captions, c.captions);
+        EXPECT_EQ(ui.halts(), QStringList {QString::fromLatin1(c.halt)});
+        ASSERT_FALSE(ui.boxes().empty());
+        EXPECT_TRUE(ui.boxes()[0].text.contains(file));
+    }
+}
+
+TEST_F(DocumentsTest, CheckopenCannotCreateInAReadOnlyDirectory)
+{
+    test::ReadOnlyDirectory locked(path(QStringLiteral("locked")));
+    ASSERT_TRUE(locked.isEffective());
+    const QString file = locked.path() + QStringLiteral("/gone.tfx");
+    m_state.LEDGERBOOKFILE = file;
+    EXPECT_THROW(m_commands.CHECKOPEN(1), ScriptedHalt);
+    ASSERT_EQ(boxCaptions(), QStringList {QStringLiteral("File Creation Error")});
+    EXPECT_EQ(m_ui.boxes()[0].text,
+        QStringLiteral("Error: (Access Denied (5)) creating ") + file
+            + QStringLiteral(".  Press OK to end this application."));
+    EXPECT_EQ(m_ui.halts(), QStringList {QStringLiteral("File Creation Error!")});
+}
+
+// Another running copy of the program holding `file` for `holdMs` milliseconds.
+class OtherCopy
+{
+public:
+    OtherCopy(const QString &file, int holdMs)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TFX_DOCUMENT_HOLDER"), file);
+        env.insert(QStringLiteral("TFX_DOCUMENT_HOLD_MS"), QString::number(holdMs));
+        m_process.setProcessEnvironment(env);
+        m_process.start(QCoreApplication::applicationFilePath(), {});
+    }
+    ~OtherCopy() { m_process.waitForFinished(30000); }
+    bool holds()
+    {
+        return m_process.waitForReadyRead(20000) && m_process.readLine().trimmed() == QByteArray("held");
+    }
+
+private:
+    QProcess m_process;
+};
+
+// A document held by another running copy: CHECKOPEN sends "Recover=10" and opens once more, which
+// waits up to ten seconds for the other copy to let go.
+TEST_F(DocumentsTest, CheckopenWaitsForAnotherCopyThroughRecover)
+{
+    const QString file = path(QStringLiteral("a.tfx"));
+    writeDocument(file, {budget(1)});
+    OtherCopy other(file, 500);
+    ASSERT_TRUE(other.holds());
+    m_state.LEDGERBOOKFILE = file;
+    m_commands.CHECKOPEN(1);
+    EXPECT_EQ(m_commands.LEDGERBOOK().errorCode(), NoError);
+    EXPECT_TRUE(m_ui.boxes().empty());
+}
+
+// The second failure row with the report: a copy that holds on ends the program with "Disk Error".
+TEST_F(DocumentsTest, CheckopenEndsTheProgramWhenAnotherCopyHoldsOn)
+{
+    const QString file = path(QStringLiteral("a.tfx"));
+    writeDocument(file, {budget(1)});
+    OtherCopy other(file, 12000);
+    ASSERT_TRUE(other.holds());
+    m_state.LEDGERBOOKFILE = file;
+    EXPECT_THROW(m_commands.CHECKOPEN(1), ScriptedHalt);
+    ASSERT_EQ(boxCaptions(), QStringList {QStringLiteral("File Access Error")});
+    EXPECT_EQ(m_ui.boxes()[0].text,
+        QStringLiteral("File (") + file
+            + QStringLiteral(") could not be opened.  Error: File Is Already Locked (32)."));
+    EXPECT_EQ(m_ui.halts(), QStringList {QStringLiteral("Disk Error")});
+    EXPECT_EQ(recordsIn(file).at(0), budget(1));
+}
+
+// Stands in for another running copy when the test executable is started with TFX_DOCUMENT_HOLDER:
+// holds the document for TFX_DOCUMENT_HOLD_MS milliseconds, then exits.
+const int kHolderChecked = [] {
+    const QByteArray file = qgetenv("TFX_DOCUMENT_HOLDER");
+    if (file.isEmpty())
+        return 0;
+    RecordStore store;
+    store.open(QString::fromLocal8Bit(file));
+    std::printf(store.errorCode() == NoError ? "held\n" : "failed\n");
+    std::fflush(stdout);
+    std::this_thread::sleep_for(
+        std::chrono::milliseconds(qEnvironmentVariableIntValue("TFX_DOCUMENT_HOLD_MS")));
+    store.close();
+    std::_Exit(0);
+}();
+
+} // namespace
