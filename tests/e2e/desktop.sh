@@ -27,14 +27,15 @@ fail() {
 }
 step() { echo "$tag: $*"; }
 
-# Polls a command until it succeeds; gives up after the given seconds.
+# Polls a command every $poll seconds until it succeeds; gives up after the given seconds.
+poll=${poll:-0.05}
 wait_for() {
     local seconds=$1 what=$2
     shift 2
     local deadline=$((SECONDS + seconds))
     until "$@" >/dev/null 2>&1; do
         [ $SECONDS -lt $deadline ] || fail "timed out after ${seconds}s waiting for $what"
-        sleep 0.05
+        sleep "$poll"
     done
 }
 
