@@ -110,6 +110,13 @@ void DocumentCommands::SAVERECORD()
         return;
     }
     m_store.deleteRecord();
+    // Having no record to delete is normal (an empty document); any other failure would leave the
+    // old record beside the new one.
+    if (m_store.errorCode() != NoError && m_store.errorCode() != RecordNotAvailable) {
+        checkError(caption);
+        m_store.rollback();
+        return;
+    }
     m_store.add(m_state.record);
     if (m_store.errorCode() != NoError) {
         checkError(caption);

@@ -75,9 +75,13 @@ QByteArray csvText(const QString &text)
     return cell.toUtf8();
 }
 
+// A label without the blanks that fill it out to its width.
 QString label(const Labels &labels, int n)
 {
-    return labels.FIELD[n].trimmed();
+    QString text = labels.FIELD[std::size_t(n)];
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
 }
 
 // One computed figure: its exact value and the text its sheet control shows.

@@ -637,6 +637,17 @@ void RecordStore::copy(const QString &source, const QString &target)
         d->set(FileLocked); // still open for writing in this program
         return;
     }
+    struct stat journal
+    {
+    };
+    if (::stat((from + "-journal").constData(), &journal) == 0 && journal.st_size > 0) {
+        // The file alone is half of an interrupted save; only an open rolls it back.
+        d->set(FileSystemError);
+        d->detailText = QStringLiteral("an interrupted save is waiting to be rolled back; open the document "
+                                       "in Tallyfox once to repair it");
+        d->detailCode = QStringLiteral("journal present");
+        return;
+    }
     const int in = ::open(from.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (in < 0) {
         d->setOs(errno);

@@ -144,8 +144,13 @@ bool loadFile(const QString &path, QByteArray &data)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    data = file.read(SettingsFile::kMaxFileSize + 1);
-    return file.error() == QFileDevice::NoError && data.size() <= SettingsFile::kMaxFileSize;
+    // Refuse an oversized file before reading it, and allocate only what the file holds.
+    const qint64 size = file.size();
+    if (size > SettingsFile::kMaxFileSize)
+        return false;
+    data = file.read(size + 1);
+    // One byte more than the size means the file is growing under us: not a file to trust.
+    return file.error() == QFileDevice::NoError && data.size() <= size;
 }
 
 } // namespace
@@ -267,7 +272,9 @@ void SettingsFile::write(
     QSaveFile saver(path);
     if (!saver.open(QIODevice::WriteOnly))
         return;
-    if (saver.write(out) != out.size()) {
+    // QSaveFile::commit() does not notice a buffered write that fails for lack of space, and would
+    // replace the file with an empty one: flush first, and keep the old file unless that worked.
+    if (saver.write(out) != out.size() || !saver.flush()) {
         saver.cancelWriting();
         return;
     }

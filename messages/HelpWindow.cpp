@@ -1,6 +1,8 @@
 // The help window: loads the guide, shows its contents, filters its index by keyword, reports a missing file.
 #include "messages/HelpWindow.h"
 
+#include "messages/WindowIcons.h"
+
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,6 +32,7 @@ HelpWindow::HelpWindow(const QStringList &candidates, QWidget *parent)
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Tallyfox Help"));
+    setWindowIcon(programIcon());
     resize(900, 640);
 
     auto *contents = new QPushButton(QStringLiteral("&Contents"));

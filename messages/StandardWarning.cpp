@@ -41,7 +41,8 @@ constexpr Piece lit(const char *text)
     return {Insert::None, text};
 }
 constexpr Piece T1 {Insert::Text1, nullptr};
-constexpr Piece T2 {Insert::Text2, nullptr};
+// No warning of the catalogue inserts a second text yet; the entry form that passes one is kept.
+[[maybe_unused]] constexpr Piece T2 {Insert::Text2, nullptr};
 constexpr Piece E {Insert::Error, nullptr};
 
 constexpr int kMaxPieces = 7;

@@ -4,9 +4,10 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools libqt6svg6-dev
-    libsqlite3-dev libsimpleini-dev
+    libsqlite3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool poppler-utils fonts-dejavu-core
+    clang-14 libclang-rt-14-dev
     openbox wmctrl x11-utils imagemagick sqlite3 time inotify-tools desktop-file-utils
 )
 missing=()

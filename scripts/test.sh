@@ -40,3 +40,6 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTFX_SANITIZE=ON -DTFX_BUILD_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
 (cd build-asan && ctest --output-on-failure -j"$jobs" --timeout 900)
+
+# Fuzz the record decoder, the settings loader and the document reader for a bounded time each.
+bash scripts/fuzz.sh 60

@@ -581,7 +581,12 @@ TEST_F(StoreTest, ASaveCutShortByACrashIsRolledBackAtTheNextOpen)
     EXPECT_EQ(fileBytes(file), halfWritten);
     EXPECT_TRUE(QFile::exists(file + QStringLiteral("-journal")));
 
+    // Nor is the half-written file copied for a Save As.
     RecordStore store;
+    store.copy(file, path(QStringLiteral("copy.tfx")));
+    EXPECT_EQ(store.errorCode(), FileSystemError);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("copy.tfx"))));
+
     store.open(file);
     ASSERT_EQ(store.errorCode(), NoError) << store.errorText().toStdString();
     const auto records = readAll(store);
@@ -589,6 +594,8 @@ TEST_F(StoreTest, ASaveCutShortByACrashIsRolledBackAtTheNextOpen)
     EXPECT_EQ(records[0], patterned(1));
     store.close();
     EXPECT_FALSE(QFile::exists(file + QStringLiteral("-journal")));
+    store.copy(file, path(QStringLiteral("copy.tfx")));
+    EXPECT_EQ(store.errorCode(), NoError);
 }
 
 // ---- Deny write ---------------------------------------------------------------------------------

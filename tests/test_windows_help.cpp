@@ -2,6 +2,8 @@
 // is reported by the window itself.
 #include "messages/HelpWindow.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,6 +35,10 @@ TEST(HelpFile, IsFoundInTheSourceTreeOfAnUninstalledBuild)
 {
     const QStringList candidates = helpFileCandidates();
     EXPECT_TRUE(candidates.contains(QStringLiteral(TFX_INSTALL_DATADIR "/tfx.hlp")));
+    // Beside the installed program first, the source tree last.
+    EXPECT_EQ(candidates.first(),
+        QDir::cleanPath(
+            QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tallyfox/tfx.hlp")));
     EXPECT_EQ(candidates.last(), guidePath());
     EXPECT_FALSE(findHelpFile(candidates).isEmpty());
 }

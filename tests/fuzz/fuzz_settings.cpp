@@ -1,0 +1,41 @@
+// Fuzz target: any settings file loads; every label ends up non-blank and within its width.
+#include "labels/Labels.h"
+#include "labels/SettingsFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    using namespace tfx;
+    static QTemporaryDir dir;
+    if (!dir.isValid())
+        std::abort();
+    QFile file(dir.filePath(QString::fromLatin1(kSettingsFileName)));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        std::abort();
+    file.write(reinterpret_cast<const char *>(data), static_cast<qint64>(size));
+    file.close();
+
+    SettingsFile settings(dir.path());
+    Labels labels;
+    SETUPINITVARIABLES(labels, settings);
+    FIELDCOMMA(labels);
+    for (int n = 1; n <= 40; ++n) {
+        if (labels.FIELD[n].trimmed().isEmpty() || labels.FIELD[n].size() > Labels::labelWidth(n))
+            std::abort();
+        if (!labels.caption[n].trimmed().endsWith(QLatin1Char(':')))
+            std::abort();
+    }
+    // A write over whatever was there must leave a file the next load reads back.
+    settings.write(QStringLiteral("CurrentFile"), QStringLiteral("LedgerbookFile"), QStringLiteral("a.tfx"),
+        QString::fromLatin1(kSettingsFileName));
+    const QString back = settings.read(QStringLiteral("CurrentFile"), QStringLiteral("LedgerbookFile"), {},
+        QString::fromLatin1(kSettingsFileName));
+    if (back != QStringLiteral("a.tfx"))
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,18 @@
+// An SQLite VFS shim for tests that fails the nth write, sync, truncate, delete or read on demand.
+#pragma once
+
+namespace tfx::test {
+
+enum class FaultOp { Write, Sync, Truncate, Delete, Read };
+
+// Registers the shim as SQLite's default VFS (once per process), wrapping the previous default.
+void installFaultVfs();
+// From now on the `nth` (1-based) call of `op` fails; with `persistent`, every later one fails too.
+void armFault(FaultOp op, int nth, bool persistent);
+void disarmFault();
+// Whether an armed fault has fired since it was armed.
+bool faultFired();
+// Calls of `op` seen since the last arm or disarm.
+int faultCalls(FaultOp op);
+
+} // namespace tfx::test

@@ -1,0 +1,306 @@
+// Saves and opens that meet failing disk operations: the user is told, the document keeps its last
+// good record, and the next save after the fault succeeds.
+#include "budget/DocumentCommands.h"
+#include "budget/Recalculation.h"
+#include "labels/SettingsFile.h"
+#include "support/FaultVfs.h"
+#include "support/ScriptedUserInterface.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace tfx;
+using test::FaultOp;
+
+namespace {
+
+class NoSheet : public SheetDisplay
+{
+public:
+    void setTitle(const QString &) override { }
+    void redisplay() override { }
+};
+
+constexpr std::int32_t kGoodIncome = 2100;
+constexpr std::int32_t kNewIncome = 3456;
+
+void makeDocument(const QString &path, std::int32_t income)
+{
+    RecordStore store;
+    store.create(path);
+    store.open(path);
+    BudgetRecord record;
+    record.setIncome(income);
+    record.setString("CONTENTS", QByteArray("catalogue text"));
+    store.add(record);
+    store.close();
+    ASSERT_EQ(store.errorCode(), 0);
+}
+
+struct Stored
+{
+    int code = -1;
+    int records = 0;
+    std::int32_t income = 0;
+};
+
+Stored readBack(const QString &path, AccessMode mode = AccessMode::ReadWriteDenyWrite)
+{
+    Stored stored;
+    RecordStore store;
+    store.open(path, mode);
+    stored.code = store.errorCode();
+    if (stored.code != 0)
+        return stored;
+    store.setToStart();
+    for (;;) {
+        BudgetRecord record;
+        store.next(record);
+        if (store.errorCode() != 0)
+            break;
+        ++stored.records;
+        stored.income = record.income();
+    }
+    store.close();
+    return stored;
+}
+
+int boxesCaptioned(const ScriptedUserInterface &ui, const QString &caption)
+{
+    int count = 0;
+    for (const auto &box : ui.boxes())
+        count += box.caption == caption ? 1 : 0;
+    return count;
+}
+
+const char *opName(FaultOp op)
+{
+    switch (op) {
+    case FaultOp::Write:
+        return "write";
+    case FaultOp::Sync:
+        return "sync";
+    case FaultOp::Truncate:
+        return "truncate";
+    case FaultOp::Delete:
+        return "delete";
+    case FaultOp::Read:
+        return "read";
+    }
+    return "?";
+}
+
+struct SaveFaultCase
+{
+    FaultOp op;
+    bool persistent;
+};
+
+class SaveFaults : public ::testing::TestWithParam<SaveFaultCase>
+{
+protected:
+    static void SetUpTestSuite() { test::installFaultVfs(); }
+    void TearDown() override { test::disarmFault(); }
+};
+
+} // namespace
+
+// A document whose sheet has just recalculated a new income, ready for the save under test.
+struct OpenSheet
+{
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("budget.tfx"));
+    ProgramState state;
+    ScriptedUserInterface ui;
+    SettingsFile settings {dir.path()};
+    NoSheet sheet;
+    DocumentCommands documents {state, ui, settings, sheet};
+
+    OpenSheet()
+    {
+        makeDocument(path, kGoodIncome);
+        state.LEDGERBOOKFILE = path;
+        documents.OPENLEDGERBOOK();
+        state.record.setIncome(kNewIncome);
+        DISPLAYSELECTION(state, sheet);
+    }
+    // Runs one save with the fault armed; true when the fault fired.
+    bool saveWithFault(FaultOp op, int nth, bool persistent)
+    {
+        test::armFault(op, nth, persistent);
+        documents.SAVERECORD();
+        const bool fired = test::faultFired();
+        test::disarmFault();
+        return fired;
+    }
+};
+
+// For n = 1 upward, the nth call of the operation fails (once, or from then on) during one save,
+// until a save runs without meeting the fault at all.
+TEST_P(SaveFaults, SaveKeepsTheLastGoodRecordAndRecovers)
+{
+    const SaveFaultCase c = GetParam();
+    int faultsMet = 0;
+    for (int n = 1; n <= 60; ++n) {
+        SCOPED_TRACE(::testing::Message()
+            << opName(c.op) << " fault at call " << n << (c.persistent ? " and after" : " only"));
+        // The program stops right after the failed save: the file alone must hold a good record.
+        bool fired = false;
+        {
+            OpenSheet sheet;
+            ASSERT_EQ(sheet.state.record.income(), kNewIncome);
+            fired = sheet.saveWithFault(c.op, n, c.persistent);
+            const int reported = boxesCaptioned(sheet.ui, QStringLiteral("Can't Add Saved Record"));
+            sheet.documents.closeDocument();
+            const Stored stored = readBack(sheet.path);
+            ASSERT_EQ(stored.code, 0) << "the document no longer opens";
+            ASSERT_EQ(stored.records, 1);
+            if (!fired) {
+                EXPECT_EQ(reported, 0);
+                EXPECT_EQ(stored.income, kNewIncome);
+                break;
+            }
+            ++faultsMet;
+            if (reported == 0)
+                EXPECT_EQ(stored.income, kNewIncome) << "a failed save was reported as success";
+            else
+                EXPECT_EQ(stored.income, kGoodIncome) << "a save reported as failed was stored";
+        }
+        // The program goes on: the next save, with the disk healthy again, stores the sheet.
+        {
+            OpenSheet sheet;
+            sheet.saveWithFault(c.op, n, c.persistent);
+            const std::size_t boxesBefore = sheet.ui.boxes().size();
+            sheet.documents.SAVERECORD();
+            EXPECT_EQ(sheet.ui.boxes().size(), boxesBefore) << "the save after the fault failed too";
+            sheet.documents.closeDocument();
+            const Stored stored = readBack(sheet.path);
+            EXPECT_EQ(stored.code, 0);
+            EXPECT_EQ(stored.records, 1);
+            EXPECT_EQ(stored.income, kNewIncome);
+        }
+    }
+    EXPECT_GT(faultsMet, 0) << "no save ever reached the " << opName(c.op) << " fault";
+}
+
+// A save never truncates: the rollback journal is deleted, and a record of fixed size never shrinks
+// the database file.
+INSTANTIATE_TEST_SUITE_P(EveryOperation, SaveFaults,
+    ::testing::Values(SaveFaultCase {FaultOp::Write, false}, SaveFaultCase {FaultOp::Write, true},
+        SaveFaultCase {FaultOp::Sync, false}, SaveFaultCase {FaultOp::Sync, true},
+        SaveFaultCase {FaultOp::Delete, false}, SaveFaultCase {FaultOp::Delete, true}),
+    [](const auto &info) {
+        return std::string(opName(info.param.op)) + (info.param.persistent ? "FromThenOn" : "Once");
+    });
+
+// A read error while a document opens: the open fails quietly, the sheet keeps what it had, and the
+// file is unharmed for the next open.
+TEST(OpenFaults, ReadErrorLeavesRecordAndFileAlone)
+{
+    test::installFaultVfs();
+    int faultsMet = 0;
+    for (int n = 1; n <= 40; ++n) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("budget.tfx"));
+        makeDocument(path, kGoodIncome);
+
+        ProgramState state;
+        ScriptedUserInterface ui;
+        SettingsFile settings(dir.path());
+        NoSheet sheet;
+        DocumentCommands documents(state, ui, settings, sheet);
+        state.record.setIncome(11);
+        state.LEDGERBOOKFILE = path;
+        test::armFault(FaultOp::Read, n, true);
+        documents.OPENLEDGERBOOK();
+        const bool fired = test::faultFired();
+        test::disarmFault();
+        SCOPED_TRACE(::testing::Message() << "read fault from call " << n);
+        if (!fired) {
+            EXPECT_EQ(state.record.income(), kGoodIncome);
+            break;
+        }
+        ++faultsMet;
+        // Either the record was read before the fault, or the sheet still shows what it had.
+        EXPECT_TRUE(state.record.income() == 11 || state.record.income() == kGoodIncome);
+        documents.closeDocument();
+        const Stored stored = readBack(path);
+        EXPECT_EQ(stored.code, 0);
+        EXPECT_EQ(stored.records, 1);
+        EXPECT_EQ(stored.income, kGoodIncome);
+    }
+    EXPECT_GT(faultsMet, 0);
+}
+
+// A real full disk: a small tmpfs, filled up. Needs root to mount; CI runs as root.
+TEST(FullDisk, SaveAndSettingsWriteKeepTheOldContents)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a tmpfs needs root";
+    QTemporaryDir mountPoint;
+    ASSERT_TRUE(mountPoint.isValid());
+    if (QProcess::execute(QStringLiteral("mount"),
+            {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=512k"),
+                QStringLiteral("tmpfs"), mountPoint.path()})
+        != 0)
+        GTEST_SKIP() << "this machine does not allow mounting a tmpfs";
+    struct Unmount
+    {
+        QString path;
+        ~Unmount() { QProcess::execute(QStringLiteral("umount"), {path}); }
+    } unmount {mountPoint.path()};
+
+    const QString path = mountPoint.filePath(QStringLiteral("budget.tfx"));
+    makeDocument(path, kGoodIncome);
+    ProgramState state;
+    ScriptedUserInterface ui;
+    SettingsFile settings(mountPoint.path());
+    NoSheet sheet;
+    DocumentCommands documents(state, ui, settings, sheet);
+    state.LEDGERBOOKFILE = path;
+    documents.OPENLEDGERBOOK(); // also writes tfx.ini
+    const QString ini = mountPoint.filePath(QString::fromLatin1(kSettingsFileName));
+    QFile iniFile(ini);
+    ASSERT_TRUE(iniFile.open(QIODevice::ReadOnly));
+    const QByteArray iniBefore = iniFile.readAll();
+    iniFile.close();
+
+    // Fill the disk to the last byte.
+    {
+        QFile filler(mountPoint.filePath(QStringLiteral("filler")));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) { }
+        const QByteArray byte(1, 'x');
+        while (filler.write(byte) == 1 && filler.flush()) { }
+    }
+
+    state.record.setIncome(kNewIncome);
+    DISPLAYSELECTION(state, sheet);
+    documents.SAVERECORD();
+    EXPECT_EQ(boxesCaptioned(ui, QStringLiteral("Can't Add Saved Record")), 1);
+    settings.write(QStringLiteral("field1"), QStringLiteral("f1"), QStringLiteral("Rent"),
+        QString::fromLatin1(kSettingsFileName));
+
+    ASSERT_TRUE(iniFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(iniFile.readAll(), iniBefore) << "the settings file was damaged by a full disk";
+    iniFile.close();
+
+    // With room again the program's next save works, and nothing was lost in between.
+    ASSERT_TRUE(QFile::remove(mountPoint.filePath(QStringLiteral("filler"))));
+    const std::size_t boxesBefore = ui.boxes().size();
+    documents.SAVERECORD();
+    EXPECT_EQ(ui.boxes().size(), boxesBefore);
+    documents.closeDocument();
+    const Stored stored = readBack(path);
+    EXPECT_EQ(stored.code, 0);
+    EXPECT_EQ(stored.records, 1);
+    EXPECT_EQ(stored.income, kNewIncome);
+}
