@@ -358,6 +358,8 @@ void ReportPreview::openWindow()
     if (const QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
+    // Modal from the moment it shows: exec() on a window already shown would not make it modal.
+    setWindowModality(Qt::ApplicationModal);
     show();
     layoutClient();
 

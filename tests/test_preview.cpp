@@ -306,6 +306,7 @@ TEST(Preview, WindowDefinition)
     Preview p(2);
     EXPECT_EQ(p.window->windowTitle(), QStringLiteral("Report Preview"));
     EXPECT_TRUE(p.window->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(p.window->windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(p.window->minimumWidth(), p.window->units().x(315));
     struct Tip
     {

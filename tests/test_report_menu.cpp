@@ -1,0 +1,104 @@
+// The Report menu of the real program: save, TFXREPORT with its preview, reopen; the document stays the same.
+#include "app/Application.h"
+#include "budget/Calculations.h"
+#include "report/BudgetReport.h"
+#include "report/ReportPreview.h"
+#include "sheet/BudgetSheet.h"
+#include "sheet/BudgetSheetWindow.h"
+#include "support/ModalDriver.h"
+#include "support/QtPrinters.h"
+#include "support/ScriptedUserInterface.h"
+#include "support/WorkedExample.h"
+
+#include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace tfx;
+
+namespace {
+
+constexpr int kReportMenuItem = 6; // ?TFXREPORT
+
+class ReportMenu : public ::testing::Test
+{
+protected:
+    ReportMenu()
+        : settings(dir.path())
+        , sheet(state, ui, settings)
+    {
+        sheet.hooks() = programHooks(sheet, ProgramOptions {});
+        state.LEDGERBOOKFILE = dir.filePath(QStringLiteral("budget.tfx"));
+        RecordStore store;
+        store.create(state.LEDGERBOOKFILE);
+        store.open(state.LEDGERBOOKFILE);
+        store.add(test::workedExample());
+        store.close();
+        sheet.documents().OPENLEDGERBOOK();
+    }
+
+    // Leaves the preview with `control` once it is the modal window (the progress window may come first).
+    void whenPreviewShows(int control)
+    {
+        leave = [this, control](QWidget *modal) {
+            auto *preview = qobject_cast<ReportPreview *>(modal);
+            if (!preview) {
+                driver.onNextModal(leave);
+                return;
+            }
+            ++previews;
+            qobject_cast<QAction *>(preview->control(control))->trigger();
+        };
+        driver.onNextModal(leave);
+    }
+
+    bool documentIsOpen() { return sheet.documentCommands()->LEDGERBOOK().isOpen(); }
+
+    QTemporaryDir dir;
+    ProgramState state;
+    ScriptedUserInterface ui;
+    SettingsFile settings;
+    BudgetSheet sheet;
+    ModalDriver driver;
+    ModalDriver::Action leave;
+    int previews = 0;
+};
+
+} // namespace
+
+TEST_F(ReportMenu, SavesReportsAndReopensTheSameDocument)
+{
+    ASSERT_TRUE(documentIsOpen());
+    const QString title = sheet.window().windowTitle();
+    EXPECT_TRUE(title.contains(QStringLiteral("budget.tfx"))) << title.toStdString();
+    EXPECT_EQ(state.results.EXPENSETOT.value, Money::fromCents(174049));
+
+    whenPreviewShows(3); // Exit
+    sheet.handle(kReportMenuItem, SheetEvent::Chosen);
+
+    EXPECT_EQ(previews, 1);
+    EXPECT_TRUE(ui.boxes().empty());
+    EXPECT_EQ(state.GLOBALRESPONSE, 1);
+    // OPENLEDGERBOOK after the report: open again, same title, same totals.
+    EXPECT_TRUE(documentIsOpen());
+    EXPECT_EQ(sheet.window().windowTitle(), title);
+    EXPECT_EQ(state.record.income(), 3000);
+    EXPECT_EQ(state.results.EXPENSETOT.value, Money::fromCents(174049));
+}
+
+TEST_F(ReportMenu, AMissingDocumentIsCreatedEmptyAndNothingIsShown)
+{
+    // The sheet's document disappears under it: CHECKOPEN (not counted open) creates it empty.
+    sheet.documentCommands()->LEDGERBOOK().close();
+    ASSERT_TRUE(QFile::remove(state.LEDGERBOOKFILE));
+    BudgetReport report(state, *sheet.documentCommands(), ui);
+    report.previewOpened = [this](ReportPreview &) { ++previews; };
+    report.TFXREPORT();
+    EXPECT_EQ(previews, 0);
+    EXPECT_TRUE(QFile::exists(state.LEDGERBOOKFILE));
+    EXPECT_EQ(state.GLOBALRESPONSE, 2);
+    EXPECT_EQ(sheet.documentCommands()->LEDGERBOOKUSED(), 0);
+    EXPECT_FALSE(sheet.documentCommands()->LEDGERBOOK().isOpen());
+}
