@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool poppler-utils fonts-dejavu-core
     clang-14 libclang-rt-14-dev
+    openbox wmctrl x11-utils imagemagick sqlite3 time inotify-tools desktop-file-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -9,14 +9,18 @@
 #include "sheet/SheetLayout.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 
 namespace tfx {
 
 namespace {
+
+constexpr qint64 kMaximizeWaitMs = 1000;
 
 void call(const std::function<void()> &hook)
 {
@@ -24,17 +28,27 @@ void call(const std::function<void()> &hook)
         hook();
 }
 
-// Step 5. Without a window manager nothing maximizes or activates the window; it then does both itself.
+// Step 5. A window manager maximizes the window a moment after it is mapped; without one nothing
+// maximizes it, and after a short wait the sheet sizes itself to the screen's working area.
 void showMaximized(QWidget &window)
 {
     window.showMaximized();
-    QCoreApplication::processEvents();
     QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    if (window.frameGeometry().width() < area.width() / 2
-        || window.frameGeometry().height() < area.height() / 2)
+    const auto maximized = [&window, &area] {
+        return window.frameGeometry().width() >= area.width() / 2
+            && window.frameGeometry().height() >= area.height() / 2;
+    };
+    QElapsedTimer waited;
+    waited.start();
+    QCoreApplication::processEvents();
+    while (!maximized() && waited.elapsed() < kMaximizeWaitMs) {
+        QThread::msleep(5);
+        QCoreApplication::processEvents();
+    }
+    if (!maximized())
         window.setGeometry(area);
 }
 

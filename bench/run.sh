@@ -1,0 +1,100 @@
+#!/bin/bash
+# Builds a release build and reports every figure of the program's speed and size in one run.
+#
+# Usage: bash bench/run.sh [BUILD_DIR]   (default: build-bench)
+# See bench/README.md for what each figure means.
+set -euo pipefail
+
+source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$(realpath -m "${1:-$source_dir/build-bench}")
+starts=${TFX_BENCH_STARTS:-15}
+
+echo "== Building a release build in $build"
+cmake -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTFX_BUILD_TESTS=OFF -DTFX_BUILD_BENCH=ON >/dev/null
+cmake --build "$build" -j4 >/dev/null
+for target in tallyfox bench_sheet bench_store bench_report; do
+    [ -x "$build/$target" ] || [ -x "$build/bench/$target" ] || { echo "missing $target"; exit 1; }
+done
+# The offscreen platform's notes on size hints are noise here.
+bench() {
+    QT_QPA_PLATFORM=offscreen "$build/bench/$1" --benchmark_filter="$2" --benchmark_counters_tabular=true \
+        2> >(grep -v 'does not support propagateSizeHints' >&2)
+}
+
+echo
+echo "== Tab -> recalculated -> durably saved (the sheet with its document; median_us, p99_us)"
+bench bench_sheet '^BM_TabIntoExpenseField(WithSave)?(/|$)'
+echo
+echo "== One save beside raw SQLite's same transaction and a raw 14 KB write + fdatasync"
+bench bench_store '^BM_Interleaved(/|$)'
+echo
+echo "== Report to preview shown, and the preview's 10 x 10 grid"
+bench bench_report '^(BM_ReportStartToPreviewShown|BM_TenByTenGridBuiltAndFilled)(/|$)'
+
+# --- Measured from outside, under a private X server and window manager, as a user meets the program.
+tag=bench
+poll=0.005
+shots="$build/bench-shots"
+mkdir -p "$shots"
+source "$source_dir/tests/e2e/desktop.sh"
+start_desktop >/dev/null
+fresh_home
+mkdir -p "$work/docs"
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+# Median and 99th percentile (nearest rank) of the numbers in file $1.
+summary() {
+    sort -n "$1" | awk '{ v[NR] = $1 } END {
+        m = v[int((NR + 1) / 2)]; i = int(0.99 * NR + 0.999); if (i < 1) i = 1;
+        printf "median %d ms, p99 %d ms, min %d ms, max %d ms (%d starts)\n", m, v[i], v[1], v[NR], NR }'
+}
+
+# The first start makes Newfile.tfx and shows the first-use notice; the timed starts reopen it.
+start_program "$build/tallyfox" "$work/docs"
+pass_splash 0
+wait_for 20 "the first-use notice" visible_window '^New File Opened$'
+xdotool windowactivate --sync "$(visible_window '^New File Opened$')" key Return
+close_sheet "$(visible_window 'Newfile.tfx')"
+
+: >"$work/splash.ms"
+: >"$work/sheet.ms"
+for _ in $(seq 1 "$starts"); do
+    t0=$(now_ms)
+    start_program "$build/tallyfox" "$work/docs"
+    wait_for 20 "the splash window" visible_window_of "$program"
+    t1=$(now_ms)
+    xdotool mousemove --window "$(visible_window_of "$program")" 40 40 click 1
+    t2=$(now_ms)
+    wait_for 20 "the budget sheet" visible_window 'Newfile.tfx'
+    t3=$(now_ms)
+    echo $((t1 - t0)) >>"$work/splash.ms"
+    echo $((t3 - t2)) >>"$work/sheet.ms"
+    close_sheet "$(visible_window 'Newfile.tfx')"
+done
+echo
+echo "== Start to splash visible:          $(summary "$work/splash.ms")"
+echo "== Splash click to sheet ready:      $(summary "$work/sheet.ms")"
+echo "   (sheet ready: mapped and titled with its document; polled with xdotool every 5 ms plus the poll's own few ms)"
+
+# Peak resident memory of one whole session: start, one edit, the report and its preview, exit.
+(cd "$work/docs" && exec /usr/bin/time -v -o "$work/time.txt" "$build/tallyfox" </dev/null >>"$work/tallyfox.log" 2>&1) &
+timer=$!
+pids+=("$timer")
+wait_for 20 "the program under /usr/bin/time" pgrep -P "$timer"
+program=$(pgrep -P "$timer")
+wait_for 20 "the splash window" visible_window_of "$program"
+xdotool mousemove --window "$(visible_window_of "$program")" 40 40 click 1
+wait_for 20 "the budget sheet" visible_window 'Newfile.tfx'
+sheet=$(visible_window 'Newfile.tfx')
+xdotool windowactivate --sync "$sheet"
+xdotool key ctrl+a type 2500
+xdotool key Tab
+xdotool key --delay 100 alt+r Return
+wait_for 30 "the report preview" visible_window '^Report Preview$'
+import -window root "$shots/bench-preview.png"
+wmctrl -c 'Report Preview'
+wait_for 20 "the preview to close" bash -c "! xdotool search --onlyvisible --name '^Report Preview$'"
+wait_for 20 "the sheet after the report" visible_window 'Newfile.tfx'
+wmctrl -i -c "$(visible_window 'Newfile.tfx')"
+wait "$timer" || fail "the session under /usr/bin/time ended with code $?"
+echo "== Peak resident memory, start-edit-report-exit: $(awk -F': ' '/Maximum resident set size/ { print $2 " KB" }' "$work/time.txt")"
