@@ -28,6 +28,7 @@ void BudgetReport::TFXREPORT()
     m_state.GLOBALRESPONSE = 0;
     m_lastPrint = PagePrinter::Outcome::NotPrinted;
     m_pagesPreviewed = 0;
+    m_timerSlices = 0;
     FILESOPENED = false;
 
     // 2. The sheet holds the file open without counting itself, so this normally finds it open.
@@ -108,6 +109,7 @@ void BudgetReport::timerTick()
 {
     if (!PROGRESSWINDOW || !REPORT.isOpen())
         return;
+    ++m_timerSlices;
     for (int i = 0; i < RECORDSPERCYCLE; ++i) {
         REPORT.printDetail();
         GETNEXTRECORD();

@@ -35,6 +35,8 @@ public:
     PagePrinter &printer() { return m_printer; }
     PagePrinter::Outcome lastPrint() const { return m_lastPrint; }
     int pagesPreviewed() const { return m_pagesPreviewed; }
+    // Timer events that printed bands during the last run.
+    int timerSlices() const { return m_timerSlices; }
 
     // Called once each window is up, before its event loop runs (tests press its buttons from here).
     std::function<void(ProgressWindow &)> progressOpened;
@@ -61,6 +63,7 @@ private:
     PagePrinter m_printer;
     PagePrinter::Outcome m_lastPrint = PagePrinter::Outcome::NotPrinted;
     int m_pagesPreviewed = 0;
+    int m_timerSlices = 0;
 
     // Procedure state, local to one call.
     std::int32_t LOCALRESPONSE = 2;

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <optional>
 #include <vector>
 
@@ -334,4 +336,71 @@ TEST(FilteredRead, ConditionsItCannotReadAndClosedFilesAreErrors)
     read.next(record);
     EXPECT_NE(read.errorCode(), 0);
     EXPECT_NE(read.errorCode(), RecordNotAvailable);
+}
+
+TEST_F(ReportTest, TimerSlicesPrintAtMostAThousandBands)
+{
+    makeDocument({});
+    RecordStore &store = documents.LEDGERBOOK();
+    store.beginTransaction();
+    for (int i = 1; i <= 1001; ++i)
+        store.add(test::workedExample(i));
+    store.commit();
+    ASSERT_EQ(store.errorCode(), 0);
+    int pages = 0;
+    report.previewOpened = [&pages](ReportPreview &preview) {
+        pages = static_cast<int>(preview.pageList().size());
+        QTimer::singleShot(0, &preview, [&preview] { preview.reject(); });
+    };
+    report.TFXREPORT();
+    EXPECT_EQ(pages, 1001);
+    // 1000 bands in the first slice, the last one in the second.
+    EXPECT_EQ(report.timerSlices(), 2);
+    EXPECT_EQ(state.GLOBALRESPONSE, 1);
+}
+
+namespace {
+
+// Another program removes the document's records table behind the store's back, so the next read fails
+// with an error of the file layer rather than "no more records".
+void dropRecordsTable(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    char *message = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, "DROP TABLE budget_record", nullptr, nullptr, &message), SQLITE_OK)
+        << (message ? message : "");
+    sqlite3_free(message);
+    sqlite3_close(db);
+}
+
+} // namespace
+
+TEST_F(ReportTest, AFirstReadThatFailsIsWarnedAndAbandoned)
+{
+    makeDocument({test::workedExample()});
+    dropRecordsTable(state.LEDGERBOOKFILE);
+    leavePreviewWith(2);
+    report.TFXREPORT();
+    EXPECT_EQ(previews, 0);
+    ASSERT_FALSE(ui.boxes().empty());
+    EXPECT_EQ(ui.boxes().back().caption, QStringLiteral("Record Retrieval Error"));
+    EXPECT_TRUE(ui.boxes().back().text.contains(QStringLiteral("Ledgerbook")))
+        << ui.boxes().back().text.toStdString();
+    EXPECT_EQ(state.GLOBALRESPONSE, 2);
+    EXPECT_EQ(documents.LEDGERBOOKUSED(), 0);
+}
+
+TEST_F(ReportTest, ALaterReadThatFailsEndsTheReportWithTheBandsSoFar)
+{
+    makeDocument({test::workedExample(100), test::workedExample(200)});
+    // After the first record is read, before the timer prints its band and reads the next.
+    report.progressOpened = [this](ProgressWindow &) { dropRecordsTable(state.LEDGERBOOKFILE); };
+    leavePreviewWith(3);
+    report.TFXREPORT();
+    ASSERT_EQ(ui.boxes().size(), 1u);
+    EXPECT_EQ(ui.boxes()[0].caption, QStringLiteral("Record Retrieval Error"));
+    ASSERT_EQ(pageTexts.size(), 1u);
+    EXPECT_TRUE(pageTexts[0].contains(QStringLiteral("$100.00")));
+    EXPECT_EQ(state.GLOBALRESPONSE, 1);
 }
