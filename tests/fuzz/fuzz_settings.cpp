@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -25,9 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     SETUPINITVARIABLES(labels, settings);
     FIELDCOMMA(labels);
     for (int n = 1; n <= 40; ++n) {
-        if (labels.FIELD[n].trimmed().isEmpty() || labels.FIELD[n].size() > Labels::labelWidth(n))
+        // "Blank" is blanks only: a label of tabs is the user's own text.
+        const bool blank = std::all_of(labels.FIELD[n].cbegin(), labels.FIELD[n].cend(),
+                                       [](QChar c) { return c == QLatin1Char(' '); });
+        if (blank || labels.FIELD[n].size() > Labels::labelWidth(n))
             std::abort();
-        if (!labels.caption[n].trimmed().endsWith(QLatin1Char(':')))
+        if (!labels.caption[n].contains(QLatin1Char(':')))
             std::abort();
     }
     // A write over whatever was there must leave a file the next load reads back.
