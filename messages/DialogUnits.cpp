@@ -1,34 +1,74 @@
 // Dialog units of a window font, and the fonts the small windows are defined in.
 #include "messages/DialogUnits.h"
 
-#include <QFontMetricsF>
+#include <QFontMetrics>
 #include <QWidget>
 
-#include <cmath>
+#include <algorithm>
 
 namespace tfx {
 
+namespace {
+
+// Rounds a * b / c to the nearest whole number, halves away from zero (a, b >= 0, c > 0).
+int mulDiv(int a, int b, int c)
+{
+    const long long product = static_cast<long long>(a) * b;
+    return static_cast<int>((2 * product + c) / (2 * c));
+}
+
+// The average advance over the 52 letters, rounded as the classic definition rounds it.
+int averageWidthOf(const QFontMetrics &metrics)
+{
+    static const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const int total = metrics.horizontalAdvance(alphabet);
+    return std::max(1, (total / 26 + 1) / 2);
+}
+
+} // namespace
+
 DialogUnits::DialogUnits(const QFont &font)
 {
-    const QFontMetricsF metrics(font);
-    m_horizontal = metrics.averageCharWidth() / 4.0;
-    m_vertical = metrics.height() / 8.0;
+    const QFontMetrics metrics(font);
+    m_avgWidth = averageWidthOf(metrics);
+    m_height = std::max(1, metrics.height());
 }
+
+DialogUnits::DialogUnits(int averageCharWidth, int charHeight)
+    : m_avgWidth(std::max(1, averageCharWidth))
+    , m_height(std::max(1, charHeight))
+{ }
 
 int DialogUnits::x(int units) const
 {
-    return static_cast<int>(std::lround(units * m_horizontal));
+    return units < 0 ? -mulDiv(-units, m_avgWidth, 4) : mulDiv(units, m_avgWidth, 4);
 }
 
 int DialogUnits::y(int units) const
 {
-    return static_cast<int>(std::lround(units * m_vertical));
+    return units < 0 ? -mulDiv(-units, m_height, 8) : mulDiv(units, m_height, 8);
 }
 
-QFont windowFont()
+int DialogUnits::unitsX(int pixels) const
+{
+    return static_cast<int>(static_cast<long long>(pixels) * 4 / m_avgWidth);
+}
+
+int DialogUnits::unitsY(int pixels) const
+{
+    return static_cast<int>(static_cast<long long>(pixels) * 8 / m_height);
+}
+
+bool DialogUnits::isWiderThan(int pixels, int units) const
+{
+    // pixels / (average / 4) > units, kept in whole numbers.
+    return static_cast<long long>(pixels) * 4 > static_cast<long long>(units) * m_avgWidth;
+}
+
+QFont windowFont(int points)
 {
     QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSize(8);
+    font.setPointSize(points);
     font.setStyleHint(QFont::SansSerif);
     return font;
 }

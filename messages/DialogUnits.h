@@ -12,25 +12,39 @@ class QWidget;
 namespace tfx {
 
 // One horizontal unit is a quarter of the font's average character width, one vertical unit an eighth
-// of its height, so a window keeps its proportions whatever face the desktop substitutes.
+// of its height, as the classic dialog-unit definition has it; a window keeps its proportions whatever
+// face the desktop substitutes.
 class DialogUnits
 {
 public:
     explicit DialogUnits(const QFont &font);
+    // Explicit base units in pixels (average character width, character height).
+    DialogUnits(int averageCharWidth, int charHeight);
 
+    int averageCharWidth() const { return m_avgWidth; }
+    int charHeight() const { return m_height; }
+
+    // Units to pixels, rounded to the nearest pixel.
     int x(int units) const;
     int y(int units) const;
     QPoint point(int x, int y) const { return {this->x(x), this->y(y)}; }
     QSize size(int width, int height) const { return {x(width), y(height)}; }
     QRect rect(int x, int y, int width, int height) const { return {point(x, y), size(width, height)}; }
+    QRect rect(const QRect &units) const { return rect(units.x(), units.y(), units.width(), units.height()); }
+
+    // Pixels to whole units, the fraction dropped.
+    int unitsX(int pixels) const;
+    int unitsY(int pixels) const;
+    // Whether `pixels` is wider than `units` dialog units (the exact quotient is greater than 1).
+    bool isWiderThan(int pixels, int units) const;
 
 private:
-    double m_horizontal;
-    double m_vertical;
+    int m_avgWidth;
+    int m_height;
 };
 
-// The font the small windows and the label editors are defined in: 8-point "MS Sans Serif".
-QFont windowFont();
+// The font the windows are defined in: "MS Sans Serif", 8 points unless a window says otherwise.
+QFont windowFont(int points = 8);
 // The face of the large headings; the definitions ask for Arial, which the desktop may substitute.
 QFont headingFont(int points, bool bold, bool italic);
 // Gives a text or a button's caption its own colour.

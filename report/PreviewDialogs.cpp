@@ -1,7 +1,7 @@
 // The jump and display dialogs, laid out in dialog units of 10-point "MS Sans Serif".
 #include "report/PreviewDialogs.h"
 
-#include "report/WindowUnits.h"
+#include "messages/DialogUnits.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -44,8 +44,8 @@ JumpToPageDialog::JumpToPageDialog(int currentPage, int totalPages, QWidget *par
 {
     setObjectName(QStringLiteral("PREVIEW:JUMPTOPAGE"));
     setWindowTitle(QStringLiteral("Jump to a Report Page"));
-    setFont(previewFont());
-    const WindowUnits units(font());
+    setFont(windowFont(10));
+    const DialogUnits units(font());
     const int statusHeight = units.y(12);
     setFixedSize(units.x(181), units.y(26) + statusHeight);
 
@@ -104,8 +104,8 @@ SelectDisplayDialog::SelectDisplayDialog(int &pagesAcross, int &pagesDown, QWidg
 {
     setObjectName(QStringLiteral("PREVIEW:SELECTDISPLAY"));
     setWindowTitle(QStringLiteral("Change the Report Display"));
-    setFont(previewFont());
-    const WindowUnits units(font());
+    setFont(windowFont(10));
+    const DialogUnits units(font());
     setFixedSize(units.x(141), units.y(64));
 
     auto *group = new QGroupBox(QStringLiteral("Pages Displayed"), this);

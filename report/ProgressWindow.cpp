@@ -1,7 +1,7 @@
 // The progress window's definition in dialog units and its three events: opened, timer, Cancel.
 #include "report/ProgressWindow.h"
 
-#include "report/WindowUnits.h"
+#include "messages/DialogUnits.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -21,7 +21,7 @@ ProgressWindow::ProgressWindow(QWidget *parent)
     font.setPointSize(8);
     font.setStyleHint(QFont::SansSerif);
     setFont(font);
-    const WindowUnits units(font);
+    const DialogUnits units(font);
     setFixedSize(units.x(142), units.y(59));
 
     m_thermometer = new QProgressBar(this);

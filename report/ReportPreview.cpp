@@ -128,13 +128,13 @@ ReportPreview::ReportPreview(const QStringList &PRINTPREVIEWQUEUE, const PageIma
         parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint)
     , m_queue(PRINTPREVIEWQUEUE)
     , m_images(images)
-    , m_units(previewFont())
+    , m_units(windowFont(10))
     , m_magnifierPlus(magnifierPlusCursor())
 {
     setObjectName(QStringLiteral("REPORTPREVIEW"));
     setWindowTitle(QStringLiteral("Report Preview"));
     setWindowIcon(printerIcon());
-    setFont(previewFont());
+    setFont(windowFont(10));
     setSizeGripEnabled(false);
 
     auto *layout = new QVBoxLayout(this);

@@ -1,9 +1,9 @@
 // REPORTPREVIEW: the maximized window that shows a report's pages as a grid or one enlarged page.
 #pragma once
 
+#include "messages/DialogUnits.h"
 #include "report/PageImages.h"
 #include "report/PreviewGeometry.h"
-#include "report/WindowUnits.h"
 
 #include <QCursor>
 #include <QDialog>
@@ -66,7 +66,7 @@ public:
     // The window's current width and height in window units (client area, toolbar included).
     int windowWidth() const;
     int windowHeight() const;
-    const WindowUnits &units() const { return m_units; }
+    const DialogUnits &units() const { return m_units; }
 
     static int defaultZoomPopup(const QString &text, QWidget *parent);
 
@@ -103,7 +103,7 @@ private:
 
     const QStringList &m_queue;
     const PageImages &m_images;
-    WindowUnits m_units;
+    DialogUnits m_units;
     QCursor m_magnifierPlus;
 
     std::map<int, QObject *> m_controls; // 1..22

@@ -283,7 +283,7 @@ int BudgetSheetWindow::naturalWidth(const ControlDef &def, QWidget *widget) cons
         return metrics.horizontalAdvance(QString(pictureWidth(def.picture), QLatin1Char('0'))) + 2;
     }
     case ControlKind::Entry:
-        return m_units.toPixelsX(kIncomeEntryWidth);
+        return m_units.x(kIncomeEntryWidth);
     case ControlKind::NeedBox:
     case ControlKind::Picture:
         return widget->sizeHint().width();
@@ -301,8 +301,8 @@ void BudgetSheetWindow::placeControls(int kThousandths)
             continue;
         const ControlDef &def = sheetControls()[static_cast<std::size_t>(
             widget->property("controlNumber").toInt() - kFirstControlNumber)];
-        QRect rect = m_units.toPixels(box.x, box.y, 0, box.height);
-        rect.setWidth(box.width >= 0 ? m_units.toPixelsX(box.width) : naturalWidth(def, widget));
+        QRect rect = m_units.rect(box.x, box.y, 0, box.height);
+        rect.setWidth(box.width >= 0 ? m_units.x(box.width) : naturalWidth(def, widget));
         if (def.kind == ControlKind::Picture) {
             sectionArea[static_cast<int>(def.section)] = rect;
         } else if (def.kind == ControlKind::Value || def.kind == ControlKind::Caption) {
@@ -314,8 +314,8 @@ void BudgetSheetWindow::placeControls(int kThousandths)
         widget->setGeometry(rect);
         extent |= rect;
     }
-    m_canvas->setFixedSize(extent.right() + 1 + m_units.toPixelsX(kCanvasMargin),
-        extent.bottom() + 1 + m_units.toPixelsY(kCanvasMargin));
+    m_canvas->setFixedSize(
+        extent.right() + 1 + m_units.x(kCanvasMargin), extent.bottom() + 1 + m_units.y(kCanvasMargin));
 }
 
 void BudgetSheetWindow::focusFirstControl()
@@ -394,7 +394,7 @@ void BudgetSheetWindow::showRefusal(QWidget *entry, const QString &message)
     // A note under the entry rather than a message box: a box would take the focus in mid-Tab.
     m_lastRefusal = message;
     m_refusalNote->setText(message);
-    const int width = m_units.toPixelsX(kRefusalNoteWidth);
+    const int width = m_units.x(kRefusalNoteWidth);
     m_refusalNote->setFixedWidth(width);
     m_refusalNote->adjustSize();
     QPoint at(entry->x(), entry->geometry().bottom() + 2);

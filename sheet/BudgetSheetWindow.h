@@ -2,8 +2,8 @@
 #pragma once
 
 #include "budget/SheetDisplay.h"
+#include "messages/DialogUnits.h"
 #include "sheet/SheetDispatch.h"
-#include "sheet/SheetUnits.h"
 
 #include <QMainWindow>
 
@@ -39,7 +39,7 @@ public:
     void setTitle(const QString &title) override;
     void redisplay() override;
 
-    const SheetUnits &dialogUnits() const { return m_units; }
+    const DialogUnits &dialogUnits() const { return m_units; }
     // Sets every control listed in the base layout from its base box x K (thousandths), truncated.
     void placeControls(int kThousandths);
     // Width of the sheet's client area in pixels.
@@ -78,7 +78,7 @@ private:
 
     ProgramState &m_state;
     QFont m_windowFont;
-    SheetUnits m_units;
+    DialogUnits m_units;
     EventHandler m_handler;
     std::function<void()> m_helpContents;
     std::function<void()> m_helpSearch;

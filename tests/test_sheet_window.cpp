@@ -2,10 +2,10 @@
 #include "support/SheetFixture.h"
 
 #include "labels/Labels.h"
+#include "messages/DialogUnits.h"
 #include "sheet/SheetControls.h"
 #include "sheet/SheetDispatch.h"
 #include "sheet/SheetLayout.h"
-#include "sheet/SheetUnits.h"
 #include "sheet/TextStyles.h"
 
 #include <QAction>
@@ -227,7 +227,7 @@ TEST(SheetWindow, SectionPicturesAreCarriedInsideAndStretched)
         EXPECT_TRUE(label->hasScaledContents());
         const LayoutBox box = scaleBox(*std::find_if(baseLayout().begin(), baseLayout().end(),
             [&](const LayoutBox &b) { return b.useName == QLatin1String(name); }));
-        EXPECT_EQ(label->geometry(), f.window().dialogUnits().toPixels(box.x, box.y, box.width, box.height))
+        EXPECT_EQ(label->geometry(), f.window().dialogUnits().rect(box.x, box.y, box.width, box.height))
             << name;
     }
 }
@@ -287,33 +287,33 @@ TEST(SheetLayout, ResolutionPlacesTheWidgetsInDialogUnitsOfTheWindowFont)
     SheetFixture f;
     f.sheet().RESOLUTION();
     EXPECT_EQ(f.sheet().K(), 1550);
-    const SheetUnits &units = f.window().dialogUnits();
-    EXPECT_EQ(f.control(QStringLiteral("?MOV:E1"))->geometry(), units.toPixels(60, 60, 62, 13));
-    EXPECT_EQ(f.control(QStringLiteral("?MOV:DT10"))->geometry(), units.toPixels(418, 182, 62, 13));
+    const DialogUnits &units = f.window().dialogUnits();
+    EXPECT_EQ(f.control(QStringLiteral("?MOV:E1"))->geometry(), units.rect(60, 60, 62, 13));
+    EXPECT_EQ(f.control(QStringLiteral("?MOV:DT10"))->geometry(), units.rect(418, 182, 62, 13));
     const QRect c15 = f.control(QStringLiteral("?MOV:C15"))->geometry();
-    EXPECT_EQ(c15.topLeft(), QPoint(units.toPixelsX(131), units.toPixelsY(323)));
-    EXPECT_EQ(c15.height(), units.toPixelsY(13));
+    EXPECT_EQ(c15.topLeft(), QPoint(units.x(131), units.y(323)));
+    EXPECT_EQ(c15.height(), units.y(13));
     // Debt line 10 is the first row of the Debt Section.
     EXPECT_LT(f.control(QStringLiteral("?FD10"))->y(), f.control(QStringLiteral("?FD1"))->y());
     EXPECT_LT(f.control(QStringLiteral("?DEBTTITLE"))->y(), f.control(QStringLiteral("?FD10"))->y());
 }
 
-TEST(SheetUnits, FromTheFontAndTheWidthCheck)
+TEST(DialogUnits, FromTheFontAndTheWidthCheck)
 {
-    const SheetUnits units(8, 16);
-    EXPECT_EQ(units.toPixels(4, 8, 40, 9), QRect(8, 16, 80, 18));
-    EXPECT_EQ(units.toPixelsY(13), 26);
+    const DialogUnits units(8, 16);
+    EXPECT_EQ(units.rect(4, 8, 40, 9), QRect(8, 16, 80, 18));
+    EXPECT_EQ(units.y(13), 26);
     // 429 dialog units of an 8-pixel average are 858 pixels: not wider; one pixel more is.
     EXPECT_FALSE(units.isWiderThan(858, 429));
     EXPECT_TRUE(units.isWiderThan(859, 429));
-    EXPECT_EQ(units.widthInUnits(859), 429);
-    const SheetUnits odd(7, 15);
-    EXPECT_EQ(odd.toPixelsX(3), 5); // 5.25
-    EXPECT_EQ(odd.toPixelsX(2), 4); // 3.5 rounds up
-    EXPECT_EQ(odd.toPixelsY(9), 17); // 16.875
+    EXPECT_EQ(units.unitsX(859), 429);
+    const DialogUnits odd(7, 15);
+    EXPECT_EQ(odd.x(3), 5); // 5.25
+    EXPECT_EQ(odd.x(2), 4); // 3.5 rounds up
+    EXPECT_EQ(odd.y(9), 17); // 16.875
 
     QFont font = sheetWindowFont();
-    const SheetUnits fromFont(font);
+    const DialogUnits fromFont(font);
     const QFontMetrics metrics(font);
     const int letters
         = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
@@ -330,7 +330,7 @@ TEST(SheetStartUp, WidthCheckRunsResolutionAndBeepsOnlyWhenWider)
     };
     for (const Case c : {Case {0, false}, Case {-20, false}, Case {1, true}, Case {400, true}}) {
         SheetFixture f;
-        const SheetUnits &u = f.window().dialogUnits();
+        const DialogUnits &u = f.window().dialogUnits();
         // The widest width that is still 429 dialog units or less.
         const int exact = 429 * u.averageCharWidth() / 4;
         f.window().resize(exact + c.extraPixels, 500);
@@ -338,8 +338,7 @@ TEST(SheetStartUp, WidthCheckRunsResolutionAndBeepsOnlyWhenWider)
         EXPECT_EQ(f.sheet().K(), c.laidOut ? 1550 : 0) << c.extraPixels;
         EXPECT_EQ(f.ui().beeps(), c.laidOut ? 1 : 0) << c.extraPixels;
         // A narrow sheet shows the same arrangement, never the overlapping definition positions.
-        EXPECT_EQ(f.control(QStringLiteral("?MOV:E1"))->geometry(), u.toPixels(60, 60, 62, 13))
-            << c.extraPixels;
+        EXPECT_EQ(f.control(QStringLiteral("?MOV:E1"))->geometry(), u.rect(60, 60, 62, 13)) << c.extraPixels;
     }
 }
 
