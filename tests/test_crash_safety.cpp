@@ -2,6 +2,7 @@
 #include "budget/BudgetRecord.h"
 #include "budget/RecordStore.h"
 #include "labels/SettingsFile.h"
+#include "support/StoredRecords.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -102,27 +103,18 @@ struct Contents
 {
     int code = -1;
     int records = 0;
-    BudgetRecord record;
+    BudgetRecord record; // the last one
 };
 
 Contents readDocument(const QString &path)
 {
+    // A read-write open, as the program's next start does: it rolls back an interrupted save.
+    const test::StoredRecords stored = test::recordsIn(path, AccessMode::ReadWriteDenyWrite);
     Contents contents;
-    RecordStore store;
-    store.open(path);
-    contents.code = store.errorCode();
-    if (contents.code != 0)
-        return contents;
-    store.setToStart();
-    for (;;) {
-        BudgetRecord record;
-        store.next(record);
-        if (store.errorCode() != 0)
-            break;
-        ++contents.records;
-        contents.record = record;
-    }
-    store.close();
+    contents.code = stored.openCode;
+    contents.records = int(stored.records.size());
+    if (!stored.records.empty())
+        contents.record = stored.records.back();
     return contents;
 }
 

@@ -5,6 +5,7 @@
 
 #include "support/ReadOnlyDirectory.h"
 #include "support/ScriptedUserInterface.h"
+#include "support/StoredRecords.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -56,20 +57,7 @@ BudgetRecord budget(int seed)
 
 std::vector<BudgetRecord> recordsIn(const QString &path)
 {
-    RecordStore store;
-    store.open(path, AccessMode::ReadOnly);
-    std::vector<BudgetRecord> records;
-    if (store.errorCode() != NoError)
-        return records;
-    store.setToStart();
-    for (;;) {
-        BudgetRecord record;
-        store.next(record);
-        if (store.errorCode() != NoError)
-            break;
-        records.push_back(record);
-    }
-    return records;
+    return test::recordsIn(path).records;
 }
 
 void writeDocument(const QString &path, const std::vector<BudgetRecord> &records)

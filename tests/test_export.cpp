@@ -12,28 +12,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "support/WorkedExample.h"
+
 #include <gtest/gtest.h>
 
 using namespace tfx;
 
 namespace {
-
-// The worked example of the calculations: income 3000, three expenses, two debts.
-BudgetRecord workedExample()
-{
-    BudgetRecord record;
-    record.setIncome(3000);
-    record.setExpense(Column::Left, 1, Money::fromCents(120000));
-    record.setNeed(Column::Left, 1, 1);
-    record.setExpense(Column::Left, 2, Money::fromCents(45050));
-    record.setExpense(Column::Right, 1, Money::fromCents(8999));
-    record.setNeed(Column::Right, 1, 1);
-    record.setBalance(1, Money::fromUnits(5000));
-    record.setRate(1, Money::fromUnits(1800));
-    record.setBalance(2, Money::fromCents(123456));
-    record.setRate(2, Money::fromUnits(1999));
-    return record;
-}
 
 QByteArray fileBytes(const QString &path)
 {
@@ -53,7 +38,7 @@ protected:
         BudgetRecord older;
         older.setIncome(1);
         store.add(older); // the sheet would show the last record; so does the export
-        store.add(workedExample());
+        store.add(test::workedExample());
         store.close();
         ASSERT_EQ(store.errorCode(), NoError);
 

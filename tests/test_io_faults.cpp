@@ -5,6 +5,7 @@
 #include "labels/SettingsFile.h"
 #include "support/FaultVfs.h"
 #include "support/ScriptedUserInterface.h"
+#include "support/StoredRecords.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,28 +48,15 @@ struct Stored
 {
     int code = -1;
     int records = 0;
-    std::int32_t income = 0;
+    std::int32_t income = 0; // of the last record
 };
 
-Stored readBack(const QString &path, AccessMode mode = AccessMode::ReadWriteDenyWrite)
+Stored readBack(const QString &path)
 {
-    Stored stored;
-    RecordStore store;
-    store.open(path, mode);
-    stored.code = store.errorCode();
-    if (stored.code != 0)
-        return stored;
-    store.setToStart();
-    for (;;) {
-        BudgetRecord record;
-        store.next(record);
-        if (store.errorCode() != 0)
-            break;
-        ++stored.records;
-        stored.income = record.income();
-    }
-    store.close();
-    return stored;
+    // A read-write open, as the program's next start does: it rolls back an interrupted save.
+    const test::StoredRecords stored = test::recordsIn(path, AccessMode::ReadWriteDenyWrite);
+    return {stored.openCode, int(stored.records.size()),
+        stored.records.empty() ? 0 : stored.records.back().income()};
 }
 
 int boxesCaptioned(const ScriptedUserInterface &ui, const QString &caption)

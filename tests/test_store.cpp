@@ -2,6 +2,7 @@
 #include "budget/RecordStore.h"
 
 #include "support/ReadOnlyDirectory.h"
+#include "support/StoredRecords.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -201,19 +202,7 @@ protected:
     }
 
     // Reads every record in storage order.
-    static std::vector<BudgetRecord> readAll(RecordStore &store)
-    {
-        std::vector<BudgetRecord> records;
-        store.setToStart();
-        for (;;) {
-            BudgetRecord record;
-            store.next(record);
-            if (store.errorCode() != NoError)
-                break;
-            records.push_back(record);
-        }
-        return records;
-    }
+    static std::vector<BudgetRecord> readAll(RecordStore &store) { return test::readAll(store); }
 
     QTemporaryDir m_dir;
 };
