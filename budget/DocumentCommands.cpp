@@ -38,12 +38,18 @@ void DocumentCommands::checkError(const QString &caption)
     CHECKERROR(m_ui, m_store, caption);
 }
 
-void DocumentCommands::addFirstRecord()
+void DocumentCommands::createDocument()
 {
+    // Each step reports its own failure and the next one runs anyway.
+    m_store.create(m_state.LEDGERBOOKFILE);
+    checkError(QStringLiteral("Can't Create File"));
+    m_store.open(m_state.LEDGERBOOKFILE);
+    checkError(QStringLiteral("Can't Open New File"));
     m_state.record.clear();
     m_state.record.stampAsNew(QDateTime::currentDateTime());
     m_store.add(m_state.record);
     checkError(QStringLiteral("Can't Add First Record"));
+    m_store.close();
 }
 
 bool DocumentCommands::loadLastDocument()
@@ -64,12 +70,7 @@ bool DocumentCommands::loadLastDocument()
     // A Newfile.tfx from an earlier run is a budget someone typed: it is opened, never replaced.
     if (QFileInfo::exists(m_state.LEDGERBOOKFILE))
         return false;
-    m_store.create(m_state.LEDGERBOOKFILE);
-    checkError(QStringLiteral("Can't Create File"));
-    m_store.open(m_state.LEDGERBOOKFILE);
-    checkError(QStringLiteral("Can't Open New File"));
-    addFirstRecord();
-    m_store.close();
+    createDocument();
     return true;
 }
 
@@ -135,12 +136,7 @@ void DocumentCommands::fileNew()
             FileDialogKind::Save, QStringLiteral("Create a New TFX File"), kFilter, m_state.LEDGERBOOKFILE))
         return;
     m_store.close();
-    m_store.create(m_state.LEDGERBOOKFILE);
-    checkError(QStringLiteral("Can't Create File"));
-    m_store.open(m_state.LEDGERBOOKFILE);
-    checkError(QStringLiteral("Can't Open New File"));
-    addFirstRecord();
-    m_store.close();
+    createDocument();
     OPENLEDGERBOOK();
 }
 

@@ -38,8 +38,8 @@ public:
 private:
     // CHECKOPEN's routine; true when the created file opened (CHECKOPEN then returns at once).
     bool CREATEFILE(std::optional<AccessMode> OVERRIDEOPENMODE, AccessMode OPENMODE);
-    // Clear, stamp as new, add: the first record of a created document.
-    void addFirstRecord();
+    // Create, open, clear and stamp the record, add it, close: a new document at LEDGERBOOKFILE.
+    void createDocument();
     void checkError(const QString &caption);
 
     ProgramState &m_state;
