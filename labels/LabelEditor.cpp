@@ -21,16 +21,6 @@ QString withoutTrailingBlanks(const QString &text)
     return text.left(end);
 }
 
-QLabel *addText(QWidget *parent, const char *name, const QString &content, const QFont &font, QPoint at)
-{
-    auto *label = new QLabel(content, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(font);
-    label->adjustSize();
-    label->move(at);
-    return label;
-}
-
 // The column headers stand at the same places in both editors.
 struct HeaderText
 {
@@ -123,7 +113,6 @@ const LabelEditorLayout &debtEditorLayout()
 LabelEditorDialog::LabelEditorDialog(
     const LabelEditorLayout &layout, Labels &labels, SettingsFile &settings, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , m_layout(layout)
     , m_labels(labels)
     , m_settings(settings)
 {
@@ -135,11 +124,11 @@ LabelEditorDialog::LabelEditorDialog(
     QFont bold = font();
     bold.setBold(true);
 
-    QLabel *heading = addText(this, "?STRING1", QString::fromLatin1(layout.heading),
+    QLabel *heading = placeText(this, "?STRING1", QString::fromLatin1(layout.heading),
         headingFont(14, true, false), du.point(kHeadingX, kHeadingY));
     setTextColour(heading, QColor(0x00, 0x00, 0x80));
     for (const HeaderText &header : kHeaders)
-        addText(this, header.name, QString::fromLatin1(header.text), bold, du.point(header.x, kHeaderY));
+        placeText(this, header.name, QString::fromLatin1(header.text), bold, du.point(header.x, kHeaderY));
 
     int right = 0;
     for (const LabelEditorColumn *column : {&layout.left, &layout.right}) {

@@ -9,7 +9,6 @@
 #include <vector>
 
 class QLineEdit;
-class QPushButton;
 
 namespace tfx {
 
@@ -63,7 +62,6 @@ private:
     void storeEntries();
     void showLabels();
 
-    const LabelEditorLayout &m_layout;
     Labels &m_labels;
     SettingsFile &m_settings;
     std::vector<std::pair<int, QLineEdit *>> m_entries; // in window (and Tab) order

@@ -13,22 +13,6 @@
 
 namespace tfx {
 
-namespace {
-
-// Texts stand on the white panel behind them; labels draw no background of their own.
-QLabel *text(QWidget *parent, const char *name, const QString &content, const QFont &font, QPoint at)
-{
-    auto *label = new QLabel(content, parent);
-    if (name)
-        label->setObjectName(QString::fromLatin1(name));
-    label->setFont(font);
-    label->adjustSize();
-    label->move(at);
-    return label;
-}
-
-} // namespace
-
 AboutDialog::AboutDialog(UserInterface &ui, QWidget *parent)
     : QDialog(parent,
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -54,11 +38,12 @@ AboutDialog::AboutDialog(UserInterface &ui, QWidget *parent)
 
     QFont bold = font();
     bold.setBold(true);
-    QLabel *title = text(
+    // Texts stand on the white panel behind them; labels draw no background of their own.
+    QLabel *title = placeText(
         this, "?STRING12", QStringLiteral("Tallyfox v2.1"), headingFont(14, true, false), du.point(13, 19));
     setTextColour(title, QColor(0x00, 0x00, 0x80));
-    text(this, "?STRING14", QStringLiteral("Written by:"), bold, du.point(100, 48));
-    text(this, nullptr, QStringLiteral("The Tallyfox Authors"), bold, du.point(110, 60));
+    placeText(this, "?STRING14", QStringLiteral("Written by:"), bold, du.point(100, 48));
+    placeText(this, nullptr, QStringLiteral("The Tallyfox Authors"), bold, du.point(110, 60));
 
     auto *link = new QPushButton(QString::fromLatin1(kHomePageAddress), this);
     link->setObjectName(QStringLiteral("?LINK"));

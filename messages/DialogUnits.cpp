@@ -2,6 +2,7 @@
 #include "messages/DialogUnits.h"
 
 #include <QFontMetrics>
+#include <QLabel>
 #include <QWidget>
 
 #include <algorithm>
@@ -89,6 +90,17 @@ void setTextColour(QWidget *widget, const QColor &colour)
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::ButtonText, colour);
     widget->setPalette(palette);
+}
+
+QLabel *placeText(QWidget *parent, const char *name, const QString &content, const QFont &font, QPoint at)
+{
+    auto *label = new QLabel(content, parent);
+    if (name)
+        label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    label->adjustSize();
+    label->move(at);
+    return label;
 }
 
 } // namespace tfx

@@ -1,4 +1,5 @@
-// What the window definitions are measured in: dialog units of the window font, the fonts and text colours.
+// What the window definitions are measured in: dialog units of the window font, the fonts, text colours and
+// texts.
 #pragma once
 
 #include <QColor>
@@ -7,6 +8,7 @@
 #include <QRect>
 #include <QSize>
 
+class QLabel;
 class QWidget;
 
 namespace tfx {
@@ -49,5 +51,8 @@ QFont windowFont(int points = 8);
 QFont headingFont(int points, bool bold, bool italic);
 // Gives a text or a button's caption its own colour.
 void setTextColour(QWidget *widget, const QColor &colour);
+// A text of `font` sized to its content with its top left at `at` (pixels); `name`, when given, is its
+// object name.
+QLabel *placeText(QWidget *parent, const char *name, const QString &content, const QFont &font, QPoint at);
 
 } // namespace tfx
