@@ -20,11 +20,6 @@ namespace {
 
 constexpr const char *kContentsAnchor = "contents";
 
-QString escaped(const QString &text)
-{
-    return text.toHtmlEscaped();
-}
-
 } // namespace
 
 HelpWindow::HelpWindow(const QStringList &candidates, QWidget *parent)
@@ -102,8 +97,8 @@ HelpWindow::HelpWindow(const QStringList &candidates, QWidget *parent)
         reportMissingFile(candidates);
         return;
     }
-    m_index = readHelpIndex(QString::fromUtf8(file.readAll()));
-    for (const HelpIndexEntry &entry : std::as_const(m_index)) {
+    const QList<HelpIndexEntry> index = readHelpIndex(QString::fromUtf8(file.readAll()));
+    for (const HelpIndexEntry &entry : index) {
         auto *item = new QListWidgetItem(entry.keyword, m_keywords);
         item->setData(Qt::UserRole, entry.anchor);
     }
@@ -112,11 +107,16 @@ HelpWindow::HelpWindow(const QStringList &candidates, QWidget *parent)
     m_browser->clearHistory();
 }
 
-QUrl HelpWindow::contentsUrl() const
+QUrl HelpWindow::urlOf(const QString &anchor) const
 {
     QUrl url = QUrl::fromLocalFile(m_helpFile);
-    url.setFragment(QString::fromLatin1(kContentsAnchor));
+    url.setFragment(anchor);
     return url;
+}
+
+QUrl HelpWindow::contentsUrl() const
+{
+    return urlOf(QString::fromLatin1(kContentsAnchor));
 }
 
 void HelpWindow::showContents()
@@ -167,16 +167,14 @@ void HelpWindow::showSelectedKeyword()
     const QListWidgetItem *item = m_keywords->currentItem();
     if (m_helpFile.isEmpty() || !item || item->isHidden())
         return;
-    QUrl url = QUrl::fromLocalFile(m_helpFile);
-    url.setFragment(item->data(Qt::UserRole).toString());
-    m_browser->setSource(url, QTextDocument::HtmlResource);
+    m_browser->setSource(urlOf(item->data(Qt::UserRole).toString()), QTextDocument::HtmlResource);
 }
 
 void HelpWindow::reportMissingFile(const QStringList &candidates)
 {
     QString places;
     for (const QString &path : candidates)
-        places += QStringLiteral("<li>%1</li>").arg(escaped(path));
+        places += QStringLiteral("<li>%1</li>").arg(path.toHtmlEscaped());
     m_browser->setHtml(QStringLiteral("<h2>Help is not available</h2>"
                                       "<p>Sorry, the help file %1 was not found.</p>"
                                       "<p>Tallyfox looked for it in these places:</p><ul>%2</ul>"

@@ -33,10 +33,10 @@ private:
     void showSelectedKeyword();
     void reportMissingFile(const QStringList &candidates);
     void present();
+    QUrl urlOf(const QString &anchor) const; // the help file at `anchor`
     QUrl contentsUrl() const;
 
     QString m_helpFile;
-    QList<HelpIndexEntry> m_index;
     QTextBrowser *m_browser = nullptr;
     QWidget *m_searchPane = nullptr;
     QLineEdit *m_keyword = nullptr;
