@@ -19,7 +19,7 @@ QFrame *bevel(QWidget *parent, const DialogUnits &du, QRect units, QFrame::Shado
     auto *frame = new QFrame(parent);
     frame->setFrameStyle(QFrame::Panel | shadow);
     frame->setLineWidth(2);
-    frame->setGeometry(du.rect(units.x(), units.y(), units.width(), units.height()));
+    frame->setGeometry(du.rect(units));
     return frame;
 }
 
