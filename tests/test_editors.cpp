@@ -132,6 +132,8 @@ TEST_F(EditorTest, TheFourSettingsGoBackAsLoaded)
         QStringLiteral("dmy"));
     EXPECT_EQ(m_settings.read(QStringLiteral("fieldfont"), QStringLiteral("ffont"), kUnset, kIni),
         QStringLiteral("1"));
+    EXPECT_EQ(m_settings.read(QStringLiteral("fieldfontsize"), QStringLiteral("ffontsize"), kUnset, kIni),
+        QStringLiteral("1"));
 }
 
 TEST_F(EditorTest, ANewLabelAndCancelIsInForceButNotStored)

@@ -1,6 +1,8 @@
 // The splash closes on its timer and on a left click, left double click or right click, and on nothing else.
 #include "messages/SplashScreen.h"
 
+#include "support/ModalDriver.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -103,9 +105,14 @@ TEST(SplashWindow, IsFramelessCentredAndShowsItsTexts)
     EXPECT_TRUE(name.italic());
 }
 
-TEST(SplashScreen, ReturnsOnceTheSplashHasClosed)
+TEST(SplashScreen, ShowsTheSplashModallyAndReturnsOnceItHasClosed)
 {
-    SplashScreen(20ms);
+    ModalDriver driver;
+    QString shown;
+    // The splash is left to its own timer.
+    driver.onNextModal([&shown](QWidget *modal) { shown = modal->objectName(); });
+    SplashScreen(300ms);
+    EXPECT_EQ(shown, QStringLiteral("SplashScreen"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
