@@ -60,22 +60,8 @@ std::vector<BudgetRecord> recordsIn(const QString &path)
     return test::recordsIn(path).records;
 }
 
-void writeDocument(const QString &path, const std::vector<BudgetRecord> &records)
-{
-    RecordStore store;
-    store.create(path);
-    ASSERT_EQ(store.errorCode(), NoError);
-    store.open(path);
-    for (const BudgetRecord &record : records)
-        store.add(record);
-    store.close();
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using test::fileBytes;
+using test::writeDocument;
 
 const QString kTitlePrefix
     = QStringLiteral("'Tallyfox'") + QString(30, QLatin1Char(' ')) + QStringLiteral(" (");
