@@ -17,9 +17,7 @@ ProgressWindow::ProgressWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("PROGRESSWINDOW"));
     setWindowTitle(QStringLiteral("Progress..."));
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSize(8);
-    font.setStyleHint(QFont::SansSerif);
+    const QFont font = windowFont();
     setFont(font);
     const DialogUnits units(font);
     setFixedSize(units.x(142), units.y(59));
