@@ -7,7 +7,6 @@
 #include "report/ProgressWindow.h"
 #include "report/ReportPreview.h"
 
-#include <QPushButton>
 
 namespace tfx {
 
