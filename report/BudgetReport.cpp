@@ -7,7 +7,6 @@
 #include "report/ProgressWindow.h"
 #include "report/ReportPreview.h"
 
-
 namespace tfx {
 
 BudgetReport::BudgetReport(
