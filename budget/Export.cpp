@@ -146,10 +146,10 @@ QByteArray json(const QString &path, const BudgetRecord &record, const Labels &l
     const auto lines = expenseLines();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const ExpenseLine &e = lines[i];
+        const std::string_view field = BudgetRecord::expenseFieldName(e.column, e.line);
         out += "    {\"column\": \"" + QByteArray(e.column == Column::Left ? "left" : "right")
             + "\", \"line\": " + QByteArray::number(e.line) + ", \"field\": \""
-            + QByteArray(BudgetRecord::expenseFieldName(e.column, e.line).data(),
-                qsizetype(BudgetRecord::expenseFieldName(e.column, e.line).size()))
+            + QByteArray(field.data(), qsizetype(field.size()))
             + "\", \"label\": " + jsonString(label(labels, e.labelNumber))
             + ", \"amount\": " + moneyText(record.expense(e.column, e.line))
             + ", \"need\": " + (record.need(e.column, e.line) != 0 ? "true" : "false") + "}"

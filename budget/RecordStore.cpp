@@ -105,6 +105,15 @@ int syncDirectoryOf(const QByteArray &path)
     return rc;
 }
 
+// A journal beside the document means a save was interrupted and is not yet rolled back.
+bool hasHotJournal(const QByteArray &path)
+{
+    struct stat journal
+    {
+    };
+    return ::stat((path + "-journal").constData(), &journal) == 0 && journal.st_size > 0;
+}
+
 // A temporary file beside `target`; returns its descriptor (or -1 with errno) and its path.
 int makeTemporaryBeside(const QByteArray &target, QByteArray &tempPath)
 {
@@ -174,16 +183,22 @@ struct RecordStore::Private
         }
     }
 
+    // The document is half of an interrupted save that only an opener that may write can repair.
+    void setInterruptedSave(const QString &why)
+    {
+        set(FileSystemError);
+        detailText = QStringLiteral("an interrupted save is waiting to be rolled back; open the document "
+                                    "in Tallyfox once to repair it");
+        detailCode = why;
+    }
+
     // A failure reported by SQLite on `handle`.
     void setSqlite(int rc, sqlite3 *handle)
     {
         const int err = handle ? sqlite3_system_errno(handle) : 0;
         if (rc == SQLITE_READONLY_ROLLBACK) {
             // Only an opener that may write can roll back the journal an interrupted save left.
-            set(FileSystemError);
-            detailText = QStringLiteral("an interrupted save is waiting to be rolled back; open the document "
-                                        "in Tallyfox once to repair it");
-            detailCode = QStringLiteral("SQLite %1").arg(rc);
+            setInterruptedSave(QStringLiteral("SQLite %1").arg(rc));
             return;
         }
         switch (rc & 0xff) {
@@ -357,10 +372,7 @@ bool RecordStore::Private::checkHeader(const QByteArray &path)
     }
     // A hot journal beside the file means a save was interrupted; SQLite rolls it back on the first
     // read, and the size only agrees with the header after that.
-    struct stat journal
-    {
-    };
-    const bool hotJournal = ::stat((path + "-journal").constData(), &journal) == 0 && journal.st_size > 0;
+    const bool hotJournal = hasHotJournal(path);
     const std::uint32_t pageCount = bigEndian32(header + 28);
     const bool countValid = pageCount != 0 && bigEndian32(header + 24) == bigEndian32(header + 92);
     if (!hotJournal
@@ -637,15 +649,9 @@ void RecordStore::copy(const QString &source, const QString &target)
         d->set(FileLocked); // still open for writing in this program
         return;
     }
-    struct stat journal
-    {
-    };
-    if (::stat((from + "-journal").constData(), &journal) == 0 && journal.st_size > 0) {
+    if (hasHotJournal(from)) {
         // The file alone is half of an interrupted save; only an open rolls it back.
-        d->set(FileSystemError);
-        d->detailText = QStringLiteral("an interrupted save is waiting to be rolled back; open the document "
-                                       "in Tallyfox once to repair it");
-        d->detailCode = QStringLiteral("journal present");
+        d->setInterruptedSave(QStringLiteral("journal present"));
         return;
     }
     const int in = ::open(from.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

@@ -60,22 +60,8 @@ std::vector<BudgetRecord> recordsIn(const QString &path)
     return test::recordsIn(path).records;
 }
 
-void writeDocument(const QString &path, const std::vector<BudgetRecord> &records)
-{
-    RecordStore store;
-    store.create(path);
-    ASSERT_EQ(store.errorCode(), NoError);
-    store.open(path);
-    for (const BudgetRecord &record : records)
-        store.add(record);
-    store.close();
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using test::fileBytes;
+using test::writeDocument;
 
 const QString kTitlePrefix
     = QStringLiteral("'Tallyfox'") + QString(30, QLatin1Char(' ')) + QStringLiteral(" (");
@@ -101,6 +87,15 @@ protected:
     {
         m_settings.write(
             QStringLiteral("CurrentFile"), QStringLiteral("LedgerbookFile"), file, QStringLiteral("tfx.ini"));
+    }
+    // A document holding `records`, remembered from the last run and opened by the start-up.
+    QString startWith(const std::vector<BudgetRecord> &records, const QString &name = QStringLiteral("a.tfx"))
+    {
+        const QString file = path(name);
+        writeDocument(file, records);
+        remember(file);
+        start();
+        return file;
     }
     // Start-up steps 9 and 10 of the sheet.
     bool start()
@@ -224,10 +219,7 @@ TEST_F(DocumentsTest, APathLongerThanAHundredCharactersIsKeptWhole)
 
 TEST_F(DocumentsTest, AThreeRecordDocumentShowsTheThirdAndKeepsOnlyTheFirst)
 {
-    const QString file = path(QStringLiteral("three.tfx"));
-    writeDocument(file, {budget(1), budget(2), budget(3)});
-    remember(file);
-    start();
+    const QString file = startWith({budget(1), budget(2), budget(3)}, QStringLiteral("three.tfx"));
     EXPECT_EQ(m_state.record, budget(3));
     auto records = recordsIn(file);
     ASSERT_EQ(records.size(), 1u);
@@ -251,10 +243,7 @@ TEST_F(DocumentsTest, AThreeRecordDocumentShowsTheThirdAndKeepsOnlyTheFirst)
 
 TEST_F(DocumentsTest, TwoSavesInARowLeaveOneRecordEqualToTheSnapshot)
 {
-    const QString file = path(QStringLiteral("a.tfx"));
-    writeDocument(file, {budget(1)});
-    remember(file);
-    start();
+    const QString file = startWith({budget(1)});
     typeAndSave(10);
     m_commands.SAVERECORD();
     const auto records = recordsIn(file);
@@ -280,10 +269,7 @@ TEST_F(DocumentsTest, ASaveAfterOpeningAnEmptyDocumentLeavesOneRecord)
 
 TEST_F(DocumentsTest, ASaveWritesTheSnapshotNotAValueTypedSinceTheLastRecalculation)
 {
-    const QString file = path(QStringLiteral("a.tfx"));
-    writeDocument(file, {budget(1)});
-    remember(file);
-    start();
+    const QString file = startWith({budget(1)});
     m_state.record.setIncome(123456); // typed, never recalculated
     m_commands.SAVERECORD();
     EXPECT_EQ(m_state.record, budget(1));
@@ -294,10 +280,7 @@ TEST_F(DocumentsTest, ASaveWritesTheSnapshotNotAValueTypedSinceTheLastRecalculat
 
 TEST_F(DocumentsTest, CancellingAnyDialogChangesNothing)
 {
-    const QString file = path(QStringLiteral("a.tfx"));
-    writeDocument(file, {budget(1)});
-    remember(file);
-    start();
+    const QString file = startWith({budget(1)});
     const QByteArray settingsBefore = fileBytes(m_settings.pathOf(QStringLiteral("tfx.ini")));
     const QByteArray documentBefore = fileBytes(file);
     const int titles = int(m_sheet.titles.size());
@@ -319,10 +302,7 @@ TEST_F(DocumentsTest, CancellingAnyDialogChangesNothing)
 
 TEST_F(DocumentsTest, TheDialogsGetTheirTitlesFilterKindAndStartingPaths)
 {
-    const QString file = path(QStringLiteral("a.tfx"));
-    writeDocument(file, {budget(1)});
-    remember(file);
-    start();
+    const QString file = startWith({budget(1)});
     const QString copy1 = path(QStringLiteral("copy1.tfx"));
     const QString copy2 = path(QStringLiteral("copy2.tfx"));
     m_ui.cancelNextFileDialog();
@@ -358,11 +338,8 @@ TEST_F(DocumentsTest, TheDialogsGetTheirTitlesFilterKindAndStartingPaths)
 
 TEST_F(DocumentsTest, SaveAsCopiesAndFurtherSavesChangeOnlyTheNewFile)
 {
-    const QString file = path(QStringLiteral("a.tfx"));
+    const QString file = startWith({budget(1)});
     const QString target = path(QStringLiteral("b.tfx"));
-    writeDocument(file, {budget(1)});
-    remember(file);
-    start();
     typeAndSave(11);
     m_state.record.setIncome(777); // typed after the last save: Save As does not save first
     m_ui.confirmNextFileDialog(target);
@@ -420,10 +397,7 @@ TEST_F(DocumentsTest, OpenSwitchesDocumentsAndAFailedOpenKeepsThePreviousValues)
 
 TEST_F(DocumentsTest, NewOverTheCurrentDocumentReplacesItWithAnEmptyBudget)
 {
-    const QString file = path(QStringLiteral("a.tfx"));
-    writeDocument(file, {budget(1)});
-    remember(file);
-    start();
+    const QString file = startWith({budget(1)});
     m_ui.confirmNextFileDialog(file); // after the dialog's own replace question
     m_commands.fileNew();
     EXPECT_TRUE(m_ui.boxes().empty());
@@ -439,11 +413,8 @@ TEST_F(DocumentsTest, NewOverTheCurrentDocumentReplacesItWithAnEmptyBudget)
 
 TEST_F(DocumentsTest, NewAtAnotherPathBecomesTheCurrentDocument)
 {
-    const QString file = path(QStringLiteral("a.tfx"));
+    const QString file = startWith({budget(1)});
     const QString fresh = path(QStringLiteral("fresh.tfx"));
-    writeDocument(file, {budget(1)});
-    remember(file);
-    start();
     m_ui.confirmNextFileDialog(fresh);
     m_commands.fileNew();
     EXPECT_EQ(remembered(), fresh);
@@ -488,10 +459,7 @@ TEST_F(DocumentsTest, AMissingRememberedDocumentIsCreatedByTheReportsCheckopen)
 // and the first copy's document is never touched by it.
 TEST_F(DocumentsTest, ASecondInstanceCannotOpenOrChangeTheDocument)
 {
-    const QString file = path(QStringLiteral("a.tfx"));
-    writeDocument(file, {budget(1)});
-    remember(file);
-    start();
+    const QString file = startWith({budget(1)});
 
     ProgramState otherState;
     ScriptedUserInterface otherUi;
@@ -533,10 +501,7 @@ TEST_F(DocumentsTest, CreatingTheFirstDocumentInAReadOnlyDirectoryReportsEachSte
 
 TEST_F(DocumentsTest, NewInAReadOnlyDirectoryReportsEachStepAndLeavesTheRecordCleared)
 {
-    const QString file = path(QStringLiteral("a.tfx"));
-    writeDocument(file, {budget(1)});
-    remember(file);
-    start();
+    const QString file = startWith({budget(1)});
     test::ReadOnlyDirectory locked(path(QStringLiteral("locked")));
     ASSERT_TRUE(locked.isEffective());
     const QString target = locked.path() + QStringLiteral("/new.tfx");
@@ -552,10 +517,7 @@ TEST_F(DocumentsTest, NewInAReadOnlyDirectoryReportsEachStepAndLeavesTheRecordCl
 
 TEST_F(DocumentsTest, AFailedAddOfASaveKeepsTheLastGoodRecordAndTheProgramGoesOn)
 {
-    const QString file = path(QStringLiteral("a.tfx"));
-    writeDocument(file, {budget(1)});
-    remember(file);
-    start();
+    const QString file = startWith({budget(1)});
     typeAndSave(20);
     const BudgetRecord lastGood = recordsIn(file).at(0);
 
@@ -576,11 +538,8 @@ TEST_F(DocumentsTest, AFailedAddOfASaveKeepsTheLastGoodRecordAndTheProgramGoesOn
 
 TEST_F(DocumentsTest, SaveAsGoesOnWhenTheCloseFails)
 {
-    const QString file = path(QStringLiteral("a.tfx"));
+    const QString file = startWith({budget(1)});
     const QString target = path(QStringLiteral("b.tfx"));
-    writeDocument(file, {budget(1)});
-    remember(file);
-    start();
     m_commands.LEDGERBOOK().injectFault(StoreFault::Close);
     m_ui.confirmNextFileDialog(target);
     m_commands.fileSaveAs();
@@ -593,10 +552,7 @@ TEST_F(DocumentsTest, SaveAsGoesOnWhenTheCloseFails)
 
 TEST_F(DocumentsTest, SaveAsIntoAReadOnlyDirectorySwitchesToTheTargetAnyway)
 {
-    const QString file = path(QStringLiteral("a.tfx"));
-    writeDocument(file, {budget(1)});
-    remember(file);
-    start();
+    const QString file = startWith({budget(1)});
     test::ReadOnlyDirectory locked(path(QStringLiteral("locked")));
     ASSERT_TRUE(locked.isEffective());
     const QString target = locked.path() + QStringLiteral("/copy.tfx");
@@ -618,10 +574,7 @@ TEST_F(DocumentsTest, SaveAsIntoAReadOnlyDirectorySwitchesToTheTargetAnyway)
 
 TEST_F(DocumentsTest, CheckopenOnTheOpenDocumentDoesNothing)
 {
-    const QString file = path(QStringLiteral("a.tfx"));
-    writeDocument(file, {budget(1)});
-    remember(file);
-    start();
+    const QString file = startWith({budget(1)});
     m_commands.CHECKOPEN(1);
     EXPECT_EQ(m_commands.LEDGERBOOK().errorCode(), FileAlreadyOpen);
     EXPECT_TRUE(m_ui.boxes().empty());

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "support/StoredRecords.h"
 #include "support/WorkedExample.h"
 
 #include <gtest/gtest.h>
@@ -20,11 +21,7 @@ using namespace tfx;
 
 namespace {
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using test::fileBytes;
 
 class ExportTest : public ::testing::Test
 {
@@ -32,15 +29,10 @@ protected:
     void SetUp() override
     {
         m_file = m_dir.filePath(QStringLiteral("budget.tfx"));
-        RecordStore store;
-        store.create(m_file);
-        store.open(m_file);
         BudgetRecord older;
         older.setIncome(1);
-        store.add(older); // the sheet would show the last record; so does the export
-        store.add(test::workedExample());
-        store.close();
-        ASSERT_EQ(store.errorCode(), NoError);
+        // The sheet would show the last record; so does the export.
+        test::writeDocument(m_file, {older, test::workedExample()});
 
         SettingsFile settings;
         settings.write(QStringLiteral("field1"), QStringLiteral("f1"), QStringLiteral("A,\"b\""),

@@ -140,13 +140,7 @@ BudgetRecord patterned(int seed)
     return record;
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
+using test::fileBytes;
 
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
@@ -188,16 +182,10 @@ protected:
     QString makeDocument(const QString &name, std::initializer_list<int> seeds)
     {
         const QString file = path(name);
-        RecordStore store;
-        store.create(file);
-        EXPECT_EQ(store.errorCode(), NoError) << store.errorText().toStdString();
-        store.open(file);
-        EXPECT_EQ(store.errorCode(), NoError) << store.errorText().toStdString();
-        for (int seed : seeds) {
-            store.add(patterned(seed));
-            EXPECT_EQ(store.errorCode(), NoError);
-        }
-        store.close();
+        std::vector<BudgetRecord> records;
+        for (int seed : seeds)
+            records.push_back(patterned(seed));
+        test::writeDocument(file, records);
         return file;
     }
 

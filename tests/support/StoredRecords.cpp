@@ -1,5 +1,9 @@
-// Reading back what a document file holds.
+// Writing a document file and reading back what it holds.
 #include "support/StoredRecords.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
 
 namespace tfx::test {
 
@@ -28,6 +32,27 @@ StoredRecords recordsIn(const QString &path, AccessMode mode)
         store.close();
     }
     return stored;
+}
+
+void writeDocument(const QString &path, const std::vector<BudgetRecord> &records)
+{
+    RecordStore store;
+    store.create(path);
+    EXPECT_EQ(store.errorCode(), NoError) << store.errorText().toStdString();
+    store.open(path);
+    EXPECT_EQ(store.errorCode(), NoError) << store.errorText().toStdString();
+    for (const BudgetRecord &record : records) {
+        store.add(record);
+        EXPECT_EQ(store.errorCode(), NoError) << store.errorText().toStdString();
+    }
+    store.close();
+    EXPECT_EQ(store.errorCode(), NoError) << store.errorText().toStdString();
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace tfx::test

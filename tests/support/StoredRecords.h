@@ -1,9 +1,10 @@
-// Reading back what a document file holds, for tests that check it from outside the program.
+// Writing a document file and reading back what it holds, for tests that check it from outside the program.
 #pragma once
 
 #include "budget/BudgetRecord.h"
 #include "budget/RecordStore.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <vector>
@@ -21,5 +22,11 @@ struct StoredRecords
 
 // Opens `path` in `mode`, reads every record and closes it again.
 StoredRecords recordsIn(const QString &path, AccessMode mode = AccessMode::ReadOnly);
+
+// A new document at `path` holding `records` in this order; every step is expected to succeed.
+void writeDocument(const QString &path, const std::vector<BudgetRecord> &records);
+
+// The file's bytes; empty when it cannot be read.
+QByteArray fileBytes(const QString &path);
 
 } // namespace tfx::test
