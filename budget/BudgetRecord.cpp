@@ -334,6 +334,17 @@ bool encode(std::uint8_t *p, int width, std::int64_t cents)
 
 } // namespace packed
 
+// A DECIMAL field of the image, by a layout entry known to be one.
+Money readDecimal(const std::uint8_t *bytes, const FieldDef &field)
+{
+    return Money::fromCents(packed::decode(bytes + field.offset, field.width));
+}
+
+bool writeDecimal(std::uint8_t *bytes, const FieldDef &field, Money value)
+{
+    return packed::encode(bytes + field.offset, field.width, value.cents());
+}
+
 std::int32_t readLong(const std::uint8_t *p)
 {
     const std::uint32_t u = std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16)
@@ -450,13 +461,12 @@ Money BudgetRecord::decimal(const FieldDef &field) const
 {
     if (!holds(field, FieldType::Decimal))
         return {};
-    return Money::fromCents(packed::decode(m_bytes.data() + field.offset, field.width));
+    return readDecimal(m_bytes.data(), field);
 }
 
 bool BudgetRecord::setDecimal(const FieldDef &field, Money value)
 {
-    return holds(field, FieldType::Decimal)
-        && packed::encode(m_bytes.data() + field.offset, field.width, value.cents());
+    return holds(field, FieldType::Decimal) && writeDecimal(m_bytes.data(), field, value);
 }
 
 bool BudgetRecord::isValidDecimal(const FieldDef &field) const
@@ -520,16 +530,14 @@ Money BudgetRecord::expense(Column column, int line) const
 {
     if (!validLine(line))
         return {};
-    const FieldDef *field = kLineFields.expense[columnIndex(column)][line - 1];
-    return Money::fromCents(packed::decode(m_bytes.data() + field->offset, field->width));
+    return readDecimal(m_bytes.data(), *kLineFields.expense[columnIndex(column)][line - 1]);
 }
 
 bool BudgetRecord::setExpense(Column column, int line, Money value)
 {
     if (!validLine(line))
         return false;
-    const FieldDef *field = kLineFields.expense[columnIndex(column)][line - 1];
-    return packed::encode(m_bytes.data() + field->offset, field->width, value.cents());
+    return writeDecimal(m_bytes.data(), *kLineFields.expense[columnIndex(column)][line - 1], value);
 }
 
 std::uint8_t BudgetRecord::need(Column column, int line) const
@@ -549,32 +557,28 @@ Money BudgetRecord::balance(int debt) const
 {
     if (!validDebt(debt))
         return {};
-    const FieldDef *field = kLineFields.balance[debt - 1];
-    return Money::fromCents(packed::decode(m_bytes.data() + field->offset, field->width));
+    return readDecimal(m_bytes.data(), *kLineFields.balance[debt - 1]);
 }
 
 bool BudgetRecord::setBalance(int debt, Money value)
 {
     if (!validDebt(debt))
         return false;
-    const FieldDef *field = kLineFields.balance[debt - 1];
-    return packed::encode(m_bytes.data() + field->offset, field->width, value.cents());
+    return writeDecimal(m_bytes.data(), *kLineFields.balance[debt - 1], value);
 }
 
 Money BudgetRecord::rate(int debt) const
 {
     if (!validDebt(debt))
         return {};
-    const FieldDef *field = kLineFields.rate[debt - 1];
-    return Money::fromCents(packed::decode(m_bytes.data() + field->offset, field->width));
+    return readDecimal(m_bytes.data(), *kLineFields.rate[debt - 1]);
 }
 
 bool BudgetRecord::setRate(int debt, Money value)
 {
     if (!validDebt(debt))
         return false;
-    const FieldDef *field = kLineFields.rate[debt - 1];
-    return packed::encode(m_bytes.data() + field->offset, field->width, value.cents());
+    return writeDecimal(m_bytes.data(), *kLineFields.rate[debt - 1], value);
 }
 
 std::int32_t BudgetRecord::income() const

@@ -95,7 +95,6 @@ void DocumentCommands::OPENLEDGERBOOK()
     m_store.commit();
 
     DISPLAYSELECTION(m_state, m_sheet);
-    m_sheet.redisplay();
 }
 
 void DocumentCommands::SAVERECORD()

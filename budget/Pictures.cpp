@@ -1,11 +1,19 @@
 // Display pictures: the sheet's and the report's number formats, and reading what a user types.
 #include "budget/Pictures.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace tfx {
 
 namespace {
 
 __extension__ typedef unsigned __int128 uint128;
+
+// Output width of each picture, in the order of the enum: Money15, Money17, Count10, Rate, Text10,
+// ReportMoney21, ReportMoney14, ReportCount14, PageNumber.
+constexpr int kPictureWidth[] = {15, 17, 10, 6, 10, 21, 14, 14, 9};
+static_assert(std::size(kPictureWidth) == std::size_t(Picture::PageNumber) + 1);
 
 uint128 magnitude(int128 v)
 {
@@ -100,6 +108,12 @@ struct Typed
     bool dollar = false;
 };
 
+bool allDigits(const QString &text)
+{
+    return std::all_of(
+        text.begin(), text.end(), [](QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; });
+}
+
 QString notANumber()
 {
     return QStringLiteral("Type a number, for example 1,200.50.");
@@ -144,11 +158,9 @@ std::optional<Typed> readNumber(const QString &input, QString &reason)
         reason = notANumber();
         return std::nullopt;
     }
-    for (QChar c : std::as_const(typed.fraction)) {
-        if (c.unicode() < '0' || c.unicode() > '9') {
-            reason = notANumber();
-            return std::nullopt;
-        }
+    if (!allDigits(typed.fraction)) {
+        reason = notANumber();
+        return std::nullopt;
     }
     // Thousands separators: groups of three after a first group of one to three digits.
     if (integer.contains(QLatin1Char(','))) {
@@ -163,11 +175,9 @@ std::optional<Typed> readNumber(const QString &input, QString &reason)
         }
         integer.remove(QLatin1Char(','));
     }
-    for (QChar c : std::as_const(integer)) {
-        if (c.unicode() < '0' || c.unicode() > '9') {
-            reason = notANumber();
-            return std::nullopt;
-        }
+    if (!allDigits(integer)) {
+        reason = notANumber();
+        return std::nullopt;
     }
     while (integer.startsWith(QLatin1Char('0')))
         integer.remove(0, 1);
@@ -201,31 +211,27 @@ QString tooLarge()
     return QStringLiteral("The amount is too large for this field.");
 }
 
+// A money or income entry: a number without "%" and with no more integer digits than the arithmetic
+// below keeps exact.
+std::optional<Typed> readAmount(const QString &text, QString &reason)
+{
+    std::optional<Typed> typed = readNumber(text, reason);
+    if (typed && typed->percent) {
+        reason = notANumber();
+        return std::nullopt;
+    }
+    if (typed && typed->integer.size() > kMaxIntegerDigits) {
+        reason = tooLarge();
+        return std::nullopt;
+    }
+    return typed;
+}
+
 } // namespace
 
 int pictureWidth(Picture picture)
 {
-    switch (picture) {
-    case Picture::Money15:
-        return 15;
-    case Picture::Money17:
-        return 17;
-    case Picture::Count10:
-        return 10;
-    case Picture::Rate:
-        return 6;
-    case Picture::Text10:
-        return 10;
-    case Picture::ReportMoney21:
-        return 21;
-    case Picture::ReportMoney14:
-        return 14;
-    case Picture::ReportCount14:
-        return 14;
-    case Picture::PageNumber:
-        return 9;
-    }
-    return 0;
+    return kPictureWidth[std::size_t(picture)];
 }
 
 QString formatMoney(Picture picture, Money value)
@@ -264,13 +270,9 @@ Parsed<Money> parseMoneyEntry(const QString &text, int digits)
     if (text.trimmed().isEmpty())
         return {Money(), {}};
     QString reason;
-    const std::optional<Typed> typed = readNumber(text, reason);
+    const std::optional<Typed> typed = readAmount(text, reason);
     if (!typed)
         return {std::nullopt, reason};
-    if (typed->percent)
-        return {std::nullopt, notANumber()};
-    if (typed->integer.size() > kMaxIntegerDigits)
-        return {std::nullopt, tooLarge()};
     const std::optional<Money> value = Money::fromWideCents(hundredths(*typed));
     // The field's digits bound the value, and so does the entry's picture: what is accepted shows.
     if (!value || !value->fitsDigits(digits)
@@ -284,13 +286,9 @@ Parsed<std::int32_t> parseIncomeEntry(const QString &text)
     if (text.trimmed().isEmpty())
         return {std::int32_t(0), {}};
     QString reason;
-    const std::optional<Typed> typed = readNumber(text, reason);
+    const std::optional<Typed> typed = readAmount(text, reason);
     if (!typed)
         return {std::nullopt, reason};
-    if (typed->percent)
-        return {std::nullopt, notANumber()};
-    if (typed->integer.size() > kMaxIntegerDigits)
-        return {std::nullopt, tooLarge()};
     // Whole units only: the fraction is dropped toward zero, as in every store into a whole number.
     const int128 whole = typed->negative ? -integerValue(typed->integer) : integerValue(typed->integer);
     if (whole < INT32_MIN || whole > INT32_MAX

@@ -114,19 +114,19 @@ QString Labels::keyName(int n)
 
 void SETUPINITVARIABLES(Labels &labels, const SettingsFile &settings)
 {
-    const QString file = QString::fromLatin1(kSettingsFileName);
+    // One load of the file serves all forty-four reads.
+    const SettingsFile::Snapshot stored = settings.snapshot(QString::fromLatin1(kSettingsFileName));
     for (int n = 1; n <= Labels::kCount; ++n) {
         const int width = Labels::labelWidth(n);
         labels.DEF[n] = fitted(QString::fromLatin1(kDefaultLabels[n - 1]), width);
-        labels.FIELD[n] = fitted(settings.read(Labels::sectionName(n), Labels::keyName(n), {}, file), width);
+        labels.FIELD[n] = fitted(stored.read(Labels::sectionName(n), Labels::keyName(n), {}), width);
         if (isBlank(labels.FIELD[n]))
             labels.FIELD[n] = labels.DEF[n];
     }
     for (const FurtherSetting &s : kFurtherSettings) {
         labels.*s.def = fitted(QString::fromLatin1(s.defaultText), Labels::kSettingWidth);
-        labels.*s.value
-            = fitted(settings.read(QString::fromLatin1(s.section), QString::fromLatin1(s.key), {}, file),
-                Labels::kSettingWidth);
+        labels.*s.value = fitted(stored.read(QString::fromLatin1(s.section), QString::fromLatin1(s.key), {}),
+            Labels::kSettingWidth);
         if (isBlank(labels.*s.value))
             labels.*s.value = labels.*s.def;
     }

@@ -179,25 +179,34 @@ QString SettingsFile::pathOf(const QString &file) const
 QString SettingsFile::read(
     const QString &section, const QString &key, const QString &def, const QString &file) const
 {
+    return snapshot(file).read(section, key, def);
+}
+
+SettingsFile::Snapshot SettingsFile::snapshot(const QString &file) const
+{
+    Snapshot taken;
+    const QString name = withoutTrailingBlanks(file);
+    if (!name.isEmpty() && !loadFile(pathOf(name), taken.m_data))
+        taken.m_data.clear();
+    return taken;
+}
+
+QString SettingsFile::Snapshot::read(const QString &section, const QString &key, const QString &def) const
+{
     const QString wantedSection = withoutTrailingBlanks(section).trimmed();
     const QString wantedKey = withoutTrailingBlanks(key).trimmed();
     const QString fallback = withoutTrailingBlanks(def);
-    const QString name = withoutTrailingBlanks(file);
-    if (name.isEmpty() || !validSectionName(wantedSection) || !validKeyName(wantedKey))
+    if (!validSectionName(wantedSection) || !validKeyName(wantedKey))
         return fallback;
 
-    QByteArray data;
-    if (!loadFile(pathOf(name), data))
-        return fallback;
-
-    LineReader lines(data);
+    LineReader lines(m_data);
     Line line;
     bool inSection = false;
     while (lines.next(line)) {
         if (line.kind == LineKind::Section)
             inSection = sameName(line.name, wantedSection);
         else if (line.kind == LineKind::Key && inSection && sameName(line.name, wantedKey))
-            return valueOf(data, line);
+            return valueOf(m_data, line);
     }
     return fallback;
 }

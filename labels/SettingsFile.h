@@ -1,6 +1,7 @@
 // Reading and writing single values of the sectioned key-value settings file tfx.ini.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace tfx {
@@ -21,6 +22,22 @@ public:
     // line, leading blanks and quotes included, with trailing blanks removed. When a section or
     // key occurs more than once, the first occurrence in the file wins.
     QString read(const QString &section, const QString &key, const QString &def, const QString &file) const;
+
+    // A file's contents taken in one load, for a run of reads such as the start-up load.
+    class Snapshot
+    {
+    public:
+        // As SettingsFile::read, on the contents as they were when taken.
+        QString read(const QString &section, const QString &key, const QString &def) const;
+
+    private:
+        friend class SettingsFile;
+        QByteArray m_data;
+    };
+    // A file that is missing, unreadable or too large gives a snapshot in which every read gives
+    // its default.
+    Snapshot snapshot(const QString &file) const;
+
     // Creates file, section and key as needed and replaces the file atomically; every other line
     // stays byte for byte. Failures are not reported (the old file stays as it was).
     void write(const QString &section, const QString &key, const QString &value, const QString &file);

@@ -101,12 +101,6 @@ void applyStyle(QWidget *widget, TextStyle style, const QFont &windowFont)
     }
 }
 
-bool isUserFocus(Qt::FocusReason reason)
-{
-    // Focus coming back after a menu or another window is not a selection.
-    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
-}
-
 } // namespace
 
 BudgetSheetWindow::BudgetSheetWindow(ProgramState &state, QWidget *parent)
@@ -275,8 +269,6 @@ QWidget *BudgetSheetWindow::createControl(const ControlDef &def)
 int BudgetSheetWindow::naturalWidth(const ControlDef &def, QWidget *widget) const
 {
     switch (def.kind) {
-    case ControlKind::Caption:
-        return widget->sizeHint().width();
     case ControlKind::Value: {
         // A value is as wide as its picture.
         const QFontMetrics metrics(widget->font());
@@ -284,9 +276,10 @@ int BudgetSheetWindow::naturalWidth(const ControlDef &def, QWidget *widget) cons
     }
     case ControlKind::Entry:
         return m_units.x(kIncomeEntryWidth);
+    case ControlKind::Caption:
     case ControlKind::NeedBox:
     case ControlKind::Picture:
-        return widget->sizeHint().width();
+        break;
     }
     return widget->sizeHint().width();
 }
@@ -296,11 +289,11 @@ void BudgetSheetWindow::placeControls(int kThousandths)
     QRect extent;
     QRect sectionArea[3]; // the section pictures come first in the base layout
     for (const LayoutBox &box : scaledLayout(kThousandths)) {
-        QWidget *widget = control(box.useName);
-        if (!widget)
+        const ControlDef *found = findControl(box.useName);
+        if (!found)
             continue;
-        const ControlDef &def = sheetControls()[static_cast<std::size_t>(
-            widget->property("controlNumber").toInt() - kFirstControlNumber)];
+        const ControlDef &def = *found;
+        QWidget *widget = control(def.number);
         QRect rect = m_units.rect(box.x, box.y, 0, box.height);
         rect.setWidth(box.width >= 0 ? m_units.x(box.width) : naturalWidth(def, widget));
         if (def.kind == ControlKind::Picture) {

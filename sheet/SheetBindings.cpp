@@ -36,11 +36,6 @@ QString resultText(const ControlDef &c, const BudgetResults &r)
     return QString();
 }
 
-std::string fieldName(const ControlDef &c)
-{
-    return c.field.toStdString();
-}
-
 } // namespace
 
 QString displayText(const ControlDef &c, const ProgramState &state)
@@ -53,11 +48,11 @@ QString displayText(const ControlDef &c, const ProgramState &state)
     case Binding::LineCaption:
         return formatText(Picture::Text10, state.labels.caption[static_cast<std::size_t>(c.label)]);
     case Binding::Money:
-        return formatMoney(c.picture, state.record.decimal(fieldName(c))).trimmed();
+        return formatMoney(c.picture, state.record.decimal(*c.recordField)).trimmed();
     case Binding::Income:
         return formatWhole(c.picture, state.record.income()).trimmed();
     case Binding::Rate:
-        return formatRate(state.record.decimal(fieldName(c))).trimmed();
+        return formatRate(state.record.decimal(*c.recordField)).trimmed();
     case Binding::Need:
         break;
     }
@@ -71,7 +66,7 @@ QString storeEntryText(const ControlDef &c, ProgramState &state, const QString &
         const Parsed<Money> parsed = parseMoneyEntry(text, c.digits);
         if (!parsed.value)
             return parsed.reason;
-        if (!state.record.setDecimal(fieldName(c), *parsed.value))
+        if (!state.record.setDecimal(*c.recordField, *parsed.value))
             return QStringLiteral("The amount is too large for this field.");
         return QString();
     }
@@ -86,7 +81,7 @@ QString storeEntryText(const ControlDef &c, ProgramState &state, const QString &
         const Parsed<Money> parsed = parseRateEntry(text);
         if (!parsed.value)
             return parsed.reason;
-        if (!state.record.setDecimal(fieldName(c), *parsed.value))
+        if (!state.record.setDecimal(*c.recordField, *parsed.value))
             return QStringLiteral("The rate is too large for this field.");
         return QString();
     }
@@ -98,12 +93,12 @@ QString storeEntryText(const ControlDef &c, ProgramState &state, const QString &
 
 bool needTicked(const ControlDef &c, const ProgramState &state)
 {
-    return state.record.byteValue(fieldName(c)) != 0;
+    return state.record.byteValue(*c.recordField) != 0;
 }
 
 void storeNeed(const ControlDef &c, ProgramState &state, bool ticked)
 {
-    state.record.setByte(fieldName(c), ticked ? 1 : 0);
+    state.record.setByte(*c.recordField, ticked ? 1 : 0);
 }
 
 } // namespace tfx

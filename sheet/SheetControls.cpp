@@ -1,6 +1,8 @@
 // The control table of the budget sheet, expanded once from the window definition's rows.
 #include "sheet/SheetControls.h"
 
+#include "budget/BudgetRecord.h"
+
 #include <vector>
 
 namespace tfx {
@@ -184,6 +186,10 @@ std::vector<ControlDef> buildControls()
         need.label = expenseLabelNumber(b);
         controls.push_back(need);
     }
+    // Displays and stores on every Tab reach the record through these, not by name.
+    for (ControlDef &c : controls)
+        if (!c.field.isEmpty())
+            c.recordField = findField(c.field.toStdString());
     return controls;
 }
 

@@ -9,6 +9,8 @@
 
 namespace tfx {
 
+struct FieldDef;
+
 enum class ControlKind {
     Caption, // fixed text
     Value, // a variable shown through a picture, not editable
@@ -55,6 +57,7 @@ struct ControlDef
     Binding binding = Binding::None;
     ResultName result = ResultName::None;
     QString field; // record field name for entries and need boxes ("E21", "DT3")
+    const FieldDef *recordField = nullptr; // that field, looked up once
     int digits = 0; // digits of a Money field
     int label = 0; // label number 1..40 of a line caption
     int line = 0; // debt line of ?MI..

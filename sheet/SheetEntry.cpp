@@ -45,8 +45,7 @@ void SheetEntry::commit()
 
 void SheetEntry::focusOutEvent(QFocusEvent *event)
 {
-    // A menu or another window taking the focus does not leave the entry.
-    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+    if (isUserFocus(event->reason()))
         commit();
     QLineEdit::focusOutEvent(event);
 }

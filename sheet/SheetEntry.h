@@ -9,6 +9,12 @@ namespace tfx {
 
 struct ControlDef;
 
+// A menu or another window taking or giving back the focus is not the user moving between controls.
+inline bool isUserFocus(Qt::FocusReason reason)
+{
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+}
+
 // Kept free of the record headers: moc cannot read <compare>.
 class SheetEntry : public QLineEdit
 {

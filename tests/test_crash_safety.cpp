@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <fcntl.h>
+#include <cstdio>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
@@ -99,23 +99,10 @@ long lastAnnounced(const std::string &text, char tag)
     return last;
 }
 
-struct Contents
+// A read-write open, as the program's next start does: it rolls back an interrupted save.
+test::StoredRecords readDocument(const QString &path)
 {
-    int code = -1;
-    int records = 0;
-    BudgetRecord record; // the last one
-};
-
-Contents readDocument(const QString &path)
-{
-    // A read-write open, as the program's next start does: it rolls back an interrupted save.
-    const test::StoredRecords stored = test::recordsIn(path, AccessMode::ReadWriteDenyWrite);
-    Contents contents;
-    contents.code = stored.openCode;
-    contents.records = int(stored.records.size());
-    if (!stored.records.empty())
-        contents.record = stored.records.back();
-    return contents;
+    return test::recordsIn(path, AccessMode::ReadWriteDenyWrite);
 }
 
 } // namespace
@@ -140,9 +127,10 @@ TEST(CrashSafety, KilledSavesLeaveTheLastOrTheNewRecord)
         store.close();
     }
 
-    Contents before = readDocument(document);
-    ASSERT_EQ(before.code, 0);
-    ASSERT_EQ(before.records, 1);
+    const test::StoredRecords first = readDocument(document);
+    ASSERT_EQ(first.openCode, 0);
+    ASSERT_EQ(first.records.size(), 1u);
+    BudgetRecord before = first.records.front();
 
     QElapsedTimer total;
     total.start();
@@ -168,30 +156,31 @@ TEST(CrashSafety, KilledSavesLeaveTheLastOrTheNewRecord)
         const long begun = lastAnnounced(text, 'b');
         const long done = lastAnnounced(text, 'd');
         if (done > 0)
-            savesCompleted += int(done - (before.record.income()));
+            savesCompleted += int(done - before.income());
         QFileInfo journal(document + QStringLiteral("-journal"));
         if (journal.exists() && journal.size() > 0)
             ++hotJournals;
 
-        const Contents after = readDocument(document);
-        ASSERT_EQ(after.code, 0) << "kill " << kills << " left a document that does not open";
-        ASSERT_EQ(after.records, 1) << "kill " << kills;
-        const long stored = after.record.income();
+        const test::StoredRecords after = readDocument(document);
+        ASSERT_EQ(after.openCode, 0) << "kill " << kills << " left a document that does not open";
+        ASSERT_EQ(after.records.size(), 1u) << "kill " << kills;
+        const BudgetRecord &record = after.records.front();
+        const long stored = record.income();
         // The stored record is the one of the last finished save, or of the save in flight.
-        const long lastGood = done > 0 ? done : long(before.record.income());
+        const long lastGood = done > 0 ? done : long(before.income());
         ASSERT_TRUE(stored == lastGood || (begun > 0 && stored == begun))
             << "kill " << kills << ": stored " << stored << ", last finished " << lastGood << ", in flight "
             << begun;
-        BudgetRecord expected = before.record;
+        BudgetRecord expected = before;
         expected.setIncome(std::int32_t(stored));
-        ASSERT_EQ(after.record.image(), expected.image()) << "kill " << kills;
+        ASSERT_EQ(record.image(), expected.image()) << "kill " << kills;
 
         // The settings file, rewritten by every open, is always whole.
         SettingsFile settings(dir.path());
-        ASSERT_EQ(settings.read(QStringLiteral("CurrentFile"), QStringLiteral("LedgerbookFile"), {},
-                      QString::fromLatin1(kSettingsFileName)),
+        ASSERT_EQ(settings.read(QString::fromLatin1(kCurrentFileSection),
+                      QString::fromLatin1(kLedgerbookFileKey), {}, QString::fromLatin1(kSettingsFileName)),
             document);
-        before = after;
+        before = record;
     }
     EXPECT_GE(kills, 100) << "too few kills in the time allowed";
     RecordProperty("kills", kills);

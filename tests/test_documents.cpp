@@ -236,8 +236,10 @@ TEST_F(DocumentsTest, AThreeRecordDocumentShowsTheThirdAndKeepsOnlyTheFirst)
     // The next open shows it again and removes it from the file.
     m_commands.closeDocument();
     m_state.record.clear();
+    const int redisplaysBefore = m_sheet.redisplays;
     m_commands.OPENLEDGERBOOK();
     EXPECT_EQ(m_state.record, budget(3));
+    EXPECT_EQ(m_sheet.redisplays, redisplaysBefore + 1); // once, by the recalculation
     EXPECT_EQ(recordsIn(file).size(), 1u);
 }
 

@@ -99,33 +99,57 @@ protected:
 
 } // namespace
 
-// A document whose sheet has just recalculated a new income, ready for the save under test.
-struct OpenSheet
+// The program's state over a document of kGoodIncome in `directory`, not yet opened.
+struct DocumentSheet
 {
-    QTemporaryDir dir;
-    QString path = dir.filePath(QStringLiteral("budget.tfx"));
-    ProgramState state;
-    ScriptedUserInterface ui;
-    SettingsFile settings {dir.path()};
-    NoSheet sheet;
-    DocumentCommands documents {state, ui, settings, sheet};
-
-    OpenSheet()
+    explicit DocumentSheet(const QString &directory)
+        : path(QDir(directory).filePath(QStringLiteral("budget.tfx")))
+        , settings(directory)
     {
         makeDocument(path, kGoodIncome);
         state.LEDGERBOOKFILE = path;
-        documents.OPENLEDGERBOOK();
-        state.record.setIncome(kNewIncome);
+    }
+    // The sheet has just recalculated with a new income: the next save writes it.
+    void recalculateWithIncome(std::int32_t income)
+    {
+        state.record.setIncome(income);
         DISPLAYSELECTION(state, sheet);
     }
-    // Runs one save with the fault armed; true when the fault fired.
-    bool saveWithFault(FaultOp op, int nth, bool persistent)
+    // Runs `step` with the fault armed; true when the fault fired.
+    template<typename Step> bool withFault(FaultOp op, int nth, bool persistent, Step step)
     {
         test::armFault(op, nth, persistent);
-        documents.SAVERECORD();
+        step();
         const bool fired = test::faultFired();
         test::disarmFault();
         return fired;
+    }
+    bool saveWithFault(FaultOp op, int nth, bool persistent)
+    {
+        return withFault(op, nth, persistent, [this] { documents.SAVERECORD(); });
+    }
+
+    QString path;
+    ProgramState state;
+    ScriptedUserInterface ui;
+    SettingsFile settings;
+    NoSheet sheet;
+    DocumentCommands documents {state, ui, settings, sheet};
+};
+
+struct TemporaryDirectory
+{
+    QTemporaryDir dir;
+};
+
+// A document whose sheet has just recalculated a new income, ready for the save under test.
+struct OpenSheet : TemporaryDirectory, DocumentSheet
+{
+    OpenSheet()
+        : DocumentSheet(dir.path())
+    {
+        documents.OPENLEDGERBOOK();
+        recalculateWithIncome(kNewIncome);
     }
 };
 
@@ -196,30 +220,19 @@ TEST(OpenFaults, ReadErrorLeavesRecordAndFileAlone)
     for (int n = 1; n <= 40; ++n) {
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
-        const QString path = dir.filePath(QStringLiteral("budget.tfx"));
-        makeDocument(path, kGoodIncome);
-
-        ProgramState state;
-        ScriptedUserInterface ui;
-        SettingsFile settings(dir.path());
-        NoSheet sheet;
-        DocumentCommands documents(state, ui, settings, sheet);
-        state.record.setIncome(11);
-        state.LEDGERBOOKFILE = path;
-        test::armFault(FaultOp::Read, n, true);
-        documents.OPENLEDGERBOOK();
-        const bool fired = test::faultFired();
-        test::disarmFault();
+        DocumentSheet sheet(dir.path());
+        sheet.state.record.setIncome(11);
+        const bool fired = sheet.withFault(FaultOp::Read, n, true, [&] { sheet.documents.OPENLEDGERBOOK(); });
         SCOPED_TRACE(::testing::Message() << "read fault from call " << n);
         if (!fired) {
-            EXPECT_EQ(state.record.income(), kGoodIncome);
+            EXPECT_EQ(sheet.state.record.income(), kGoodIncome);
             break;
         }
         ++faultsMet;
         // Either the record was read before the fault, or the sheet still shows what it had.
-        EXPECT_TRUE(state.record.income() == 11 || state.record.income() == kGoodIncome);
-        documents.closeDocument();
-        const Stored stored = readBack(path);
+        EXPECT_TRUE(sheet.state.record.income() == 11 || sheet.state.record.income() == kGoodIncome);
+        sheet.documents.closeDocument();
+        const Stored stored = readBack(sheet.path);
         EXPECT_EQ(stored.code, 0);
         EXPECT_EQ(stored.records, 1);
         EXPECT_EQ(stored.income, kGoodIncome);
@@ -245,15 +258,8 @@ TEST(FullDisk, SaveAndSettingsWriteKeepTheOldContents)
         ~Unmount() { QProcess::execute(QStringLiteral("umount"), {path}); }
     } unmount {mountPoint.path()};
 
-    const QString path = mountPoint.filePath(QStringLiteral("budget.tfx"));
-    makeDocument(path, kGoodIncome);
-    ProgramState state;
-    ScriptedUserInterface ui;
-    SettingsFile settings(mountPoint.path());
-    NoSheet sheet;
-    DocumentCommands documents(state, ui, settings, sheet);
-    state.LEDGERBOOKFILE = path;
-    documents.OPENLEDGERBOOK(); // also writes tfx.ini
+    DocumentSheet sheet(mountPoint.path());
+    sheet.documents.OPENLEDGERBOOK(); // also writes tfx.ini
     const QString ini = mountPoint.filePath(QString::fromLatin1(kSettingsFileName));
     QFile iniFile(ini);
     ASSERT_TRUE(iniFile.open(QIODevice::ReadOnly));
@@ -270,11 +276,10 @@ TEST(FullDisk, SaveAndSettingsWriteKeepTheOldContents)
         while (filler.write(byte) == 1 && filler.flush()) { }
     }
 
-    state.record.setIncome(kNewIncome);
-    DISPLAYSELECTION(state, sheet);
-    documents.SAVERECORD();
-    EXPECT_EQ(boxesCaptioned(ui, QStringLiteral("Can't Add Saved Record")), 1);
-    settings.write(QStringLiteral("field1"), QStringLiteral("f1"), QStringLiteral("Rent"),
+    sheet.recalculateWithIncome(kNewIncome);
+    sheet.documents.SAVERECORD();
+    EXPECT_EQ(boxesCaptioned(sheet.ui, QStringLiteral("Can't Add Saved Record")), 1);
+    sheet.settings.write(QStringLiteral("field1"), QStringLiteral("f1"), QStringLiteral("Rent"),
         QString::fromLatin1(kSettingsFileName));
 
     ASSERT_TRUE(iniFile.open(QIODevice::ReadOnly));
@@ -283,11 +288,11 @@ TEST(FullDisk, SaveAndSettingsWriteKeepTheOldContents)
 
     // With room again the program's next save works, and nothing was lost in between.
     ASSERT_TRUE(QFile::remove(mountPoint.filePath(QStringLiteral("filler"))));
-    const std::size_t boxesBefore = ui.boxes().size();
-    documents.SAVERECORD();
-    EXPECT_EQ(ui.boxes().size(), boxesBefore);
-    documents.closeDocument();
-    const Stored stored = readBack(path);
+    const std::size_t boxesBefore = sheet.ui.boxes().size();
+    sheet.documents.SAVERECORD();
+    EXPECT_EQ(sheet.ui.boxes().size(), boxesBefore);
+    sheet.documents.closeDocument();
+    const Stored stored = readBack(sheet.path);
     EXPECT_EQ(stored.code, 0);
     EXPECT_EQ(stored.records, 1);
     EXPECT_EQ(stored.income, kNewIncome);

@@ -58,6 +58,21 @@ TEST_F(SettingsFileTest, MissingFileSectionOrKeyGivesTheDefaultWithoutTrailingBl
     EXPECT_EQ(get("field1", "f1"), "Rent");
 }
 
+TEST_F(SettingsFileTest, SnapshotReadsTheContentsAsTheyWereWhenTaken)
+{
+    const SettingsFile::Snapshot none = m_settings.snapshot(kIni);
+    put("[field1]\nf1=Rent  \n[FIELD2]\nF2=Water\n");
+    const SettingsFile::Snapshot taken = m_settings.snapshot(kIni + QStringLiteral("  "));
+    put("[field1]\nf1=Well\n");
+
+    EXPECT_EQ(none.read("field1", "f1", "<def>  "), "<def>");
+    EXPECT_EQ(taken.read("field1", "f1", "<def>"), "Rent");
+    EXPECT_EQ(taken.read("field2", "f2", "<def>"), "Water");
+    EXPECT_EQ(taken.read("field3", "f3", "<def>"), "<def>");
+    EXPECT_EQ(get("field1", "f1"), "Well") << "a read of the file loads it anew";
+    EXPECT_EQ(m_settings.snapshot(QString()).read("field1", "f1", "<def>"), "<def>");
+}
+
 TEST_F(SettingsFileTest, FirstWriteCreatesDirectoryFileSectionAndKey)
 {
     m_settings.write("CurrentFile", "LedgerbookFile", "/home/u/My Budget.tfx   ", kIni);

@@ -117,7 +117,7 @@ TEST(SheetEvents, ClickingANeedBoxChangesTheTotalsOnlyAtTheNextSelection)
     f.tab(); // the next listed field
     EXPECT_EQ(f.shown(QStringLiteral("?WANTTOT")), QStringLiteral("$50.00"));
     EXPECT_EQ(f.shown(QStringLiteral("?NEEDTOT")), QStringLiteral("$100.00"));
-    // Untick it with the keyboard: stored as 0.
+    // Untick it: stored as 0.
     QTest::mouseClick(box, Qt::LeftButton);
     EXPECT_EQ(f.state().record.byteValue("C1"), 0);
 }

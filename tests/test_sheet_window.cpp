@@ -62,6 +62,15 @@ TEST(SheetControls, WindowOrderNumbersEveryControlOnce)
     for (const auto &[number, name] : samples)
         EXPECT_EQ(controls[std::size_t(number - 12)].useName, QString::fromLatin1(name)) << number;
     EXPECT_EQ(findControl(QStringLiteral("?MOV:E215"))->field, QStringLiteral("E215"));
+    // Every entry and need box reaches the record field its use name names.
+    for (const ControlDef &c : controls) {
+        if (c.kind != ControlKind::Entry && c.kind != ControlKind::NeedBox)
+            continue;
+        ASSERT_NE(c.recordField, nullptr) << c.useName.toStdString();
+        EXPECT_EQ(QLatin1String(c.recordField->name.data(), qsizetype(c.recordField->name.size())),
+            c.useName.mid(5))
+            << c.number;
+    }
     EXPECT_EQ(findControl(QStringLiteral("?FE215"))->label, 30);
     EXPECT_EQ(findControl(QStringLiteral("?FE21"))->label, 16);
     EXPECT_EQ(findControl(QStringLiteral("?FD10"))->label, 40);

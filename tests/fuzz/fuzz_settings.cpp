@@ -35,10 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::abort();
     }
     // A write over whatever was there must leave a file the next load reads back.
-    settings.write(QStringLiteral("CurrentFile"), QStringLiteral("LedgerbookFile"), QStringLiteral("a.tfx"),
-        QString::fromLatin1(kSettingsFileName));
-    const QString back = settings.read(QStringLiteral("CurrentFile"), QStringLiteral("LedgerbookFile"), {},
-        QString::fromLatin1(kSettingsFileName));
+    settings.write(QString::fromLatin1(kCurrentFileSection), QString::fromLatin1(kLedgerbookFileKey),
+        QStringLiteral("a.tfx"), QString::fromLatin1(kSettingsFileName));
+    const QString back = settings.read(QString::fromLatin1(kCurrentFileSection),
+        QString::fromLatin1(kLedgerbookFileKey), {}, QString::fromLatin1(kSettingsFileName));
     if (back != QStringLiteral("a.tfx"))
         std::abort();
     return 0;

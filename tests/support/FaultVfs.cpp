@@ -53,8 +53,7 @@ sqlite3_file *realOf(sqlite3_file *file)
 int faultClose(sqlite3_file *file)
 {
     sqlite3_file *real = realOf(file);
-    const int rc = real->pMethods ? real->pMethods->xClose(real) : SQLITE_OK;
-    return rc;
+    return real->pMethods ? real->pMethods->xClose(real) : SQLITE_OK;
 }
 int faultRead(sqlite3_file *file, void *buffer, int amount, sqlite3_int64 offset)
 {
@@ -232,11 +231,6 @@ void disarmFault()
 bool faultFired()
 {
     return g_state.fired;
-}
-
-int faultCalls(FaultOp op)
-{
-    return g_state.calls[static_cast<std::size_t>(op)];
 }
 
 } // namespace tfx::test

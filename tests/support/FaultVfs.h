@@ -12,7 +12,5 @@ void armFault(FaultOp op, int nth, bool persistent);
 void disarmFault();
 // Whether an armed fault has fired since it was armed.
 bool faultFired();
-// Calls of `op` seen since the last arm or disarm.
-int faultCalls(FaultOp op);
 
 } // namespace tfx::test

@@ -64,7 +64,7 @@ int main(int argc, char **argv)
     tfx::DocumentCommands documents(state, ui, settings, sheet);
     state.LEDGERBOOKFILE = QString::fromLocal8Bit(argv[1]);
     documents.OPENLEDGERBOOK();
-    if (documents.LEDGERBOOK().errorCode() != 0 && !documents.LEDGERBOOK().isOpen())
+    if (!documents.LEDGERBOOK().isOpen())
         return 4;
     announce("o");
     for (std::int32_t income = state.record.income() + 1;; ++income) {
