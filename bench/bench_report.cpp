@@ -7,12 +7,11 @@
 #include "report/PagePrinter.h"
 #include "report/ReportEngine.h"
 #include "report/ReportPreview.h"
+#include "support/SyntheticPages.h"
+#include "support/WorkedExample.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QPainter>
-#include <QPicture>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -24,35 +23,6 @@
 using namespace tfx;
 
 namespace {
-
-BudgetRecord example()
-{
-    BudgetRecord r;
-    r.setIncome(3000);
-    r.setExpense(Column::Left, 1, Money::fromCents(120000));
-    r.setNeed(Column::Left, 1, 1);
-    r.setExpense(Column::Left, 2, Money::fromCents(45050));
-    r.setExpense(Column::Right, 1, Money::fromCents(8999));
-    r.setNeed(Column::Right, 1, 1);
-    r.setBalance(1, Money::fromCents(500000));
-    r.setRate(1, Money::fromUnits(1800));
-    r.setBalance(2, Money::fromCents(123456));
-    r.setRate(2, Money::fromUnits(1999));
-    return r;
-}
-
-QStringList pages(PageImages &images, int count)
-{
-    QStringList names;
-    for (int i = 1; i <= count; ++i) {
-        QPicture picture;
-        QPainter painter(&picture);
-        painter.drawText(QRect(0, 0, 8500, 11000), Qt::AlignCenter, QString::number(i));
-        painter.end();
-        names.append(images.add(picture, QSize(8500, 11000)));
-    }
-    return names;
-}
 
 struct NoSheet : SheetDisplay
 {
@@ -86,8 +56,8 @@ void BM_ReportStartToPreviewShown(benchmark::State &state)
     program.LEDGERBOOKFILE = dir.filePath(QStringLiteral("bench.tfx"));
     documents.LEDGERBOOK().create(program.LEDGERBOOKFILE);
     documents.LEDGERBOOK().open(program.LEDGERBOOKFILE);
-    documents.LEDGERBOOK().add(example());
-    program.record = example();
+    documents.LEDGERBOOK().add(test::workedExample());
+    program.record = test::workedExample();
     program.results = calculate(program.record);
 
     BudgetReport report(program, documents, ui);
@@ -109,7 +79,7 @@ BENCHMARK(BM_ReportStartToPreviewShown)->UseManualTime()->Unit(benchmark::kMilli
 
 void BM_OnePageToPrinterResolutionPdf(benchmark::State &state)
 {
-    const BudgetRecord record = example();
+    const BudgetRecord record = test::workedExample();
     const BudgetResults results = calculate(record);
     PageImages images;
     QStringList queue;
@@ -128,7 +98,7 @@ BENCHMARK(BM_OnePageToPrinterResolutionPdf)->Unit(benchmark::kMillisecond);
 void BM_TenByTenGridBuiltAndFilled(benchmark::State &state)
 {
     PageImages images;
-    const QStringList queue = pages(images, 100);
+    const QStringList queue = test::syntheticPages(images, 100);
     for (auto _ : state) {
         state.PauseTiming();
         auto preview = std::make_unique<ReportPreview>(queue, images);

@@ -13,8 +13,6 @@ static void initTallyfoxResources()
 
 namespace tfx {
 
-namespace {
-
 QIcon iconFromSvg(const char *resource)
 {
     initTallyfoxResources();
@@ -32,8 +30,6 @@ QIcon iconFromSvg(const char *resource)
     }
     return icon;
 }
-
-} // namespace
 
 QIcon programIcon()
 {

@@ -12,5 +12,7 @@ inline constexpr const char *kNoticeIconResource = ":/tallyfox-notice.svg";
 QIcon programIcon();
 // The second icon, shown by the about box and the first-use notice.
 QIcon noticeIcon();
+// An icon drawn from an SVG resource in the usual pixel sizes; empty when the resource is missing.
+QIcon iconFromSvg(const char *resource);
 
 } // namespace tfx

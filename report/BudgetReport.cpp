@@ -7,8 +7,6 @@
 #include "report/ProgressWindow.h"
 #include "report/ReportPreview.h"
 
-#include <QPushButton>
-
 namespace tfx {
 
 BudgetReport::BudgetReport(

@@ -63,33 +63,31 @@ ReportLayout budgetReportLayout(const BudgetResults &results, const BudgetRecord
     page.font.points = 8;
     layout.footer.controls.push_back(page);
 
-    const auto money
-        = [](const MoneyResult &result) { return [&result] { return ReportValue(result.value); }; };
-    const auto whole
-        = [](const WholeResult &result) { return [&result] { return ReportValue(result.value); }; };
+    // A result's value read when the band is printed, not when the layout is built.
+    const auto result = [](const auto &r) { return [&r] { return ReportValue(r.value); }; };
     const auto income = [&fileRecord] { return ReportValue(std::int64_t(fileRecord.income())); };
 
     layout.detail.size = QSize(6000, 4042);
     layout.detail.controls = {
         text("?STRING3", "Total Expenses", 2354, 375),
-        value("?EXPENSETOT", Picture::ReportMoney21, money(results.EXPENSETOT), 3583, 365),
+        value("?EXPENSETOT", Picture::ReportMoney21, result(results.EXPENSETOT), 3583, 365),
         text("?STRING5", "Total Needs", 2573, 677),
-        value("?NEEDTOT", Picture::ReportMoney21, money(results.NEEDTOT), 3583, 667),
+        value("?NEEDTOT", Picture::ReportMoney21, result(results.NEEDTOT), 3583, 667),
         text("?STRING6", "Total Wants", 2563, 969),
-        value("?WANTTOT", Picture::ReportMoney21, money(results.WANTTOT), 3583, 958),
+        value("?WANTTOT", Picture::ReportMoney21, result(results.WANTTOT), 3583, 958),
         rule("?LINE2", 5198, 250, 1406),
         text("?STRING9", "Income", 2854, 1688),
         value("?MOV:INCOME", Picture::ReportMoney14, income, 4125, 1677),
         text("?STRING10", "Income - Total Expenses", 1792, 1958),
-        value("?INCOMEEXPTOT", Picture::ReportMoney14, whole(results.INCOMEEXPTOT), 4125, 1948),
+        value("?INCOMEEXPTOT", Picture::ReportMoney14, result(results.INCOMEEXPTOT), 4125, 1948),
         text("?STRING11", "Income - Needs", 2344, 2240),
-        value("?INCOMENEEDS", Picture::ReportMoney14, whole(results.INCOMENEEDS), 4125, 2229),
+        value("?INCOMENEEDS", Picture::ReportMoney14, result(results.INCOMENEEDS), 4125, 2229),
         rule("?LINE3", 5146, 302, 2656),
         text("?STRING15", "Time to pay off debt", 2104, 2958),
-        value("?TIMEALL", Picture::ReportCount14, whole(results.TIMEALL), 3469, 2969),
+        value("?TIMEALL", Picture::ReportCount14, result(results.TIMEALL), 3469, 2969),
         text("?STRING19", "Month(s)", 4615, 2958),
         text("?STRING16", "Time to pay off debt with needs only expenses", 500, 3260),
-        value("?TIMENEEDS", Picture::ReportCount14, whole(results.TIMENEEDS), 3469, 3240),
+        value("?TIMENEEDS", Picture::ReportCount14, result(results.TIMENEEDS), 3469, 3240),
         text("?STRING20", "Month(s)", 4615, 3229),
     };
     return layout;

@@ -4,7 +4,6 @@
 #include "messages/UserInterface.h"
 #include "report/PageImages.h"
 
-#include <QPageSize>
 #include <QStringList>
 
 #include <functional>

@@ -1,6 +1,8 @@
 // Painting of page images and cell frames, the spin box range check, and the preview's icons.
 #include "report/PreviewWidgets.h"
 
+#include "messages/WindowIcons.h"
+
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,12 +10,6 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
-
-// Resources live in the static library; make sure they are registered before the first icon.
-static void initReportResources()
-{
-    Q_INIT_RESOURCE(tallyfox);
-}
 
 namespace tfx {
 
@@ -114,26 +110,22 @@ void LimitSpinBox::onValueChanged(int value)
 
 QIcon printerIcon()
 {
-    initReportResources();
-    return QIcon(QStringLiteral(":/report/printer.svg"));
+    return iconFromSvg(":/report/printer.svg");
 }
 
 QIcon exitIcon()
 {
-    initReportResources();
-    return QIcon(QStringLiteral(":/report/exit.svg"));
+    return iconFromSvg(":/report/exit.svg");
 }
 
 QIcon magnifierIcon()
 {
-    initReportResources();
-    return QIcon(QStringLiteral(":/report/magnifier.svg"));
+    return iconFromSvg(":/report/magnifier.svg");
 }
 
 QCursor magnifierPlusCursor()
 {
-    initReportResources();
-    const QPixmap pixmap = QIcon(QStringLiteral(":/report/magnifier-plus.svg")).pixmap(24, 24);
+    const QPixmap pixmap = iconFromSvg(":/report/magnifier-plus.svg").pixmap(24, 24);
     return pixmap.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(pixmap, 9, 9);
 }
 

@@ -6,14 +6,12 @@
 
 #include <QAction>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -47,6 +45,16 @@ enum Control : int {
     FIRSTCELLIMAGE = 204,
     LASTRUNTIME = 404,
 };
+
+// Grid cell n (1-based) is frame 103 + n with its page image 203 + n.
+constexpr int frameNumber(int cell)
+{
+    return FIRSTFRAME - 1 + cell;
+}
+constexpr int cellImageNumber(int cell)
+{
+    return FIRSTCELLIMAGE - 1 + cell;
+}
 
 // The menu bar in definition order; a row without a number is a separator of the menu above it.
 struct MenuRow
@@ -322,12 +330,6 @@ bool ReportPreview::horizontalScrollBarOn() const
 QString ReportPreview::entry(int page) const
 {
     return page >= 1 && page <= m_queue.size() ? m_queue.at(page - 1) : QString();
-}
-
-QRect ReportPreview::toPixels(const QRect &units) const
-{
-    return QRect(m_units.x(units.x()), m_units.y(units.y()), std::max(0, m_units.x(units.width())),
-        std::max(0, m_units.y(units.height())));
 }
 
 void ReportPreview::layoutClient()
@@ -657,14 +659,14 @@ void ReportPreview::CREATETHUMBNAILS()
     const int required = m_pagesAcross * m_pagesDown;
     for (int i = 1; i <= required; ++i) {
         auto *frame = new CellFrame(m_pageArea);
-        frame->setObjectName(QString::number(103 + i));
+        frame->setObjectName(QString::number(frameNumber(i)));
         frame->hide();
-        m_runtime[103 + i] = frame;
+        m_runtime[frameNumber(i)] = frame;
         auto *image = new PageImageView(m_images, m_pageArea);
-        image->setObjectName(QString::number(203 + i));
+        image->setObjectName(QString::number(cellImageNumber(i)));
         image->setInset(1);
         image->hide();
-        const int number = 203 + i;
+        const int number = cellImageNumber(i);
         connect(image, &PageImageView::clicked, this, [this, number] { imageClicked(number); });
         m_runtime[number] = image;
     }
@@ -683,9 +685,9 @@ void ReportPreview::POSITIONTHUMBNAILS()
     m_grid
         = positionThumbnails(windowWidth(), windowHeight(), m_pagesAcross, m_pagesDown, m_imageAspectRatio);
     for (int i = 1; i <= m_thumbnailsPresent && i <= static_cast<int>(m_grid.cells.size()); ++i) {
-        const QRect pixels = toPixels(m_grid.cells.at(static_cast<std::size_t>(i - 1)));
-        QWidget *frame = m_runtime.at(103 + i);
-        QWidget *image = m_runtime.at(203 + i);
+        const QRect pixels = m_units.rect(m_grid.cells.at(static_cast<std::size_t>(i - 1)));
+        QWidget *frame = m_runtime.at(frameNumber(i));
+        QWidget *image = m_runtime.at(cellImageNumber(i));
         frame->setGeometry(pixels);
         image->setGeometry(pixels);
         image->setCursor(m_magnifierPlus);
@@ -696,8 +698,8 @@ void ReportPreview::FILLTHUMBNAILS()
 {
     for (int i = 1; i <= m_thumbnailsPresent; ++i) {
         const int page = m_currentPage + i - 1;
-        QWidget *frame = m_runtime.at(103 + i);
-        auto *image = static_cast<PageImageView *>(m_runtime.at(203 + i));
+        QWidget *frame = m_runtime.at(frameNumber(i));
+        auto *image = static_cast<PageImageView *>(m_runtime.at(cellImageNumber(i)));
         if (page <= m_imageCount) {
             image->setImageName(entry(page));
             if (image->isHidden()) {

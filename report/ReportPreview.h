@@ -98,7 +98,6 @@ private:
 
     void destroyControl(int number);
     QString entry(int page) const;
-    QRect toPixels(const QRect &units) const;
     void redrawChecksAndSpins();
 
     const QStringList &m_queue;

@@ -314,9 +314,14 @@ TEST(Preview, WindowDefinition)
         const char *tooltip;
     };
     for (const Tip &tip : {Tip {17, "Print this report"}, Tip {18, "Exit without printing the report"},
-             Tip {19, "Zoom in on a page of the report"}})
-        EXPECT_EQ(qobject_cast<QWidget *>(p.window->control(tip.number))->toolTip(),
-            QString::fromLatin1(tip.tooltip));
+             Tip {19, "Zoom in on a page of the report"}}) {
+        auto *button = qobject_cast<QToolButton *>(p.window->control(tip.number));
+        ASSERT_NE(button, nullptr) << tip.number;
+        EXPECT_EQ(button->toolTip(), QString::fromLatin1(tip.tooltip));
+        // The picture comes from its SVG resource; a missing or unreadable one leaves the button blank.
+        EXPECT_FALSE(button->icon().pixmap(16, 16).isNull()) << tip.number;
+    }
+    EXPECT_FALSE(p.window->windowIcon().isNull());
     EXPECT_EQ(p.action(2)->text(), QStringLiteral("&Print"));
     EXPECT_EQ(p.action(3)->statusTip(), QStringLiteral("Exit without printing the report"));
     EXPECT_EQ(p.action(16)->text(), QStringLiteral("&300 Percent"));
