@@ -1,5 +1,6 @@
 // Everything done with the document file: start-up choice, open, save, New, Open, Save As, CHECKOPEN.
 #include "budget/DocumentCommands.h"
+#include "labels/FixedText.h"
 
 #include "budget/Recalculation.h"
 #include "messages/StandardWarning.h"
@@ -11,17 +12,9 @@ namespace tfx {
 
 namespace {
 
-const QString kSettingsSection = QStringLiteral("CurrentFile");
-const QString kSettingsKey = QStringLiteral("LedgerbookFile");
+const QString kSettingsSection = QString::fromLatin1(kCurrentFileSection);
+const QString kSettingsKey = QString::fromLatin1(kLedgerbookFileKey);
 const QString kFilter = QStringLiteral("TFX|*.tfx|ALL|*.*");
-
-QString withoutTrailingBlanks(const QString &text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.left(end);
-}
 
 } // namespace
 

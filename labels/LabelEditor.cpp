@@ -1,5 +1,6 @@
 // The label editors: one window shape read from a layout table, working in place on the labels.
 #include "labels/LabelEditor.h"
+#include "labels/FixedText.h"
 
 #include "messages/DialogUnits.h"
 
@@ -12,14 +13,6 @@
 namespace tfx {
 
 namespace {
-
-QString withoutTrailingBlanks(const QString &text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.left(end);
-}
 
 // The column headers stand at the same places in both editors.
 struct HeaderText

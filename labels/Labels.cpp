@@ -1,5 +1,6 @@
 // Default labels, the start-up load of labels and settings, and the captions derived from labels.
 #include "labels/Labels.h"
+#include "labels/FixedText.h"
 
 #include <algorithm>
 
@@ -67,14 +68,6 @@ constexpr std::array<FurtherSetting, 4> kFurtherSettings = {{
     {"fieldfont", "ffont", &Labels::FIELDFONT, &Labels::DEFFONT, "1"},
     {"fieldfontsize", "ffontsize", &Labels::FIELDFONTSIZE, &Labels::DEFFONTSIZE, "1"},
 }};
-
-QString withoutTrailingBlanks(const QString &text)
-{
-    qsizetype n = text.size();
-    while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
-        --n;
-    return text.left(n);
-}
 
 bool isBlank(const QString &text)
 {

@@ -1,5 +1,6 @@
 // Line-preserving reader and writer of the settings file: one value per call, atomic replacement.
 #include "labels/SettingsFile.h"
+#include "labels/FixedText.h"
 
 #include <QByteArrayView>
 #include <QDir>
@@ -12,15 +13,6 @@
 namespace tfx {
 
 namespace {
-
-QString withoutTrailingBlanks(QString text)
-{
-    qsizetype n = text.size();
-    while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
-        --n;
-    text.truncate(n);
-    return text;
-}
 
 bool isBlank(char c)
 {

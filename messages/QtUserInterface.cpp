@@ -1,5 +1,6 @@
 // Message boxes, the halt box and file dialogs on Qt widgets; the browser through QDesktopServices.
 #include "messages/QtUserInterface.h"
+#include "labels/FixedText.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -72,14 +73,6 @@ public:
         QFileDialog::accept();
     }
 };
-
-QString withoutTrailingBlanks(const QString &text)
-{
-    qsizetype n = text.size();
-    while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
-        --n;
-    return text.left(n);
-}
 
 } // namespace
 

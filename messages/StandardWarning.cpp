@@ -1,5 +1,6 @@
 // The warnings catalogue as one table, read by STANDARDWARNING; CHECKERROR and the error texts.
 #include "messages/StandardWarning.h"
+#include "labels/FixedText.h"
 
 #include <QDebug>
 
@@ -94,14 +95,6 @@ constexpr std::array<Warning, 8> kWarnings = {{
 // clang-format on
 
 constexpr int kErrorTextWidth = 150;
-
-QString withoutTrailingBlanks(const QString &text)
-{
-    qsizetype n = text.size();
-    while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
-        --n;
-    return text.left(n);
-}
 
 const Warning *findWarning(int id)
 {
