@@ -15,20 +15,25 @@ start_pdf_printer() {
     # "lpstat -r" succeeds even while the scheduler is down, so look at what it says.
     if ! LC_ALL=C lpstat -r 2>/dev/null | grep -q "is running"; then
         mkdir -p /run/cups
-        /usr/sbin/cupsd -C /etc/cups/cupsd.conf || return 1
+        # The daemon keeps the descriptors it starts with; on a pipe it would hold its reader for ever.
+        /usr/sbin/cupsd -C /etc/cups/cupsd.conf </dev/null >/dev/null 2>&1 || return 1
         for _ in $(seq 50); do
             LC_ALL=C lpstat -r 2>/dev/null | grep -q "is running" && break
             sleep 0.1
         done
     fi
-    bash "$tool" | tail -n 1
+    bash "$tool" # its last line names the directory where printed PDFs arrive
 }
-if printed=$(start_pdf_printer 2>/dev/null) && [ -n "$printed" ]; then
+# Its answer goes through a file, not a pipe, so that no daemon it starts can keep this script waiting.
+printer_answer=$(mktemp)
+if start_pdf_printer </dev/null >"$printer_answer" 2>/dev/null && printed=$(tail -n 1 "$printer_answer") &&
+    [ -n "$printed" ]; then
     export TFX_PDF_PRINTER_OUT="$printed"
     echo "PDF printer ready; printed PDFs arrive in $printed"
 else
     echo "No PDF printer: the real print test will be skipped"
 fi
+rm -f "$printer_answer"
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
