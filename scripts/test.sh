@@ -15,8 +15,9 @@ start_pdf_printer() {
     # "lpstat -r" succeeds even while the scheduler is down, so look at what it says.
     if ! LC_ALL=C lpstat -r 2>/dev/null | grep -q "is running"; then
         mkdir -p /run/cups
-        # The daemon keeps the descriptors it starts with; on a pipe it would hold its reader for ever.
-        /usr/sbin/cupsd -C /etc/cups/cupsd.conf </dev/null >/dev/null 2>&1 || return 1
+        # In the foreground, in a session of its own, with no descriptor of ours: as a forking daemon it
+        # signals the process that started it, and on a pipe it would hold the reader for ever.
+        setsid /usr/sbin/cupsd -F </dev/null >/dev/null 2>&1 &
         for _ in $(seq 50); do
             LC_ALL=C lpstat -r 2>/dev/null | grep -q "is running" && break
             sleep 0.1
