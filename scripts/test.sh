@@ -27,7 +27,10 @@ start_pdf_printer() {
 }
 # Its answer goes through a file, not a pipe, so that no daemon it starts can keep this script waiting.
 printer_answer=$(mktemp)
-if start_pdf_printer </dev/null >"$printer_answer" 2>/dev/null && printed=$(tail -n 1 "$printer_answer") &&
+# The set-up gets ten minutes at most; a scheduler that never answers costs the print test, not the run.
+export -f start_pdf_printer
+if timeout 600 bash -c start_pdf_printer </dev/null >"$printer_answer" 2>/dev/null &&
+    printed=$(tail -n 1 "$printer_answer") &&
     [ -n "$printed" ]; then
     export TFX_PDF_PRINTER_OUT="$printed"
     echo "PDF printer ready; printed PDFs arrive in $printed"
