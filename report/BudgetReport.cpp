@@ -25,7 +25,6 @@ void BudgetReport::TFXREPORT()
     m_state.GLOBALREQUEST = 0;
     m_state.GLOBALRESPONSE = 0;
     m_lastPrint = PagePrinter::Outcome::NotPrinted;
-    m_pagesPreviewed = 0;
     m_timerSlices = 0;
     FILESOPENED = false;
 
@@ -175,7 +174,6 @@ void BudgetReport::VALIDATERECORD()
 void BudgetReport::REPORTPREVIEW()
 {
     ReportPreview preview(PRINTPREVIEWQUEUE, m_images, m_parent);
-    m_pagesPreviewed = static_cast<int>(PRINTPREVIEWQUEUE.size());
     preview.openWindow();
     if (previewOpened)
         previewOpened(preview);
