@@ -2,7 +2,9 @@
 #include "report/PreviewDialogs.h"
 
 #include "support/ModalDriver.h"
+#include "support/QtPrinters.h"
 
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 
@@ -86,6 +88,11 @@ TEST(SelectDisplay, HasNoCancelAndKeepsWhatWasAcceptedWhenClosed)
     int across = 1, down = 1;
     ModalDriver driver;
     driver.onNextModal([&](QWidget *dialog) {
+        // OK is its only button.
+        QStringList buttons;
+        for (const QPushButton *button : dialog->findChildren<QPushButton *>())
+            buttons.push_back(button->text());
+        EXPECT_EQ(buttons, QStringList {QStringLiteral("OK")});
         QSpinBox *downBox = spin(dialog, "?INPUT:PAGESDOWN");
         downBox->stepUp(); // accepted by the arrows
         EXPECT_EQ(spin(dialog, "?INPUT:PAGESACROSS")->maximum(), 10);

@@ -194,8 +194,8 @@ TEST_F(ReportTest, NegativeIncomeIsReportedWithCents)
     leavePreviewWith(3);
     report.TFXREPORT();
     ASSERT_EQ(pageTexts.size(), 1u);
-    EXPECT_TRUE(
-        pageTexts[0].contains(QStringLiteral("-$5.00")) || pageTexts[0].contains(QStringLiteral("$-5.00")))
+    // The minus sign goes before the dollar sign.
+    EXPECT_TRUE(pageTexts[0].contains(QStringLiteral("-$5.00")))
         << pageTexts[0].join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(state.GLOBALRESPONSE, 1);
 }
@@ -222,8 +222,8 @@ TEST_F(ReportTest, OnlyRecordsWithIncomeAreReportedInStorageOrder)
     ASSERT_EQ(pageTexts.size(), 2u);
     EXPECT_TRUE(pageTexts[0].contains(QStringLiteral("$100.00")));
     EXPECT_TRUE(pageTexts[0].contains(QStringLiteral("Page    1")));
-    EXPECT_TRUE(
-        pageTexts[1].contains(QStringLiteral("-$7.00")) || pageTexts[1].contains(QStringLiteral("$-7.00")));
+    EXPECT_TRUE(pageTexts[1].contains(QStringLiteral("-$7.00")))
+        << pageTexts[1].join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(pageTexts[1].contains(QStringLiteral("Page    2")));
     EXPECT_EQ(state.GLOBALRESPONSE, 1);
 }
