@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -280,6 +281,18 @@ TEST_F(ReportTest, PrintReachesTheDefaultPrinter)
     if (!keep.isEmpty())
         QFile::copy(arrived, keep + QStringLiteral("/printed.pdf"));
     QFile::remove(arrived);
+}
+
+TEST(ProgressWindow, StandsInTheMiddleOfTheScreenNotOverItsOwner)
+{
+    QWidget owner;
+    owner.setGeometry(0, 0, 200, 150);
+    owner.show();
+    ProgressWindow window(&owner);
+    window.show();
+    // Give or take the frame added once it is shown.
+    const QPoint offset = window.frameGeometry().center() - window.screen()->availableGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << ", " << offset.y();
 }
 
 TEST(FilteredRead, PassesOnlyRecordsMeetingTheConditionInStorageOrder)
