@@ -4,6 +4,7 @@
 #include "budget/Calculations.h"
 #include "report/ProgressWindow.h"
 #include "report/ReportPreview.h"
+#include "support/NoSheet.h"
 #include "support/PageText.h"
 #include "support/PdfText.h"
 #include "support/QtPrinters.h"
@@ -30,12 +31,6 @@
 using namespace tfx;
 
 namespace {
-
-struct NoSheet : SheetDisplay
-{
-    void setTitle(const QString &) override { }
-    void redisplay() override { }
-};
 
 class ReportTest : public ::testing::Test
 {
@@ -80,7 +75,7 @@ protected:
     ProgramState state;
     ScriptedUserInterface ui;
     SettingsFile settings;
-    NoSheet sheet;
+    test::NoSheet sheet;
     DocumentCommands documents;
     BudgetReport report;
     int previews = 0;
