@@ -53,8 +53,7 @@ void BudgetReport::TFXREPORT()
     QObject::connect(&window, &ProgressWindow::cancelAccepted, &window, [this] { cancelAccepted(); });
     m_documents.LEDGERBOOK().send(QStringLiteral("QUICKSCAN=on"));
 
-    // 5.
-    window.setWindowModality(Qt::ApplicationModal);
+    // 5. Application modal, as exec() makes a window that has no modality of its own.
     window.exec();
     window.stopTimer();
     PROGRESSWINDOW = nullptr;

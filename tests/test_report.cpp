@@ -89,7 +89,9 @@ TEST_F(ReportTest, WorkedExamplePreviewedAndLeftWithExit)
     makeDocument({test::workedExample()});
     QString title, percent;
     int thermometer = -1;
+    Qt::WindowModality modality = Qt::NonModal;
     report.progressOpened = [&](ProgressWindow &window) {
+        modality = window.windowModality();
         title = window.windowTitle();
         percent = window.percentText();
         thermometer = window.thermometer();
@@ -97,6 +99,7 @@ TEST_F(ReportTest, WorkedExamplePreviewedAndLeftWithExit)
     leavePreviewWith(3);
     report.TFXREPORT();
 
+    EXPECT_EQ(modality, Qt::ApplicationModal);
     EXPECT_EQ(title, QStringLiteral("Generating Report"));
     // One record is more than the fixed 10000 bytes, so the first read fills the bar.
     EXPECT_EQ(percent, QStringLiteral("100% Completed"));
