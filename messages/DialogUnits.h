@@ -52,7 +52,8 @@ inline constexpr Qt::WindowFlags kSystemMenuDialog = Qt::Dialog | Qt::CustomizeW
 
 // The font the windows are defined in: "MS Sans Serif", 8 points unless a window says otherwise.
 QFont windowFont(int points = 8);
-// The face of the large headings; the definitions ask for Arial, which the desktop may substitute.
+// The face of the large headings: Arial, as the definitions' "Ariel" names no common font; the desktop
+// may substitute it.
 QFont headingFont(int points, bool bold, bool italic);
 // Gives a text or a button's caption its own colour.
 void setTextColour(QWidget *widget, const QColor &colour);
