@@ -94,6 +94,21 @@ const DebtFamily kDebtFamilies[] = {
 };
 
 // Controls 87 to 176: thirty triples (caption ?FE a, entry ?MOV:E a, need box ?MOV:C b).
+struct ExpenseFamily
+{
+    const char *prefix; // use name without the line name
+    ControlKind kind;
+    Binding binding;
+    Picture picture;
+    bool needLine; // named after the triple's need line b, not its amount line a
+};
+
+const ExpenseFamily kExpenseFamilies[] = {
+    {"?FE", K::Value, Binding::LineCaption, T10, false},
+    {"?MOV:E", K::Entry, Binding::Money, M15, false},
+    {"?MOV:C", K::NeedBox, Binding::Need, T10, true},
+};
+
 constexpr int kTripleAmountLine[30] = {1, 2, 3, 6, 4, 7, 5, 8, 9, 10, 11, 14, 12, 15, 13, 21, 22, 23, 26, 24,
     27, 25, 28, 29, 210, 211, 214, 212, 215, 213};
 constexpr int kTripleNeedLine[30] = {1, 15, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 21, 22, 23, 24, 25,
@@ -148,37 +163,21 @@ std::vector<ControlDef> buildControls()
     }
 
     for (int k = 0; k < 30; ++k) {
-        const int a = kTripleAmountLine[k];
-        const int b = kTripleNeedLine[k];
-
-        ControlDef caption;
-        caption.number = 87 + 3 * k;
-        caption.useName = QStringLiteral("?FE%1").arg(a);
-        caption.kind = K::Value;
-        caption.binding = Binding::LineCaption;
-        caption.label = expenseLabelNumber(a);
-        caption.picture = T10;
-        controls.push_back(caption);
-
-        ControlDef amount;
-        amount.number = 88 + 3 * k;
-        amount.useName = QStringLiteral("?MOV:E%1").arg(a);
-        amount.kind = K::Entry;
-        amount.binding = Binding::Money;
-        amount.field = QStringLiteral("E%1").arg(a);
-        amount.digits = kExpenseDigits;
-        amount.label = expenseLabelNumber(a);
-        amount.picture = M15;
-        controls.push_back(amount);
-
-        ControlDef need;
-        need.number = 89 + 3 * k;
-        need.useName = QStringLiteral("?MOV:C%1").arg(b);
-        need.kind = K::NeedBox;
-        need.binding = Binding::Need;
-        need.field = QStringLiteral("C%1").arg(b);
-        need.label = expenseLabelNumber(b);
-        controls.push_back(need);
+        for (int i = 0; i < 3; ++i) {
+            const ExpenseFamily &family = kExpenseFamilies[i];
+            const int line = family.needLine ? kTripleNeedLine[k] : kTripleAmountLine[k];
+            ControlDef c;
+            c.number = 87 + 3 * k + i;
+            c.useName = QString::fromLatin1(family.prefix) + QString::number(line);
+            c.kind = family.kind;
+            c.binding = family.binding;
+            c.picture = family.picture;
+            c.label = expenseLabelNumber(line);
+            if (family.kind != K::Value)
+                c.field = c.useName.mid(5); // "E21", "C21"
+            c.digits = kExpenseDigits;
+            controls.push_back(c);
+        }
     }
     // Displays and stores on every Tab reach the record through these, not by name.
     for (ControlDef &c : controls)
