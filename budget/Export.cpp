@@ -4,6 +4,7 @@
 #include "budget/Calculations.h"
 #include "budget/Pictures.h"
 #include "budget/RecordStore.h"
+#include "labels/FixedText.h"
 #include "labels/SettingsFile.h"
 
 #include <QStringList>
@@ -78,10 +79,7 @@ QByteArray csvText(const QString &text)
 // A label without the blanks that fill it out to its width.
 QString label(const Labels &labels, int n)
 {
-    QString text = labels.FIELD[std::size_t(n)];
-    while (text.endsWith(QLatin1Char(' ')))
-        text.chop(1);
-    return text;
+    return withoutTrailingBlanks(labels.FIELD[std::size_t(n)]);
 }
 
 // One computed figure: its exact value and the text its sheet control shows.
