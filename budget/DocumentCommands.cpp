@@ -1,8 +1,8 @@
 // Everything done with the document file: start-up choice, open, save, New, Open, Save As, CHECKOPEN.
 #include "budget/DocumentCommands.h"
-#include "labels/FixedText.h"
 
 #include "budget/Recalculation.h"
+#include "labels/FixedText.h"
 #include "messages/StandardWarning.h"
 
 #include <QDateTime>

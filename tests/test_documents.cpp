@@ -544,7 +544,7 @@ TEST_F(DocumentsTest, AFailedAddOfASaveKeepsTheLastGoodRecordAndTheProgramGoesOn
 
 TEST_F(DocumentsTest, SaveAsGoesOnWhenTheCloseFails)
 {
-    const QString file = startWith({budget(1)});
+    startWith({budget(1)});
     const QString target = path(QStringLiteral("b.tfx"));
     m_commands.LEDGERBOOK().injectFault(StoreFault::Close);
     m_ui.confirmNextFileDialog(target);
@@ -580,7 +580,7 @@ TEST_F(DocumentsTest, SaveAsIntoAReadOnlyDirectorySwitchesToTheTargetAnyway)
 
 TEST_F(DocumentsTest, CheckopenOnTheOpenDocumentDoesNothing)
 {
-    const QString file = startWith({budget(1)});
+    startWith({budget(1)});
     m_commands.CHECKOPEN(1);
     EXPECT_EQ(m_commands.LEDGERBOOK().errorCode(), FileAlreadyOpen);
     EXPECT_TRUE(m_ui.boxes().empty());
@@ -617,6 +617,7 @@ TEST_F(DocumentsTest, CheckopenWarningsEndTheProgram)
             },
             1, {QStringLiteral("File Access Error")}, "Disk Error"},
     };
+    // While it lives, file modes bind root too: the write-protected case needs that.
     test::ReadOnlyDirectory noOverride(path(QStringLiteral("unused")));
     ASSERT_TRUE(noOverride.isEffective());
     for (const Case &c : cases) {
