@@ -30,9 +30,10 @@ QByteArrayView trimmed(QByteArrayView text)
 }
 
 // A section name is what stands between "[" and "]"; a missing "]" ends it at the line's end.
+// Both checks take names without the blanks around them.
 bool validSectionName(const QString &name)
 {
-    if (name.trimmed().isEmpty())
+    if (name.isEmpty())
         return false;
     for (QChar c : name)
         if (c == QLatin1Char(']') || c == QLatin1Char('\n') || c == QLatin1Char('\r') || c.isNull())
@@ -42,11 +43,10 @@ bool validSectionName(const QString &name)
 
 bool validKeyName(const QString &name)
 {
-    const QString t = name.trimmed();
-    if (t.isEmpty() || t.startsWith(QLatin1Char('[')) || t.startsWith(QLatin1Char(';'))
-        || t.startsWith(QLatin1Char('#')))
+    if (name.isEmpty() || name.startsWith(QLatin1Char('[')) || name.startsWith(QLatin1Char(';'))
+        || name.startsWith(QLatin1Char('#')))
         return false;
-    for (QChar c : t)
+    for (QChar c : name)
         if (c == QLatin1Char('=') || c == QLatin1Char('\n') || c == QLatin1Char('\r') || c.isNull())
             return false;
     return true;
@@ -185,8 +185,8 @@ SettingsFile::Snapshot SettingsFile::snapshot(const QString &file) const
 
 QString SettingsFile::Snapshot::read(const QString &section, const QString &key, const QString &def) const
 {
-    const QString wantedSection = withoutTrailingBlanks(section).trimmed();
-    const QString wantedKey = withoutTrailingBlanks(key).trimmed();
+    const QString wantedSection = section.trimmed();
+    const QString wantedKey = key.trimmed();
     const QString fallback = withoutTrailingBlanks(def);
     if (!validSectionName(wantedSection) || !validKeyName(wantedKey))
         return fallback;
@@ -206,8 +206,8 @@ QString SettingsFile::Snapshot::read(const QString &section, const QString &key,
 void SettingsFile::write(
     const QString &section, const QString &key, const QString &value, const QString &file)
 {
-    const QString wantedSection = withoutTrailingBlanks(section).trimmed();
-    const QString wantedKey = withoutTrailingBlanks(key).trimmed();
+    const QString wantedSection = section.trimmed();
+    const QString wantedKey = key.trimmed();
     const QString name = withoutTrailingBlanks(file);
     if (name.isEmpty() || !validSectionName(wantedSection) || !validKeyName(wantedKey))
         return;

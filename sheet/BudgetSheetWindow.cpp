@@ -247,9 +247,9 @@ QWidget *BudgetSheetWindow::createControl(const ControlDef &def)
         return picture;
     }
     case ControlKind::Entry: {
-        auto *entry = new SheetEntry(
-            def, [this, &def](const QString &text) { return storeEntryText(def, m_state, text); },
-            [this, &def] { return displayText(def, m_state); }, m_canvas);
+        auto *entry
+            = new SheetEntry([this, &def](const QString &text) { return storeEntryText(def, m_state, text); },
+                [this, &def] { return displayText(def, m_state); }, m_canvas);
         connect(entry, &SheetEntry::refused, this,
             [this, entry](const QString &message) { showRefusal(entry, message); });
         connect(entry, &SheetEntry::stored, m_refusalNote, &QWidget::hide);

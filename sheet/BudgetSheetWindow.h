@@ -50,8 +50,6 @@ public:
     QAction *menuItem(int number) const;
     QScrollArea *scrollArea() const { return m_scroll; }
     QWidget *canvas() const { return m_canvas; }
-    // The controls that take the focus, in window order.
-    const std::vector<QWidget *> &focusOrder() const { return m_focusOrder; }
 
     // The sheet opens ready for typing: the first control has the focus and its text selected, as Tab
     // would leave it.
@@ -86,7 +84,7 @@ private:
     QWidget *m_canvas = nullptr;
     std::vector<QWidget *> m_controls; // index = number - 12
     std::vector<QAction *> m_menuItems; // index = number
-    std::vector<QWidget *> m_focusOrder;
+    std::vector<QWidget *> m_focusOrder; // the controls that take the focus, in window order
     bool m_closeAllowed = false;
     QString m_lastRefusal;
     QLabel *m_refusalNote = nullptr;

@@ -22,7 +22,6 @@ struct FixedRow
     const char *text; // caption text or picture resource
     ResultName result;
     Picture picture;
-    bool hasPicture;
     TextStyle style;
     Section section;
     bool rightAligned;
@@ -37,44 +36,43 @@ constexpr auto C10 = Picture::Count10;
 constexpr auto T10 = Picture::Text10;
 
 const FixedRow kFixedControls[] = {
-    {12, "?EXPENSETITLE", K::Caption, "Monthly Expense Section", R::None, T10, false, S::Title, E, false},
-    {13, "?EXPENSE1", K::Caption, "Expense           $", R::None, T10, false, S::Header, E, false},
-    {14, "?EXPENSENEED1", K::Caption, "Need", R::None, T10, false, S::Header, E, false},
-    {15, "?EXPENSE2", K::Caption, "Expense           $", R::None, T10, false, S::Header, E, false},
-    {16, "?EXPENSENEED2", K::Caption, "Need", R::None, T10, false, S::Header, E, false},
-    {17, "?WANTSTR", K::Caption, "Total Monthly Wants:", R::None, T10, false, S::Header, E, false},
-    {18, "?NEEDSTR", K::Caption, "Total Monthly Needs:", R::None, T10, false, S::Header, E, false},
-    {19, "?TOTALSTR", K::Caption, "Total Monthly Expenses:", R::None, T10, false, S::Header, E, false},
-    {20, "?WANTTOT", K::Value, "", R::WANTTOT, M15, true, S::Header, E, true},
-    {21, "?NEEDTOT", K::Value, "", R::NEEDTOT, M15, true, S::Header, E, true},
-    {22, "?EXPENSETOT", K::Value, "", R::EXPENSETOT, M15, true, S::Header, E, true},
-    {23, "?PANELDEBT", K::Picture, ":/paneldebt.gif", R::None, T10, false, S::Plain, D, false},
-    {24, "?PANELUSE", K::Picture, ":/paneluse.gif", R::None, T10, false, S::Plain, E, false},
-    {25, "?PANELTOT", K::Picture, ":/paneltot.gif", R::None, T10, false, S::Plain, I, false},
-    {26, "?INCOMETITLE", K::Caption, "Income Section", R::None, T10, false, S::Title, I, false},
-    {27, "?INCOMESTR", K::Caption, "Monthly Income = ", R::None, T10, false, S::IncomeLabel, I, false},
-    {28, "?INCOMEEXPTOTSTR", K::Caption, "Income - Expenses (all) = ", R::None, T10, false, S::IncomeCaption,
-        I, false},
-    {29, "?INCOMENEEDSSTR", K::Caption, "Income - Needs = ", R::None, T10, false, S::IncomeCaption, I, false},
-    {30, "?TIMEALLSTR", K::Caption, "Time to Pay Debt (all) = ", R::None, T10, false, S::IncomeCaption, I,
+    {12, "?EXPENSETITLE", K::Caption, "Monthly Expense Section", R::None, T10, S::Title, E, false},
+    {13, "?EXPENSE1", K::Caption, "Expense           $", R::None, T10, S::Header, E, false},
+    {14, "?EXPENSENEED1", K::Caption, "Need", R::None, T10, S::Header, E, false},
+    {15, "?EXPENSE2", K::Caption, "Expense           $", R::None, T10, S::Header, E, false},
+    {16, "?EXPENSENEED2", K::Caption, "Need", R::None, T10, S::Header, E, false},
+    {17, "?WANTSTR", K::Caption, "Total Monthly Wants:", R::None, T10, S::Header, E, false},
+    {18, "?NEEDSTR", K::Caption, "Total Monthly Needs:", R::None, T10, S::Header, E, false},
+    {19, "?TOTALSTR", K::Caption, "Total Monthly Expenses:", R::None, T10, S::Header, E, false},
+    {20, "?WANTTOT", K::Value, "", R::WANTTOT, M15, S::Header, E, true},
+    {21, "?NEEDTOT", K::Value, "", R::NEEDTOT, M15, S::Header, E, true},
+    {22, "?EXPENSETOT", K::Value, "", R::EXPENSETOT, M15, S::Header, E, true},
+    {23, "?PANELDEBT", K::Picture, ":/paneldebt.gif", R::None, T10, S::Plain, D, false},
+    {24, "?PANELUSE", K::Picture, ":/paneluse.gif", R::None, T10, S::Plain, E, false},
+    {25, "?PANELTOT", K::Picture, ":/paneltot.gif", R::None, T10, S::Plain, I, false},
+    {26, "?INCOMETITLE", K::Caption, "Income Section", R::None, T10, S::Title, I, false},
+    {27, "?INCOMESTR", K::Caption, "Monthly Income = ", R::None, T10, S::IncomeLabel, I, false},
+    {28, "?INCOMEEXPTOTSTR", K::Caption, "Income - Expenses (all) = ", R::None, T10, S::IncomeCaption, I,
         false},
-    {31, "?TIMENEEDSSTR", K::Caption, "Time to Pay Debt (needs) = ", R::None, T10, false, S::IncomeCaption, I,
+    {29, "?INCOMENEEDSSTR", K::Caption, "Income - Needs = ", R::None, T10, S::IncomeCaption, I, false},
+    {30, "?TIMEALLSTR", K::Caption, "Time to Pay Debt (all) = ", R::None, T10, S::IncomeCaption, I, false},
+    {31, "?TIMENEEDSSTR", K::Caption, "Time to Pay Debt (needs) = ", R::None, T10, S::IncomeCaption, I,
         false},
-    {32, "?MOV:INCOME", K::Entry, "", R::None, M15, true, S::Plain, I, false},
-    {33, "?INCOMEEXPTOT", K::Value, "", R::INCOMEEXPTOT, M15, true, S::IncomeValue, I, true},
-    {34, "?INCOMENEEDS", K::Value, "", R::INCOMENEEDS, M15, true, S::IncomeValue, I, true},
-    {35, "?TIMEALL", K::Value, "", R::TIMEALL, C10, true, S::IncomeValue, I, true},
-    {36, "?TIMENEEDS", K::Value, "", R::TIMENEEDS, C10, true, S::IncomeValue, I, true},
-    {37, "?DAYS1", K::Caption, " Months", R::None, T10, false, S::IncomeCaption, I, true},
-    {38, "?DAYS2", K::Caption, " Months", R::None, T10, false, S::IncomeCaption, I, true},
-    {39, "?DEBTTITLE", K::Caption, "Debt Section", R::None, T10, false, S::Title, D, false},
-    {40, "?CREDITOR", K::Caption, "Creditor", R::None, T10, false, S::Header, D, false},
-    {41, "?DEBTBALANCE", K::Caption, "Balance", R::None, T10, false, S::Header, D, false},
-    {42, "?DEBTRATE", K::Caption, "Rate", R::None, T10, false, S::Header, D, false},
-    {43, "?DEBTTOTBALANCE", K::Caption, "Total Debt:", R::None, T10, false, S::Header, D, false},
-    {44, "?DEBTTOTRATE", K::Caption, "Monthly Interest Payment:", R::None, T10, false, S::Header, D, false},
-    {45, "?DEBTTOT", K::Value, "", R::DEBTTOT, M17, true, S::Header, D, false},
-    {46, "?MONTHLYDEBT", K::Value, "", R::MONTHLYDEBT, M17, true, S::Header, D, false},
+    {32, "?MOV:INCOME", K::Entry, "", R::None, M15, S::Plain, I, false},
+    {33, "?INCOMEEXPTOT", K::Value, "", R::INCOMEEXPTOT, M15, S::IncomeValue, I, true},
+    {34, "?INCOMENEEDS", K::Value, "", R::INCOMENEEDS, M15, S::IncomeValue, I, true},
+    {35, "?TIMEALL", K::Value, "", R::TIMEALL, C10, S::IncomeValue, I, true},
+    {36, "?TIMENEEDS", K::Value, "", R::TIMENEEDS, C10, S::IncomeValue, I, true},
+    {37, "?DAYS1", K::Caption, " Months", R::None, T10, S::IncomeCaption, I, true},
+    {38, "?DAYS2", K::Caption, " Months", R::None, T10, S::IncomeCaption, I, true},
+    {39, "?DEBTTITLE", K::Caption, "Debt Section", R::None, T10, S::Title, D, false},
+    {40, "?CREDITOR", K::Caption, "Creditor", R::None, T10, S::Header, D, false},
+    {41, "?DEBTBALANCE", K::Caption, "Balance", R::None, T10, S::Header, D, false},
+    {42, "?DEBTRATE", K::Caption, "Rate", R::None, T10, S::Header, D, false},
+    {43, "?DEBTTOTBALANCE", K::Caption, "Total Debt:", R::None, T10, S::Header, D, false},
+    {44, "?DEBTTOTRATE", K::Caption, "Monthly Interest Payment:", R::None, T10, S::Header, D, false},
+    {45, "?DEBTTOT", K::Value, "", R::DEBTTOT, M17, S::Header, D, false},
+    {46, "?MONTHLYDEBT", K::Value, "", R::MONTHLYDEBT, M17, S::Header, D, false},
 };
 
 // Controls 47 to 86: four families of ten, one per debt line 1..10.
@@ -96,6 +94,21 @@ const DebtFamily kDebtFamilies[] = {
 };
 
 // Controls 87 to 176: thirty triples (caption ?FE a, entry ?MOV:E a, need box ?MOV:C b).
+struct ExpenseFamily
+{
+    const char *prefix; // use name without the line name
+    ControlKind kind;
+    Binding binding;
+    Picture picture;
+    bool needLine; // named after the triple's need line b, not its amount line a
+};
+
+const ExpenseFamily kExpenseFamilies[] = {
+    {"?FE", K::Value, Binding::LineCaption, T10, false},
+    {"?MOV:E", K::Entry, Binding::Money, M15, false},
+    {"?MOV:C", K::NeedBox, Binding::Need, T10, true},
+};
+
 constexpr int kTripleAmountLine[30] = {1, 2, 3, 6, 4, 7, 5, 8, 9, 10, 11, 14, 12, 15, 13, 21, 22, 23, 26, 24,
     27, 25, 28, 29, 210, 211, 214, 212, 215, 213};
 constexpr int kTripleNeedLine[30] = {1, 15, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 21, 22, 23, 24, 25,
@@ -118,7 +131,6 @@ std::vector<ControlDef> buildControls()
         c.result = row.result;
         c.binding = row.result != R::None ? Binding::Result : Binding::None;
         c.picture = row.picture;
-        c.hasPicture = row.hasPicture;
         c.style = row.style;
         c.section = row.section;
         c.rightAligned = row.rightAligned;
@@ -137,7 +149,6 @@ std::vector<ControlDef> buildControls()
             c.kind = family.kind;
             c.binding = family.binding;
             c.picture = family.picture;
-            c.hasPicture = true;
             c.style = family.style;
             c.section = Section::Debt;
             c.line = line;
@@ -152,39 +163,21 @@ std::vector<ControlDef> buildControls()
     }
 
     for (int k = 0; k < 30; ++k) {
-        const int a = kTripleAmountLine[k];
-        const int b = kTripleNeedLine[k];
-
-        ControlDef caption;
-        caption.number = 87 + 3 * k;
-        caption.useName = QStringLiteral("?FE%1").arg(a);
-        caption.kind = K::Value;
-        caption.binding = Binding::LineCaption;
-        caption.label = expenseLabelNumber(a);
-        caption.picture = T10;
-        caption.hasPicture = true;
-        controls.push_back(caption);
-
-        ControlDef amount;
-        amount.number = 88 + 3 * k;
-        amount.useName = QStringLiteral("?MOV:E%1").arg(a);
-        amount.kind = K::Entry;
-        amount.binding = Binding::Money;
-        amount.field = QStringLiteral("E%1").arg(a);
-        amount.digits = kExpenseDigits;
-        amount.label = expenseLabelNumber(a);
-        amount.picture = M15;
-        amount.hasPicture = true;
-        controls.push_back(amount);
-
-        ControlDef need;
-        need.number = 89 + 3 * k;
-        need.useName = QStringLiteral("?MOV:C%1").arg(b);
-        need.kind = K::NeedBox;
-        need.binding = Binding::Need;
-        need.field = QStringLiteral("C%1").arg(b);
-        need.label = expenseLabelNumber(b);
-        controls.push_back(need);
+        for (int i = 0; i < 3; ++i) {
+            const ExpenseFamily &family = kExpenseFamilies[i];
+            const int line = family.needLine ? kTripleNeedLine[k] : kTripleAmountLine[k];
+            ControlDef c;
+            c.number = 87 + 3 * k + i;
+            c.useName = QString::fromLatin1(family.prefix) + QString::number(line);
+            c.kind = family.kind;
+            c.binding = family.binding;
+            c.picture = family.picture;
+            c.label = expenseLabelNumber(line);
+            if (family.kind != K::Value)
+                c.field = c.useName.mid(5); // "E21", "C21"
+            c.digits = kExpenseDigits;
+            controls.push_back(c);
+        }
     }
     // Displays and stores on every Tab reach the record through these, not by name.
     for (ControlDef &c : controls)

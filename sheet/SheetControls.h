@@ -62,7 +62,6 @@ struct ControlDef
     int label = 0; // label number 1..40 of a line caption
     int line = 0; // debt line of ?MI..
     Picture picture = Picture::Text10;
-    bool hasPicture = false;
     TextStyle style = TextStyle::Plain;
     Section section = Section::Expense;
     bool rightAligned = false;

@@ -1,19 +1,15 @@
 // Entry fields of the budget sheet: store on leaving, refuse with a visible reason.
 #include "sheet/SheetEntry.h"
 
-#include "sheet/SheetControls.h"
-
 #include <QFocusEvent>
 
 namespace tfx {
 
-SheetEntry::SheetEntry(const ControlDef &control, Store store, Shown shown, QWidget *parent)
+SheetEntry::SheetEntry(Store store, Shown shown, QWidget *parent)
     : QLineEdit(parent)
-    , m_control(control)
     , m_store(std::move(store))
     , m_shown(std::move(shown))
 {
-    setObjectName(control.useName);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 

@@ -7,8 +7,6 @@
 
 namespace tfx {
 
-struct ControlDef;
-
 // A menu or another window taking or giving back the focus is not the user moving between controls.
 inline bool isUserFocus(Qt::FocusReason reason)
 {
@@ -25,9 +23,8 @@ public:
     // `shown` gives the text the field shows now.
     using Shown = std::function<QString()>;
 
-    SheetEntry(const ControlDef &control, Store store, Shown shown, QWidget *parent);
+    SheetEntry(Store store, Shown shown, QWidget *parent);
 
-    const ControlDef &control() const { return m_control; }
     // Shows `text` as the field's current value (what a later change is compared with).
     void showValue(const QString &text);
     // Stores the text if the user changed it; what leaving the entry does.
@@ -41,7 +38,6 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    const ControlDef &m_control;
     Store m_store;
     Shown m_shown;
     QString m_shownText;

@@ -1,5 +1,6 @@
 // The two label editors driven as a person uses them: typing, Reset to Defaults, OK and Cancel, and what
 // reaches the labels, the captions and tfx.ini.
+#include "labels/FixedText.h"
 #include "labels/LabelEditor.h"
 #include "messages/DialogUnits.h"
 
@@ -34,13 +35,6 @@ constexpr Carried kCarriedDefaults[] = {
     {"fieldfont", "ffont", "1"},
     {"fieldfontsize", "ffontsize", "1"},
 };
-
-QString trimmedRight(QString text)
-{
-    while (text.endsWith(QLatin1Char(' ')))
-        text.chop(1);
-    return text;
-}
 
 class EditorTest : public ::testing::Test
 {
@@ -84,6 +78,10 @@ protected:
     {
         return m_settings.read(Labels::sectionName(n), Labels::keyName(n), kUnset, kIni);
     }
+    QString storedSetting(const Carried &c) const
+    {
+        return m_settings.read(QString::fromLatin1(c.section), QString::fromLatin1(c.key), kUnset, kIni);
+    }
     bool iniExists() const { return QFile::exists(m_settings.pathOf(kIni)); }
 
     static void click(LabelEditorDialog &dialog, const char *button)
@@ -112,28 +110,29 @@ TEST_F(EditorTest, OkWithoutChangeStoresAllThirtyDefaultsAndTheFourSettingsOnFir
     ASSERT_FALSE(iniExists());
     runEditor(CUSTOMNAMES, [](LabelEditorDialog &d) { click(d, "?OKBUTTON"); });
     for (int n = 1; n <= 30; ++n)
-        EXPECT_EQ(stored(n), trimmedRight(m_labels.DEF[n])) << n;
+        EXPECT_EQ(stored(n), withoutTrailingBlanks(m_labels.DEF[n])) << n;
     for (int n = 31; n <= 40; ++n)
         EXPECT_EQ(stored(n), kUnset) << n;
     for (const Carried &c : kCarriedDefaults)
-        EXPECT_EQ(m_settings.read(QString::fromLatin1(c.section), QString::fromLatin1(c.key), kUnset, kIni),
-            QString::fromLatin1(c.value));
+        EXPECT_EQ(storedSetting(c), QString::fromLatin1(c.value)) << c.key;
 }
 
 TEST_F(EditorTest, TheFourSettingsGoBackAsLoaded)
 {
-    m_settings.write(QStringLiteral("fieldcurr"), QStringLiteral("fcurr"), QStringLiteral("EUR"), kIni);
-    m_settings.write(QStringLiteral("fielddate"), QStringLiteral("fdate"), QStringLiteral("dmy"), kIni);
+    // The first two edited by hand; the other two are not in the file and go back as their defaults.
+    const Carried expected[] = {
+        {"fieldcurr", "fcurr", "EUR"},
+        {"fielddate", "fdate", "dmy"},
+        {"fieldfont", "ffont", "1"},
+        {"fieldfontsize", "ffontsize", "1"},
+    };
+    for (const Carried &c : {expected[0], expected[1]})
+        m_settings.write(
+            QString::fromLatin1(c.section), QString::fromLatin1(c.key), QString::fromLatin1(c.value), kIni);
     startProgram();
     runEditor(CUSTOMDEBTNAMES, [](LabelEditorDialog &d) { click(d, "?OKBUTTON"); });
-    EXPECT_EQ(m_settings.read(QStringLiteral("fieldcurr"), QStringLiteral("fcurr"), kUnset, kIni),
-        QStringLiteral("EUR"));
-    EXPECT_EQ(m_settings.read(QStringLiteral("fielddate"), QStringLiteral("fdate"), kUnset, kIni),
-        QStringLiteral("dmy"));
-    EXPECT_EQ(m_settings.read(QStringLiteral("fieldfont"), QStringLiteral("ffont"), kUnset, kIni),
-        QStringLiteral("1"));
-    EXPECT_EQ(m_settings.read(QStringLiteral("fieldfontsize"), QStringLiteral("ffontsize"), kUnset, kIni),
-        QStringLiteral("1"));
+    for (const Carried &c : expected)
+        EXPECT_EQ(storedSetting(c), QString::fromLatin1(c.value)) << c.key;
 }
 
 TEST_F(EditorTest, ANewLabelAndCancelIsInForceButNotStored)
@@ -147,7 +146,7 @@ TEST_F(EditorTest, ANewLabelAndCancelIsInForceButNotStored)
     EXPECT_FALSE(iniExists());
 
     startProgram(); // the next start shows the stored label again
-    EXPECT_EQ(trimmedRight(m_labels.FIELD[5]), QStringLiteral("Cable"));
+    EXPECT_EQ(withoutTrailingBlanks(m_labels.FIELD[5]), QStringLiteral("Cable"));
 }
 
 TEST_F(EditorTest, CancelUndoesNothingTypedEarlier)
@@ -161,9 +160,9 @@ TEST_F(EditorTest, CancelUndoesNothingTypedEarlier)
         retype(d, 8, QStringLiteral("Fibre"));
         click(d, "?CANCELBUTTON");
     });
-    EXPECT_EQ(trimmedRight(m_labels.FIELD[3]), QStringLiteral("Power"));
-    EXPECT_EQ(trimmedRight(m_labels.FIELD[7]), QStringLiteral("Cell"));
-    EXPECT_EQ(trimmedRight(m_labels.FIELD[8]), QStringLiteral("Fibre"));
+    EXPECT_EQ(withoutTrailingBlanks(m_labels.FIELD[3]), QStringLiteral("Power"));
+    EXPECT_EQ(withoutTrailingBlanks(m_labels.FIELD[7]), QStringLiteral("Cell"));
+    EXPECT_EQ(withoutTrailingBlanks(m_labels.FIELD[8]), QStringLiteral("Fibre"));
     EXPECT_EQ(stored(7), kUnset);
     EXPECT_EQ(stored(3), QStringLiteral("Power"));
 }
@@ -198,9 +197,9 @@ TEST_F(EditorTest, ResetThenOkStoresTheDefaults)
         click(d, "?OKBUTTON");
     });
     for (int n = 1; n <= 30; ++n)
-        EXPECT_EQ(stored(n), trimmedRight(m_labels.DEF[n])) << n;
+        EXPECT_EQ(stored(n), withoutTrailingBlanks(m_labels.DEF[n])) << n;
     EXPECT_EQ(stored(33), QStringLiteral("Chase")); // a debt label is not this editor's
-    EXPECT_EQ(trimmedRight(m_labels.FIELD[33]), QStringLiteral("Chase"));
+    EXPECT_EQ(withoutTrailingBlanks(m_labels.FIELD[33]), QStringLiteral("Chase"));
 }
 
 TEST_F(EditorTest, AClearedLabelIsStoredEmptyShownAsAColonAndDefaultAgainAtTheNextStart)
@@ -212,7 +211,7 @@ TEST_F(EditorTest, AClearedLabelIsStoredEmptyShownAsAColonAndDefaultAgainAtTheNe
     EXPECT_EQ(stored(12), QString());
     EXPECT_EQ(m_labels.caption[12], QStringLiteral(":").leftJustified(20));
     startProgram();
-    EXPECT_EQ(trimmedRight(m_labels.FIELD[12]), QStringLiteral("Car Ins."));
+    EXPECT_EQ(withoutTrailingBlanks(m_labels.FIELD[12]), QStringLiteral("Car Ins."));
     EXPECT_EQ(m_labels.caption[12], QStringLiteral("Car Ins.:").leftJustified(20));
 }
 
@@ -272,9 +271,9 @@ TEST_F(EditorTest, TheDebtEditorStoresOnlyLabels31To40)
         EXPECT_EQ(stored(n), kUnset) << n;
     EXPECT_EQ(stored(40), QStringLiteral("House"));
     for (int n = 31; n <= 39; ++n)
-        EXPECT_EQ(stored(n), trimmedRight(m_labels.DEF[n])) << n;
+        EXPECT_EQ(stored(n), withoutTrailingBlanks(m_labels.DEF[n])) << n;
     EXPECT_EQ(m_labels.caption[40], QStringLiteral("House:").leftJustified(20));
-    EXPECT_EQ(trimmedRight(m_labels.FIELD[5]), QStringLiteral("Streaming"));
+    EXPECT_EQ(withoutTrailingBlanks(m_labels.FIELD[5]), QStringLiteral("Streaming"));
 }
 
 TEST_F(EditorTest, DebtResetShowsTheDebtDefaults)
@@ -344,7 +343,7 @@ TEST_P(EditorWindow, ShowsItsTextsRowsAndFocusAsDefined)
                 // The default beside it: read-only text on the same row.
                 auto *shown = d.findChild<QLabel *>(QStringLiteral("?DEF%1").arg(n));
                 ASSERT_NE(shown, nullptr) << n;
-                EXPECT_EQ(shown->text(), trimmedRight(m_labels.DEF[n]).left(9));
+                EXPECT_EQ(shown->text(), withoutTrailingBlanks(m_labels.DEF[n]).left(9));
                 EXPECT_EQ(shown->geometry().center().y(), entry->geometry().center().y());
                 EXPECT_LT(shown->geometry().right(), entry->x());
             }
@@ -384,7 +383,7 @@ TEST_F(EditorTest, EscapeActsAsCancel)
         retype(d, 2, QStringLiteral("Lease"));
         QTest::keyClick(d.entry(2), Qt::Key_Escape);
     });
-    EXPECT_EQ(trimmedRight(m_labels.FIELD[2]), QStringLiteral("Lease"));
+    EXPECT_EQ(withoutTrailingBlanks(m_labels.FIELD[2]), QStringLiteral("Lease"));
     EXPECT_FALSE(iniExists());
 }
 

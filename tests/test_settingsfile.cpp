@@ -7,12 +7,10 @@
 #include <QTemporaryDir>
 
 #include "support/QtPrinters.h"
+#include "support/ReadOnlyDirectory.h"
+#include "support/StoredRecords.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-
-#include <unistd.h>
 
 using namespace tfx;
 
@@ -34,11 +32,7 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
-    QByteArray contents() const
-    {
-        QFile f(iniPath());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray contents() const { return test::fileBytes(iniPath()); }
     QString get(const char *section, const char *key) const
     {
         return m_settings.read(
@@ -233,32 +227,22 @@ TEST_F(SettingsFileTest, OversizedFileGivesDefaultsAndIsLeftAlone)
 }
 
 // The file itself stays writable: only the directory forbids the atomic replacement, and the write
-// must not fall back to rewriting the file in place. The superuser ignores permissions, so the
-// write runs in a child process as "nobody" then.
+// must not fall back to rewriting the file in place.
 TEST_F(SettingsFileTest, UnwritableDirectoryLeavesTheFileIntact)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     put("[field1]\nf1=Rent\n");
-    const auto all = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther
-        | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
-    const auto rw = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-        | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
-    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), all | QFileDevice::WriteOwner));
-    ASSERT_TRUE(QFile::setPermissions(iniPath(), rw));
-    ASSERT_TRUE(QFile::setPermissions(m_settings.directory(), all));
+    {
+        const test::ReadOnlyDirectory locked(m_settings.directory());
+        ASSERT_TRUE(locked.isEffective());
+        QFile file(iniPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << "the file itself must stay writable";
+        file.close();
 
-    EXPECT_EXIT(
-        {
-            if (geteuid() == 0 && setuid(65534) != 0)
-                std::_Exit(3);
-            m_settings.write("field1", "f1", "Lease", kIni); // fails, reports nothing
-            m_settings.write("field2", "f2", "Phone", kIni);
-            const bool intact = contents() == "[field1]\nf1=Rent\n" && get("field1", "f1") == "Rent";
-            std::_Exit(intact ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "");
-
-    QFile::setPermissions(m_settings.directory(), all | QFileDevice::WriteOwner);
+        m_settings.write("field1", "f1", "Lease", kIni); // fails, reports nothing
+        m_settings.write("field2", "f2", "Phone", kIni);
+        EXPECT_EQ(contents(), "[field1]\nf1=Rent\n");
+        EXPECT_EQ(get("field1", "f1"), "Rent");
+    }
     EXPECT_EQ(contents(), "[field1]\nf1=Rent\n");
     EXPECT_EQ(QDir(m_settings.directory()).entryList(QDir::Files | QDir::Hidden), QStringList {"tfx.ini"})
         << "no temporary file is left behind";
