@@ -324,7 +324,7 @@ TEST(DialogUnits, FromTheFontAndTheWidthCheck)
     EXPECT_EQ(odd.x(2), 4); // 3.5 rounds up
     EXPECT_EQ(odd.y(9), 17); // 16.875
 
-    QFont font = sheetWindowFont();
+    QFont font = windowFont();
     const DialogUnits fromFont(font);
     const QFontMetrics metrics(font);
     const int letters
