@@ -27,8 +27,8 @@ SheetHooks programHooks(BudgetSheet &sheet, const ProgramOptions &options)
     hooks.customNames = [&sheet, window] { CUSTOMNAMES(sheet.state().labels, sheet.settings(), window); };
     hooks.customDebtNames
         = [&sheet, window] { CUSTOMDEBTNAMES(sheet.state().labels, sheet.settings(), window); };
-    hooks.helpContents = [window] { showHelpContents(window); };
-    hooks.helpSearch = [window] { showHelpSearch(window); };
+    hooks.helpContents = [window] { showHelpContents(*window); };
+    hooks.helpSearch = [window] { showHelpSearch(*window); };
     hooks.report = [&sheet] {
         // TFXREPORT works on the document file itself; a sheet without one has nothing to report.
         if (DocumentCommands *documents = sheet.documentCommands()) {

@@ -14,9 +14,7 @@
 namespace tfx {
 
 AboutDialog::AboutDialog(UserInterface &ui, QWidget *parent)
-    : QDialog(parent,
-        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-            | Qt::WindowCloseButtonHint)
+    : QDialog(parent, kSystemMenuDialog)
     , m_ui(ui)
 {
     setObjectName(QStringLiteral("AboutBox"));

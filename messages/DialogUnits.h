@@ -1,5 +1,5 @@
-// What the window definitions are measured in: dialog units of the window font, the fonts, text colours and
-// texts.
+// What the window definitions are measured in: dialog units of the window font, the fonts, text colours,
+// texts and the small dialogs' frame.
 #pragma once
 
 #include <QColor>
@@ -45,9 +45,15 @@ private:
     int m_height;
 };
 
+// The frame of the about box and the first-use notice: a title bar and a system menu whose only
+// button closes the window.
+inline constexpr Qt::WindowFlags kSystemMenuDialog = Qt::Dialog | Qt::CustomizeWindowHint
+    | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
 // The font the windows are defined in: "MS Sans Serif", 8 points unless a window says otherwise.
 QFont windowFont(int points = 8);
-// The face of the large headings; the definitions ask for Arial, which the desktop may substitute.
+// The face of the large headings: Arial, as the definitions' "Ariel" names no common font; the desktop
+// may substitute it.
 QFont headingFont(int points, bool bold, bool italic);
 // Gives a text or a button's caption its own colour.
 void setTextColour(QWidget *widget, const QColor &colour);

@@ -184,26 +184,21 @@ void HelpWindow::reportMissingFile(const QStringList &candidates)
 
 namespace {
 
-HelpWindow *helpWindowOf(QWidget *sheet)
+HelpWindow *helpWindowOf(QWidget &sheet)
 {
-    if (sheet) {
-        if (auto *existing = sheet->findChild<HelpWindow *>(QString(), Qt::FindDirectChildrenOnly))
-            return existing;
-    }
-    auto *window = new HelpWindow(helpFileCandidates(), sheet);
-    if (!sheet)
-        window->setAttribute(Qt::WA_DeleteOnClose);
-    return window;
+    if (auto *existing = sheet.findChild<HelpWindow *>(QString(), Qt::FindDirectChildrenOnly))
+        return existing;
+    return new HelpWindow(helpFileCandidates(), &sheet);
 }
 
 } // namespace
 
-void showHelpContents(QWidget *sheet)
+void showHelpContents(QWidget &sheet)
 {
     helpWindowOf(sheet)->showContents();
 }
 
-void showHelpSearch(QWidget *sheet)
+void showHelpSearch(QWidget &sheet)
 {
     helpWindowOf(sheet)->showSearch();
 }

@@ -44,7 +44,7 @@ private:
 };
 
 // The help commands of the sheet: one help window per sheet, kept as the sheet's child and reused.
-void showHelpContents(QWidget *sheet);
-void showHelpSearch(QWidget *sheet);
+void showHelpContents(QWidget &sheet);
+void showHelpSearch(QWidget &sheet);
 
 } // namespace tfx

@@ -35,9 +35,7 @@ constexpr NoticeLine kNoticeLines[] = {
 } // namespace
 
 NewFileNotice::NewFileNotice(QWidget *parent)
-    : QDialog(parent,
-        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-            | Qt::WindowCloseButtonHint)
+    : QDialog(parent, kSystemMenuDialog)
 {
     setObjectName(QStringLiteral("NEWFILEOPENED"));
     setWindowTitle(QStringLiteral("New File Opened"));

@@ -2,8 +2,6 @@
 #include "messages/StandardWarning.h"
 #include "labels/FixedText.h"
 
-#include <QDebug>
-
 #include <array>
 
 namespace tfx {

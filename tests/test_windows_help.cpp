@@ -180,8 +180,8 @@ TEST(HelpWindow, AMissingHelpFileIsReportedWithThePlacesSearched)
 TEST(HelpWindow, TheSheetKeepsOneHelpWindow)
 {
     QWidget sheet;
-    showHelpContents(&sheet);
-    showHelpSearch(&sheet);
+    showHelpContents(sheet);
+    showHelpSearch(sheet);
     const auto windows = sheet.findChildren<HelpWindow *>();
     ASSERT_EQ(windows.size(), 1);
     EXPECT_TRUE(windows.front()->isVisible());

@@ -23,7 +23,7 @@ public:
 
     // Queues `action` for the next modal widget shown after the previous one; actions may queue more.
     void onNextModal(Action action);
-    // Clicks the button of `box` (a QMessageBox or QDialogButtonBox owner) whose text is `text`,
+    // Clicks the visible button of `dialog` (a message box or any dialog) whose text is `text`,
     // ignoring "&" accelerators; fails the test when there is none.
     static void clickButton(QWidget *dialog, const QString &text);
 
