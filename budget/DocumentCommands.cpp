@@ -1,8 +1,8 @@
 // Everything done with the document file: start-up choice, open, save, New, Open, Save As, CHECKOPEN.
 #include "budget/DocumentCommands.h"
-#include "labels/FixedText.h"
 
 #include "budget/Recalculation.h"
+#include "labels/FixedText.h"
 #include "messages/StandardWarning.h"
 
 #include <QDateTime>
@@ -159,12 +159,12 @@ void DocumentCommands::closeDocument()
     m_store.close();
 }
 
-bool DocumentCommands::CREATEFILE(std::optional<AccessMode> OVERRIDEOPENMODE, AccessMode OPENMODE)
+bool DocumentCommands::CREATEFILE(AccessMode OPENMODE)
 {
     m_store.create(m_state.LEDGERBOOKFILE);
     if (m_store.errorCode() != NoError)
         STANDARDWARNING(m_ui, m_store, 4, withoutTrailingBlanks(m_store.name()));
-    m_store.open(m_state.LEDGERBOOKFILE, OVERRIDEOPENMODE.value_or(OPENMODE));
+    m_store.open(m_state.LEDGERBOOKFILE, OPENMODE);
     if (m_store.errorCode() == NoError)
         return true;
     STANDARDWARNING(m_ui, m_store, 5, withoutTrailingBlanks(m_store.name()));
@@ -187,7 +187,7 @@ void DocumentCommands::CHECKOPEN(
         return;
     case FileNotFound:
         if (OVERRIDECREATE == 1) {
-            if (CREATEFILE(OVERRIDEOPENMODE, OPENMODE))
+            if (CREATEFILE(OPENMODE))
                 return;
         } else if (OVERRIDECREATE.has_value()) {
             STANDARDWARNING(m_ui, m_store, 4, name);

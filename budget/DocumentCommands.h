@@ -36,8 +36,9 @@ public:
     int &LEDGERBOOKUSED() { return m_used; }
 
 private:
-    // CHECKOPEN's routine; true when the created file opened (CHECKOPEN then returns at once).
-    bool CREATEFILE(std::optional<AccessMode> OVERRIDEOPENMODE, AccessMode OPENMODE);
+    // CHECKOPEN's routine, opening in CHECKOPEN's OPENMODE; true when the created file opened
+    // (CHECKOPEN then returns at once).
+    bool CREATEFILE(AccessMode OPENMODE);
     // Create, open, clear and stamp the record, add it, close: a new document at LEDGERBOOKFILE.
     void createDocument();
     void checkError(const QString &caption);

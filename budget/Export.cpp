@@ -4,6 +4,7 @@
 #include "budget/Calculations.h"
 #include "budget/Pictures.h"
 #include "budget/RecordStore.h"
+#include "labels/FixedText.h"
 #include "labels/SettingsFile.h"
 
 #include <QStringList>
@@ -42,25 +43,28 @@ QByteArray percentText(Money rate)
     return decimalText(rate.cents(), 4, 2);
 }
 
+// Escaped as text and encoded once at the end: a character beyond 16 bits is two QChars, and
+// only the whole text turns them into its one UTF-8 sequence.
 QByteArray jsonString(const QString &text)
 {
-    QByteArray out = "\"";
+    QString out = QStringLiteral("\"");
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u == '"' || u == '\\') {
-            out += '\\';
-            out += char(u);
+            out += QLatin1Char('\\');
+            out += c;
         } else if (u == '\n') {
-            out += "\\n";
+            out += QStringLiteral("\\n");
         } else if (u == '\t') {
-            out += "\\t";
+            out += QStringLiteral("\\t");
         } else if (u < 0x20) {
-            out += "\\u" + QByteArray::number(u, 16).rightJustified(4, '0');
+            out += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0'));
         } else {
-            out += QString(c).toUtf8();
+            out += c;
         }
     }
-    return out + '"';
+    out += QLatin1Char('"');
+    return out.toUtf8();
 }
 
 // A text cell; one that a spreadsheet would take for a formula is kept as text by a leading quote.
@@ -78,10 +82,7 @@ QByteArray csvText(const QString &text)
 // A label without the blanks that fill it out to its width.
 QString label(const Labels &labels, int n)
 {
-    QString text = labels.FIELD[std::size_t(n)];
-    while (text.endsWith(QLatin1Char(' ')))
-        text.chop(1);
-    return text;
+    return withoutTrailingBlanks(labels.FIELD[std::size_t(n)]);
 }
 
 // One computed figure: its exact value and the text its sheet control shows.

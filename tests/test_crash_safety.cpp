@@ -114,17 +114,10 @@ TEST(CrashSafety, KilledSavesLeaveTheLastOrTheNewRecord)
     const QString document = dir.filePath(QStringLiteral("budget.tfx"));
     {
         // A document whose catalogue text must survive every save byte for byte.
-        RecordStore store;
-        store.create(document);
-        ASSERT_EQ(store.errorCode(), 0);
-        store.open(document);
-        ASSERT_EQ(store.errorCode(), 0);
         BudgetRecord record;
         record.setString("CAST", QByteArray("kept through every save"));
         ASSERT_TRUE(record.setExpense(Column::Left, 1, Money::fromCents(120000)));
-        store.add(record);
-        ASSERT_EQ(store.errorCode(), 0);
-        store.close();
+        test::writeDocument(document, {record});
     }
 
     const test::StoredRecords first = readDocument(document);

@@ -111,6 +111,13 @@ protected:
         DISPLAYSELECTION(m_state, m_sheet);
         m_commands.SAVERECORD();
     }
+    // The document holds one record, and it is the one saved after typeAndSave(units).
+    static void expectTheOnlyRecordTyped(const QString &file, int units)
+    {
+        const auto records = recordsIn(file);
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0].expense(Column::Left, 1), Money::fromUnits(units));
+    }
     QStringList boxCaptions() const
     {
         QStringList captions;
@@ -358,8 +365,7 @@ TEST_F(DocumentsTest, SaveAsCopiesAndFurtherSavesChangeOnlyTheNewFile)
     typeAndSave(12);
     typeAndSave(13);
     EXPECT_EQ(fileBytes(file), original);
-    EXPECT_EQ(recordsIn(target).at(0).expense(Column::Left, 1), Money::fromUnits(13));
-    EXPECT_EQ(recordsIn(target).size(), 1u);
+    expectTheOnlyRecordTyped(target, 13);
 }
 
 TEST_F(DocumentsTest, OpenSwitchesDocumentsAndAFailedOpenKeepsThePreviousValues)
@@ -453,8 +459,7 @@ TEST_F(DocumentsTest, AMissingRememberedDocumentIsCreatedByTheReportsCheckopen)
     m_commands.OPENLEDGERBOOK();
     typeAndSave(4);
     EXPECT_EQ(m_ui.boxes().size(), 1u);
-    ASSERT_EQ(recordsIn(file).size(), 1u);
-    EXPECT_EQ(recordsIn(file)[0].expense(Column::Left, 1), Money::fromUnits(4));
+    expectTheOnlyRecordTyped(file, 4);
 }
 
 // A second copy of the program on the same document: its open fails quietly, its saves fail loudly,
@@ -534,13 +539,12 @@ TEST_F(DocumentsTest, AFailedAddOfASaveKeepsTheLastGoodRecordAndTheProgramGoesOn
     // The next save works as if nothing had happened: still exactly one record.
     typeAndSave(22);
     EXPECT_EQ(m_ui.boxes().size(), 1u);
-    ASSERT_EQ(recordsIn(file).size(), 1u);
-    EXPECT_EQ(recordsIn(file)[0].expense(Column::Left, 1), Money::fromUnits(22));
+    expectTheOnlyRecordTyped(file, 22);
 }
 
 TEST_F(DocumentsTest, SaveAsGoesOnWhenTheCloseFails)
 {
-    const QString file = startWith({budget(1)});
+    startWith({budget(1)});
     const QString target = path(QStringLiteral("b.tfx"));
     m_commands.LEDGERBOOK().injectFault(StoreFault::Close);
     m_ui.confirmNextFileDialog(target);
@@ -576,7 +580,7 @@ TEST_F(DocumentsTest, SaveAsIntoAReadOnlyDirectorySwitchesToTheTargetAnyway)
 
 TEST_F(DocumentsTest, CheckopenOnTheOpenDocumentDoesNothing)
 {
-    const QString file = startWith({budget(1)});
+    startWith({budget(1)});
     m_commands.CHECKOPEN(1);
     EXPECT_EQ(m_commands.LEDGERBOOK().errorCode(), FileAlreadyOpen);
     EXPECT_TRUE(m_ui.boxes().empty());
@@ -613,6 +617,7 @@ TEST_F(DocumentsTest, CheckopenWarningsEndTheProgram)
             },
             1, {QStringLiteral("File Access Error")}, "Disk Error"},
     };
+    // While it lives, file modes bind root too: the write-protected case needs that.
     test::ReadOnlyDirectory noOverride(path(QStringLiteral("unused")));
     ASSERT_TRUE(noOverride.isEffective());
     for (const Case &c : cases) {

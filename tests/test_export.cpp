@@ -23,6 +23,9 @@ namespace {
 
 using test::fileBytes;
 
+// A label with an accent and a character outside the 16-bit range (two UTF-16 code units).
+const QString kBeyondLatin1 = QStringLiteral("Caf\u00e9 \U0001F3E0");
+
 class ExportTest : public ::testing::Test
 {
 protected:
@@ -41,6 +44,8 @@ protected:
             QStringLiteral("tfx.ini"));
         settings.write(QStringLiteral("field31"), QStringLiteral("f31"), QStringLiteral("Visa"),
             QStringLiteral("tfx.ini"));
+        settings.write(
+            QStringLiteral("field3"), QStringLiteral("f3"), kBeyondLatin1, QStringLiteral("tfx.ini"));
     }
 
     QTemporaryDir m_dir;
@@ -69,6 +74,7 @@ TEST_F(ExportTest, TheWorkedExampleAsJson)
     EXPECT_EQ(first.value(QStringLiteral("need")).toBool(), true);
     EXPECT_EQ(expenses[1].toObject().value(QStringLiteral("field")).toString(), QStringLiteral("E2"));
     EXPECT_EQ(expenses[1].toObject().value(QStringLiteral("need")).toBool(), false);
+    EXPECT_EQ(expenses[2].toObject().value(QStringLiteral("label")).toString(), kBeyondLatin1);
     const QJsonObject right1 = expenses[15].toObject();
     EXPECT_EQ(right1.value(QStringLiteral("field")).toString(), QStringLiteral("E21"));
     EXPECT_EQ(right1.value(QStringLiteral("column")).toString(), QStringLiteral("right"));
@@ -123,6 +129,7 @@ TEST_F(ExportTest, TheWorkedExampleAsCsv)
     EXPECT_EQ(rows[1], "income,INCOME,Monthly Income,3000,,,\r");
     EXPECT_EQ(rows[2], "expense,E1,\"A,\"\"b\"\"\",1200.00,need,,\r");
     EXPECT_EQ(rows[3], "expense,E2,'=SUM(A1),450.50,want,,\r") << "a label is never a formula";
+    EXPECT_TRUE(rows[4].startsWith("expense,E3," + kBeyondLatin1.toUtf8() + ',')) << rows[4].toStdString();
     EXPECT_EQ(rows[17], "expense,E21,Grocery,89.99,need,,\r");
     EXPECT_EQ(rows[32], "debt,DT1,Visa,5000.00,,18.00,75.00\r");
     EXPECT_EQ(rows[33].left(23), "debt,DT2,Car 2,1234.56,");

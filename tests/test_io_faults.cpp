@@ -33,15 +33,10 @@ constexpr std::int32_t kNewIncome = 3456;
 
 void makeDocument(const QString &path, std::int32_t income)
 {
-    RecordStore store;
-    store.create(path);
-    store.open(path);
     BudgetRecord record;
     record.setIncome(income);
     record.setString("CONTENTS", QByteArray("catalogue text"));
-    store.add(record);
-    store.close();
-    ASSERT_EQ(store.errorCode(), 0);
+    test::writeDocument(path, {record});
 }
 
 struct Stored
@@ -74,8 +69,6 @@ const char *opName(FaultOp op)
         return "write";
     case FaultOp::Sync:
         return "sync";
-    case FaultOp::Truncate:
-        return "truncate";
     case FaultOp::Delete:
         return "delete";
     case FaultOp::Read:

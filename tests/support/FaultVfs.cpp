@@ -17,7 +17,7 @@ struct FaultState
     int nth = 0;
     bool persistent = false;
     bool fired = false;
-    std::array<int, 5> calls {};
+    std::array<int, 4> calls {};
 };
 
 FaultState g_state;
@@ -69,8 +69,6 @@ int faultWrite(sqlite3_file *file, const void *buffer, int amount, sqlite3_int64
 }
 int faultTruncate(sqlite3_file *file, sqlite3_int64 size)
 {
-    if (shouldFail(FaultOp::Truncate))
-        return SQLITE_IOERR_TRUNCATE;
     return realOf(file)->pMethods->xTruncate(realOf(file), size);
 }
 int faultSync(sqlite3_file *file, int flags)

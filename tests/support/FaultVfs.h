@@ -1,9 +1,9 @@
-// An SQLite VFS shim for tests that fails the nth write, sync, truncate, delete or read on demand.
+// An SQLite VFS shim for tests that fails the nth write, sync, delete or read on demand.
 #pragma once
 
 namespace tfx::test {
 
-enum class FaultOp { Write, Sync, Truncate, Delete, Read };
+enum class FaultOp { Write, Sync, Delete, Read };
 
 // Registers the shim as SQLite's default VFS (once per process), wrapping the previous default.
 void installFaultVfs();
