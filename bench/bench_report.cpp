@@ -7,6 +7,7 @@
 #include "report/PagePrinter.h"
 #include "report/ReportEngine.h"
 #include "report/ReportPreview.h"
+#include "support/NoSheet.h"
 #include "support/SyntheticPages.h"
 #include "support/WorkedExample.h"
 
@@ -23,12 +24,6 @@
 using namespace tfx;
 
 namespace {
-
-struct NoSheet : SheetDisplay
-{
-    void setTitle(const QString &) override { }
-    void redisplay() override { }
-};
 
 // Answers every box with its default; the benchmark never reaches one.
 struct SilentUserInterface : UserInterface
@@ -51,7 +46,7 @@ void BM_ReportStartToPreviewShown(benchmark::State &state)
     ProgramState program;
     SilentUserInterface ui;
     SettingsFile settings(dir.path());
-    NoSheet sheet;
+    test::NoSheet sheet;
     DocumentCommands documents(program, ui, settings, sheet);
     program.LEDGERBOOKFILE = dir.filePath(QStringLiteral("bench.tfx"));
     documents.LEDGERBOOK().create(program.LEDGERBOOKFILE);

@@ -1,6 +1,7 @@
 // One SAVERECORD against raw SQLite doing the same transaction and a raw 14 KB write + fdatasync.
 #include "budget/DocumentCommands.h"
 #include "budget/Recalculation.h"
+#include "support/NoSheet.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -39,13 +40,6 @@ public:
     }
     void beep() override { }
     void openUrl(const QString &) override { }
-};
-
-class NullSheet : public SheetDisplay
-{
-public:
-    void setTitle(const QString &) override { }
-    void redisplay() override { }
 };
 
 // Per-iteration wall-clock samples of each benchmark, for the medians, p99 and ratios at the end.
@@ -100,7 +94,7 @@ struct OurSave
     QTemporaryDir dir;
     ProgramState program;
     NullUserInterface ui;
-    NullSheet sheet;
+    test::NoSheet sheet;
     SettingsFile settings {dir.path()};
     DocumentCommands commands {program, ui, settings, sheet};
     int units = 0;

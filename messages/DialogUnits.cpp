@@ -2,7 +2,9 @@
 #include "messages/DialogUnits.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -101,6 +103,15 @@ QLabel *placeText(QWidget *parent, const char *name, const QString &content, con
     label->adjustSize();
     label->move(at);
     return label;
+}
+
+void centreOnScreen(QWidget &window)
+{
+    if (const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen()) {
+        QRect frame = window.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window.move(frame.topLeft());
+    }
 }
 
 } // namespace tfx

@@ -1,5 +1,5 @@
 // What the window definitions are measured in: dialog units of the window font, the fonts, text colours,
-// texts and the small dialogs' frame.
+// texts, the small dialogs' frame and where a small window stands.
 #pragma once
 
 #include <QColor>
@@ -60,5 +60,7 @@ void setTextColour(QWidget *widget, const QColor &colour);
 // A text of `font` sized to its content with its top left at `at` (pixels); `name`, when given, is its
 // object name.
 QLabel *placeText(QWidget *parent, const char *name, const QString &content, const QFont &font, QPoint at);
+// Moves a window so that it stands in the middle of its screen's free area.
+void centreOnScreen(QWidget &window);
 
 } // namespace tfx

@@ -4,11 +4,9 @@
 #include "messages/DialogUnits.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 
 namespace tfx {
 
@@ -64,11 +62,7 @@ SplashWindow::SplashWindow(std::chrono::milliseconds delay, QWidget *parent)
 void SplashWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame = geometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(*this);
     if (!m_timer.isActive())
         m_timer.start();
 }

@@ -25,7 +25,6 @@ void BudgetReport::TFXREPORT()
     m_state.GLOBALREQUEST = 0;
     m_state.GLOBALRESPONSE = 0;
     m_lastPrint = PagePrinter::Outcome::NotPrinted;
-    m_pagesPreviewed = 0;
     m_timerSlices = 0;
     FILESOPENED = false;
 
@@ -54,8 +53,7 @@ void BudgetReport::TFXREPORT()
     QObject::connect(&window, &ProgressWindow::cancelAccepted, &window, [this] { cancelAccepted(); });
     m_documents.LEDGERBOOK().send(QStringLiteral("QUICKSCAN=on"));
 
-    // 5.
-    window.setWindowModality(Qt::ApplicationModal);
+    // 5. Application modal, as exec() makes a window that has no modality of its own.
     window.exec();
     window.stopTimer();
     PROGRESSWINDOW = nullptr;
@@ -175,7 +173,6 @@ void BudgetReport::VALIDATERECORD()
 void BudgetReport::REPORTPREVIEW()
 {
     ReportPreview preview(PRINTPREVIEWQUEUE, m_images, m_parent);
-    m_pagesPreviewed = static_cast<int>(PRINTPREVIEWQUEUE.size());
     preview.openWindow();
     if (previewOpened)
         previewOpened(preview);

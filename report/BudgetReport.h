@@ -34,7 +34,6 @@ public:
     // Where pages go when the user chooses Print; tests point its printer lookup elsewhere.
     PagePrinter &printer() { return m_printer; }
     PagePrinter::Outcome lastPrint() const { return m_lastPrint; }
-    int pagesPreviewed() const { return m_pagesPreviewed; }
     // Timer events that printed bands during the last run.
     int timerSlices() const { return m_timerSlices; }
 
@@ -62,7 +61,6 @@ private:
     QWidget *m_parent;
     PagePrinter m_printer;
     PagePrinter::Outcome m_lastPrint = PagePrinter::Outcome::NotPrinted;
-    int m_pagesPreviewed = 0;
     int m_timerSlices = 0;
 
     // Procedure state, local to one call.

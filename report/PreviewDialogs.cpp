@@ -5,10 +5,8 @@
 
 #include <QEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QSpinBox>
 #include <QStatusBar>
 
@@ -17,15 +15,6 @@
 namespace tfx {
 
 namespace {
-
-void centreOnScreen(QWidget &window)
-{
-    if (const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen()) {
-        QRect frame = window.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window.move(frame.topLeft());
-    }
-}
 
 // The range limits the digits too: 5 for a page number, 2 for a grid size.
 QSpinBox *spinBox(QWidget *parent, const char *useName, int maximum)

@@ -3,11 +3,9 @@
 
 #include "messages/DialogUnits.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 
 namespace tfx {
 
@@ -47,11 +45,7 @@ ProgressWindow::ProgressWindow(QWidget *parent)
     m_timer.setInterval(10);
     connect(&m_timer, &QTimer::timeout, this, &ProgressWindow::timerTick);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(0, 0), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(*this);
 }
 
 void ProgressWindow::startTimer()

@@ -1,5 +1,6 @@
 #!/bin/bash
-# Builds and runs every test twice: a normal build, then one under AddressSanitizer and UBSan.
+# Builds and runs every test twice, a normal build and one under AddressSanitizer and UBSan, then fuzzes
+# the record, settings and document readers for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh

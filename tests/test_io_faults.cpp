@@ -4,6 +4,7 @@
 #include "budget/Recalculation.h"
 #include "labels/SettingsFile.h"
 #include "support/FaultVfs.h"
+#include "support/NoSheet.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/StoredRecords.h"
 
@@ -20,13 +21,6 @@ using namespace tfx;
 using test::FaultOp;
 
 namespace {
-
-class NoSheet : public SheetDisplay
-{
-public:
-    void setTitle(const QString &) override { }
-    void redisplay() override { }
-};
 
 constexpr std::int32_t kGoodIncome = 2100;
 constexpr std::int32_t kNewIncome = 3456;
@@ -126,7 +120,7 @@ struct DocumentSheet
     ProgramState state;
     ScriptedUserInterface ui;
     SettingsFile settings;
-    NoSheet sheet;
+    test::NoSheet sheet;
     DocumentCommands documents {state, ui, settings, sheet};
 };
 

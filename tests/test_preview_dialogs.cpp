@@ -2,7 +2,10 @@
 #include "report/PreviewDialogs.h"
 
 #include "support/ModalDriver.h"
+#include "support/QtPrinters.h"
 
+#include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTest>
 
@@ -45,18 +48,26 @@ TEST(JumpToPage, SevenPagesFromPageThree)
         // The spin box refuses a page beyond the last; what stays is within 1 .. 7.
         {"beyond the last", "9", [](QWidget *d) { ModalDriver::clickButton(d, QStringLiteral("OK")); }, 3},
     };
+    // An owner in the top left corner: the dialog stands in the middle of the screen, not over its owner.
+    QWidget owner;
+    owner.setGeometry(0, 0, 200, 150);
+    owner.show();
     for (const Way &way : ways) {
         ModalDriver driver;
         int startedAt = 0, maximum = 0;
         driver.onNextModal([&](QWidget *dialog) {
             EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Jump to a Report Page"));
+            // Give or take the frame added once it is shown.
+            const QPoint offset
+                = dialog->frameGeometry().center() - dialog->screen()->availableGeometry().center();
+            EXPECT_LE(offset.manhattanLength(), 4) << way.name << ": " << offset.x() << ", " << offset.y();
             QSpinBox *page = spin(dialog, "?JUMPPAGE");
             startedAt = page->value();
             maximum = page->maximum();
             type(page, QString::fromLatin1(way.typed));
             way.leave(dialog);
         });
-        EXPECT_EQ(PREVIEW::JUMPTOPAGE(3, 7), way.answer) << way.name;
+        EXPECT_EQ(PREVIEW::JUMPTOPAGE(3, 7, &owner), way.answer) << way.name;
         EXPECT_EQ(startedAt, 3) << way.name;
         EXPECT_EQ(maximum, 7) << way.name;
     }
@@ -86,6 +97,11 @@ TEST(SelectDisplay, HasNoCancelAndKeepsWhatWasAcceptedWhenClosed)
     int across = 1, down = 1;
     ModalDriver driver;
     driver.onNextModal([&](QWidget *dialog) {
+        // OK is its only button.
+        QStringList buttons;
+        for (const QPushButton *button : dialog->findChildren<QPushButton *>())
+            buttons.push_back(button->text());
+        EXPECT_EQ(buttons, QStringList {QStringLiteral("OK")});
         QSpinBox *downBox = spin(dialog, "?INPUT:PAGESDOWN");
         downBox->stepUp(); // accepted by the arrows
         EXPECT_EQ(spin(dialog, "?INPUT:PAGESACROSS")->maximum(), 10);

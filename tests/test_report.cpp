@@ -4,6 +4,7 @@
 #include "budget/Calculations.h"
 #include "report/ProgressWindow.h"
 #include "report/ReportPreview.h"
+#include "support/NoSheet.h"
 #include "support/PageText.h"
 #include "support/PdfText.h"
 #include "support/QtPrinters.h"
@@ -15,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -29,12 +31,6 @@
 using namespace tfx;
 
 namespace {
-
-struct NoSheet : SheetDisplay
-{
-    void setTitle(const QString &) override { }
-    void redisplay() override { }
-};
 
 class ReportTest : public ::testing::Test
 {
@@ -79,7 +75,7 @@ protected:
     ProgramState state;
     ScriptedUserInterface ui;
     SettingsFile settings;
-    NoSheet sheet;
+    test::NoSheet sheet;
     DocumentCommands documents;
     BudgetReport report;
     int previews = 0;
@@ -93,7 +89,9 @@ TEST_F(ReportTest, WorkedExamplePreviewedAndLeftWithExit)
     makeDocument({test::workedExample()});
     QString title, percent;
     int thermometer = -1;
+    Qt::WindowModality modality = Qt::NonModal;
     report.progressOpened = [&](ProgressWindow &window) {
+        modality = window.windowModality();
         title = window.windowTitle();
         percent = window.percentText();
         thermometer = window.thermometer();
@@ -101,6 +99,7 @@ TEST_F(ReportTest, WorkedExamplePreviewedAndLeftWithExit)
     leavePreviewWith(3);
     report.TFXREPORT();
 
+    EXPECT_EQ(modality, Qt::ApplicationModal);
     EXPECT_EQ(title, QStringLiteral("Generating Report"));
     // One record is more than the fixed 10000 bytes, so the first read fills the bar.
     EXPECT_EQ(percent, QStringLiteral("100% Completed"));
@@ -194,8 +193,8 @@ TEST_F(ReportTest, NegativeIncomeIsReportedWithCents)
     leavePreviewWith(3);
     report.TFXREPORT();
     ASSERT_EQ(pageTexts.size(), 1u);
-    EXPECT_TRUE(
-        pageTexts[0].contains(QStringLiteral("-$5.00")) || pageTexts[0].contains(QStringLiteral("$-5.00")))
+    // The minus sign goes before the dollar sign.
+    EXPECT_TRUE(pageTexts[0].contains(QStringLiteral("-$5.00")))
         << pageTexts[0].join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(state.GLOBALRESPONSE, 1);
 }
@@ -222,8 +221,8 @@ TEST_F(ReportTest, OnlyRecordsWithIncomeAreReportedInStorageOrder)
     ASSERT_EQ(pageTexts.size(), 2u);
     EXPECT_TRUE(pageTexts[0].contains(QStringLiteral("$100.00")));
     EXPECT_TRUE(pageTexts[0].contains(QStringLiteral("Page    1")));
-    EXPECT_TRUE(
-        pageTexts[1].contains(QStringLiteral("-$7.00")) || pageTexts[1].contains(QStringLiteral("$-7.00")));
+    EXPECT_TRUE(pageTexts[1].contains(QStringLiteral("-$7.00")))
+        << pageTexts[1].join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(pageTexts[1].contains(QStringLiteral("Page    2")));
     EXPECT_EQ(state.GLOBALRESPONSE, 1);
 }
@@ -280,6 +279,18 @@ TEST_F(ReportTest, PrintReachesTheDefaultPrinter)
     if (!keep.isEmpty())
         QFile::copy(arrived, keep + QStringLiteral("/printed.pdf"));
     QFile::remove(arrived);
+}
+
+TEST(ProgressWindow, StandsInTheMiddleOfTheScreenNotOverItsOwner)
+{
+    QWidget owner;
+    owner.setGeometry(0, 0, 200, 150);
+    owner.show();
+    ProgressWindow window(&owner);
+    window.show();
+    // Give or take the frame added once it is shown.
+    const QPoint offset = window.frameGeometry().center() - window.screen()->availableGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << ", " << offset.y();
 }
 
 TEST(FilteredRead, PassesOnlyRecordsMeetingTheConditionInStorageOrder)

@@ -104,7 +104,7 @@ TEST(ReportLayout, NegativeIncomePrintsWithCents)
     RenderedReport report(test::workedExample(-5));
     ASSERT_TRUE(report.written);
     const QString text = test::pdfText(report.pdf);
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Income\\s+(-\\$5\\.00|\\$-5\\.00)\\n"))))
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Income\\s+-\\$5\\.00\\n"))))
         << text.toStdString();
 }
 
