@@ -90,15 +90,12 @@ void paintSection(QWidget *widget, Section section)
     widget->setAutoFillBackground(true);
 }
 
-void applyStyle(QWidget *widget, TextStyle style, const QFont &windowFont)
+void applyStyle(QWidget *widget, TextStyle style, const QFont &plainFont)
 {
-    widget->setFont(styleFont(style, windowFont));
+    widget->setFont(styleFont(style, plainFont));
     const QColor color = styleColor(style);
-    if (color.isValid()) {
-        QPalette palette = widget->palette();
-        palette.setColor(QPalette::WindowText, color);
-        widget->setPalette(palette);
-    }
+    if (color.isValid())
+        setTextColour(widget, color);
 }
 
 } // namespace
@@ -108,7 +105,7 @@ BudgetSheetWindow::BudgetSheetWindow(ProgramState &state, QWidget *parent)
         Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
             | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
     , m_state(state)
-    , m_windowFont(sheetWindowFont())
+    , m_windowFont(windowFont())
     , m_units(m_windowFont)
 {
     initSheetResources();

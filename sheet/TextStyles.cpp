@@ -35,13 +35,6 @@ const StyleRow *findStyle(TextStyle style)
 
 } // namespace
 
-QFont sheetWindowFont()
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSize(8);
-    return font;
-}
-
 QFont styleFont(TextStyle style, const QFont &windowFont)
 {
     const StyleRow *row = findStyle(style);

@@ -8,9 +8,6 @@
 
 namespace tfx {
 
-// The window font: every control without a style of its own uses it.
-QFont sheetWindowFont();
-
 // The style's font, based on the window font for the plain style.
 QFont styleFont(TextStyle style, const QFont &windowFont);
 // The style's text colour; invalid for the plain style (system default).

@@ -294,6 +294,9 @@ TEST(SheetLayout, ResolutionScalesTheBaseLayoutByKTruncated)
 TEST(SheetLayout, ResolutionPlacesTheWidgetsInDialogUnitsOfTheWindowFont)
 {
     SheetFixture f;
+    // The window already shows the arrangement; moved away, the controls show that RESOLUTION places them.
+    for (const char *name : {"?MOV:E1", "?MOV:DT10", "?MOV:C15", "?FD10", "?FD1", "?DEBTTITLE"})
+        f.control(QString::fromLatin1(name))->setGeometry(0, 0, 1, 1);
     f.sheet().RESOLUTION();
     EXPECT_EQ(f.sheet().K(), 1550);
     const DialogUnits &units = f.window().dialogUnits();
@@ -321,7 +324,7 @@ TEST(DialogUnits, FromTheFontAndTheWidthCheck)
     EXPECT_EQ(odd.x(2), 4); // 3.5 rounds up
     EXPECT_EQ(odd.y(9), 17); // 16.875
 
-    QFont font = sheetWindowFont();
+    QFont font = windowFont();
     const DialogUnits fromFont(font);
     const QFontMetrics metrics(font);
     const int letters

@@ -7,7 +7,6 @@
 #include "sheet/BudgetSheetWindow.h"
 #include "support/ScriptedUserInterface.h"
 
-#include <QByteArray>
 #include <QStringList>
 #include <QTemporaryDir>
 
