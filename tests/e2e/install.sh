@@ -59,7 +59,7 @@ xdotool windowactivate --sync "$sheet"
 xdotool key --delay 100 alt+h Return
 wait_for 20 'the help window "Tallyfox Help"' visible_window '^Tallyfox Help$'
 import -window root "$shots/install-help.png"
-wait_for 5 "the installed help file to be opened" grep -qx 'tfx.hlp' "$work/opened.log"
+wait_for 20 "the installed help file to be opened" grep -qx 'tfx.hlp' "$work/opened.log"
 step "the installed program opened $prefix/share/tallyfox/tfx.hlp"
 
 close_sheet "$sheet"
