@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -49,7 +50,11 @@ struct MenuItemRow
     int number;
     const char *useName;
     const char *text;
+    QKeySequence::StandardKey key = QKeySequence::UnknownKey; // the desktop's usual key for the command
+    const char *fallbackKey = ""; // where the desktop has none
 };
+
+using Key = QKeySequence;
 
 const MenuRow kMenus[] = {
     {MenuFile, "?FILE", "&File"},
@@ -59,15 +64,16 @@ const MenuRow kMenus[] = {
 };
 
 const MenuItemRow kMenuItems[] = {
-    {0, ItemKind::Command, MenuFileNew, "?FILENEW", "&New Tallyfox File..."},
-    {0, ItemKind::Command, MenuFileOpen, "?FILEOPEN", "&Open Tallyfox File ..."},
-    {0, ItemKind::Command, MenuFileSaveAs, "?FILESAVEAS", "&Save Tallyfox File As ..."},
+    {0, ItemKind::Command, MenuFileNew, "?FILENEW", "&New Tallyfox File...", Key::New, "Ctrl+N"},
+    {0, ItemKind::Command, MenuFileOpen, "?FILEOPEN", "&Open Tallyfox File ...", Key::Open, "Ctrl+O"},
+    {0, ItemKind::Command, MenuFileSaveAs, "?FILESAVEAS", "&Save Tallyfox File As ...", Key::SaveAs,
+        "Ctrl+Shift+S"},
     {0, ItemKind::Separator, 0, "", ""},
-    {0, ItemKind::Command, MenuFileExit, "?FILEEXIT", "E&xit"},
-    {1, ItemKind::Command, MenuReport, "?TFXREPORT", "Print Tallyfox Report"},
+    {0, ItemKind::Command, MenuFileExit, "?FILEEXIT", "E&xit", Key::Quit, "Ctrl+Q"},
+    {1, ItemKind::Command, MenuReport, "?TFXREPORT", "Print Tallyfox Report", Key::Print, "Ctrl+P"},
     {2, ItemKind::Command, MenuCustomExpense, "?CUSTOMEXPENSEFIELDS", "Set up Custom Expense Labels"},
     {2, ItemKind::Command, MenuCustomDebt, "?CUSTOMDEBTFIELDS", "Set up Custom Debt Labels"},
-    {3, ItemKind::HelpContents, 0, "", "How to Use Tallyfox ..."},
+    {3, ItemKind::HelpContents, 0, "", "How to Use Tallyfox ...", Key::HelpContents, "F1"},
     {3, ItemKind::HelpSearch, 0, "", "Search Tallyfox Help..."},
     {3, ItemKind::Separator, 0, "", ""},
     {3, ItemKind::Command, MenuHomePage, "?TALLYFOX", "&Go to Tallyfox Home Page..."},
@@ -169,6 +175,11 @@ void BudgetSheetWindow::buildMenus()
             continue;
         }
         QAction *action = menu->addAction(QString::fromLatin1(row.text));
+        // The menu shows the key beside the item, and the key triggers the same action.
+        QList<QKeySequence> keys = QKeySequence::keyBindings(row.key);
+        if (keys.isEmpty() && *row.fallbackKey)
+            keys.append(QKeySequence(QString::fromLatin1(row.fallbackKey)));
+        action->setShortcuts(keys);
         switch (row.kind) {
         case ItemKind::Command: {
             action->setObjectName(QString::fromLatin1(row.useName));
