@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -232,6 +233,14 @@ void BudgetSheetWindow::buildControls()
     // Tab follows the window order.
     for (std::size_t i = 1; i < m_focusOrder.size(); ++i)
         QWidget::setTabOrder(m_focusOrder[i - 1], m_focusOrder[i]);
+    // The arrows follow the columns as the sheet shows them.
+    for (const std::vector<QString> &column : columnOrders()) {
+        for (std::size_t i = 0; i < column.size(); ++i) {
+            ColumnMove &move = m_columnMoves[control(column[i])];
+            move.up = i > 0 ? control(column[i - 1]) : nullptr;
+            move.down = i + 1 < column.size() ? control(column[i + 1]) : nullptr;
+        }
+    }
 }
 
 QWidget *BudgetSheetWindow::createControl(const ControlDef &def)
@@ -424,8 +433,40 @@ void BudgetSheetWindow::closeEvent(QCloseEvent *event)
     post(0, SheetEvent::CloseRequest);
 }
 
+bool BudgetSheetWindow::moveAlongColumn(QWidget *from, const QKeyEvent &key)
+{
+    if (key.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    const auto found = m_columnMoves.constFind(from);
+    if (found == m_columnMoves.constEnd())
+        return false;
+    QWidget *to = nullptr;
+    Qt::FocusReason reason = Qt::TabFocusReason;
+    switch (key.key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        to = found->down;
+        break;
+    case Qt::Key_Up:
+        to = found->up;
+        reason = Qt::BacktabFocusReason;
+        break;
+    default:
+        return false;
+    }
+    // Leaving by an arrow is leaving like Tab: the entry stores, the next control is selected and
+    // its text selected for typing over. At a column's end the key does nothing.
+    if (to)
+        to->setFocus(reason);
+    return true;
+}
+
 bool BudgetSheetWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress)
+        if (moveAlongColumn(static_cast<QWidget *>(watched), *static_cast<QKeyEvent *>(event)))
+            return true;
     // "Selected": the control receives the focus. Runs before the control's own focus handling, so an
     // entry entered by Tab selects its text after the sheet has been redisplayed.
     if (event->type() == QEvent::FocusIn) {

@@ -5,12 +5,14 @@
 #include "messages/DialogUnits.h"
 #include "sheet/SheetDispatch.h"
 
+#include <QHash>
 #include <QMainWindow>
 
 #include <functional>
 #include <vector>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QTimer;
 class QScrollArea;
@@ -72,6 +74,7 @@ private:
     QWidget *createControl(const ControlDef &def);
     int naturalWidth(const ControlDef &def, QWidget *widget) const;
     void post(int control, SheetEvent event);
+    bool moveAlongColumn(QWidget *from, const QKeyEvent &key);
     void showRefusal(QWidget *entry, const QString &message);
 
     ProgramState &m_state;
@@ -85,6 +88,12 @@ private:
     std::vector<QWidget *> m_controls; // index = number - 12
     std::vector<QAction *> m_menuItems; // index = number
     std::vector<QWidget *> m_focusOrder; // the controls that take the focus, in window order
+    struct ColumnMove
+    {
+        QWidget *up = nullptr;
+        QWidget *down = nullptr;
+    };
+    QHash<QWidget *, ColumnMove> m_columnMoves; // Up, Down and Enter, as the columns run on the screen
     bool m_closeAllowed = false;
     QString m_lastRefusal;
     QLabel *m_refusalNote = nullptr;

@@ -1,6 +1,11 @@
 // The base layout tables of the budget sheet, read by one loop that scales them.
 #include "sheet/SheetLayout.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <map>
+
 namespace tfx {
 
 namespace {
@@ -146,6 +151,27 @@ std::vector<LayoutBox> scaledLayout(int kThousandths)
     for (const LayoutBox &b : baseLayout())
         boxes.push_back(scaleBox(b, kThousandths));
     return boxes;
+}
+
+std::vector<std::vector<QString>> columnOrders()
+{
+    // One kind per use name without its line number; within a kind, left to right, then top to bottom.
+    static const QRegularExpression lineNumber(QStringLiteral("\\d+$"));
+    std::map<QString, std::vector<const LayoutBox *>> kinds;
+    for (const LayoutBox &box : baseLayout())
+        if (box.useName.startsWith(QLatin1String("?MOV:")))
+            kinds[QString(box.useName).remove(lineNumber)].push_back(&box);
+    std::vector<std::vector<QString>> orders;
+    for (auto &[kind, boxes] : kinds) {
+        std::stable_sort(boxes.begin(), boxes.end(), [](const LayoutBox *a, const LayoutBox *b) {
+            return std::pair(a->x, a->y) < std::pair(b->x, b->y);
+        });
+        std::vector<QString> names;
+        for (const LayoutBox *box : boxes)
+            names.push_back(box->useName);
+        orders.push_back(std::move(names));
+    }
+    return orders;
 }
 
 } // namespace tfx

@@ -29,4 +29,8 @@ LayoutBox scaleBox(const LayoutBox &base, int kThousandths = kResolutionK);
 // The whole base layout scaled, in dialog units.
 std::vector<LayoutBox> scaledLayout(int kThousandths = kResolutionK);
 
+// The record-bound controls of each kind (amounts, need boxes, balances, rates, income) in the order
+// the sheet shows them: down the left column, then down the right. Up, Down and Enter move along it.
+std::vector<std::vector<QString>> columnOrders();
+
 } // namespace tfx

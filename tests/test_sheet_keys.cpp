@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -69,8 +70,8 @@ const KeyCase kKeyCases[] = {
     {"&Open Tallyfox File ...", QKeySequence(Qt::CTRL | Qt::Key_O), {"fileOpen"}, false},
     {"&Save Tallyfox File As ...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), {"fileSaveAs"}, false},
     {"E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q), {"SAVERECORD"}, true},
-    {"Print Tallyfox Report", QKeySequence(Qt::CTRL | Qt::Key_P), {"SAVERECORD", "TFXREPORT", "OPENLEDGERBOOK"},
-        false},
+    {"Print Tallyfox Report", QKeySequence(Qt::CTRL | Qt::Key_P),
+        {"SAVERECORD", "TFXREPORT", "OPENLEDGERBOOK"}, false},
     {"How to Use Tallyfox ...", QKeySequence(Qt::Key_F1), {"helpContents"}, false},
 };
 
@@ -114,4 +115,135 @@ TEST(SheetKeys, NoTwoItemsShareAKeyAndTheKeysOfOtherCommandsStayFree)
     for (const QKeySequence &free : {QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(QKeySequence::Undo),
              QKeySequence(QKeySequence::Redo)})
         EXPECT_FALSE(taken.contains(free)) << free.toString().toStdString();
+}
+
+namespace {
+
+QStringList lines(const char *prefix, std::initializer_list<int> numbers)
+{
+    QStringList names;
+    for (int n : numbers)
+        names << QString::fromLatin1(prefix) + QString::number(n);
+    return names;
+}
+
+const std::initializer_list<int> kExpenseLines = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 21, 22,
+    23, 24, 25, 26, 27, 28, 29, 210, 211, 212, 213, 214, 215};
+const std::initializer_list<int> kDebtRows = {10, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+
+// Each column as a person reads the sheet: expenses down the left column, then the right; the debt
+// section's first row is debt line 10.
+struct ColumnCase
+{
+    const char *kind;
+    QStringList column;
+};
+
+const ColumnCase kColumns[] = {
+    {"expense amounts", lines("?MOV:E", kExpenseLines)},
+    {"need boxes", lines("?MOV:C", kExpenseLines)},
+    {"debt balances", lines("?MOV:DT", kDebtRows)},
+    {"debt rates", lines("?MOV:DR", kDebtRows)},
+};
+
+// Presses `key` on the focused control `count` times and returns where the focus went each time.
+QStringList press(SheetFixture &f, Qt::Key key, int count)
+{
+    QStringList seen;
+    for (int i = 0; i < count; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        seen << f.focusName();
+    }
+    return seen;
+}
+
+} // namespace
+
+TEST(SheetKeys, DownAndEnterWalkEachColumnAsShownAndUpWalksBack)
+{
+    SheetFixture f;
+    f.start();
+    for (const ColumnCase &c : kColumns) {
+        for (const Qt::Key down : {Qt::Key_Down, Qt::Key_Return, Qt::Key_Enter}) {
+            SCOPED_TRACE(std::string(c.kind) + " key " + std::to_string(down));
+            f.control(c.column.front())->setFocus(Qt::TabFocusReason);
+            const int steps = int(c.column.size()) - 1;
+            EXPECT_EQ(press(f, down, steps), c.column.mid(1));
+            // At the column's end the key leaves the focus where it is.
+            EXPECT_EQ(press(f, down, 1), QStringList {c.column.back()});
+            QStringList back = c.column.mid(0, steps);
+            std::reverse(back.begin(), back.end());
+            EXPECT_EQ(press(f, Qt::Key_Up, steps), back);
+            EXPECT_EQ(press(f, Qt::Key_Up, 1), QStringList {c.column.front()});
+        }
+    }
+}
+
+TEST(SheetKeys, EachColumnStepGoesToTheControlBelowOrToTheTopOfTheNextColumn)
+{
+    SheetFixture f;
+    f.start();
+    for (const ColumnCase &c : kColumns) {
+        for (qsizetype i = 1; i < c.column.size(); ++i) {
+            const QRect above = f.control(c.column[i - 1])->geometry();
+            const QRect below = f.control(c.column[i])->geometry();
+            const bool sameColumn = below.x() == above.x() && below.y() > above.y();
+            const bool nextColumn = below.x() > above.right() && below.y() < above.y();
+            EXPECT_TRUE(sameColumn || nextColumn) << c.column[i].toStdString();
+        }
+    }
+}
+
+TEST(SheetKeys, TypingDownAColumnPutsEachAmountIntoItsRowAndSavesLikeTab)
+{
+    SheetFixture f;
+    f.start();
+    f.control(QStringLiteral("?MOV:E1"))->setFocus(Qt::TabFocusReason);
+    // Amounts of rows 1 to 4 of the left column, each followed by Enter.
+    for (const char *typed : {"100", "20.50", "3", "4"}) {
+        const std::size_t saves = f.documents().saved.size();
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        // The move is a selection like any other: one recalculation and one save, with the amount.
+        ASSERT_EQ(f.documents().saved.size(), saves + 1) << typed;
+    }
+    EXPECT_EQ(f.focusName(), QStringLiteral("?MOV:E5"));
+    const BudgetRecord &saved = f.documents().saved.back();
+    EXPECT_EQ(saved.decimal("E1"), Money::fromCents(10000));
+    EXPECT_EQ(saved.decimal("E2"), Money::fromCents(2050));
+    EXPECT_EQ(saved.decimal("E3"), Money::fromCents(300));
+    EXPECT_EQ(saved.decimal("E4"), Money::fromCents(400));
+    EXPECT_EQ(saved.decimal("E6"), Money());
+    EXPECT_EQ(f.shown(QStringLiteral("?EXPENSETOT")), QStringLiteral("$127.50"));
+    // The entry moved into has its text selected, so typing replaces it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(f.entry(QStringLiteral("?MOV:E4"))->selectedText(), QStringLiteral("$4.00"));
+}
+
+TEST(SheetKeys, ArrowsOnANeedBoxMoveWithoutTickingIt)
+{
+    SheetFixture f;
+    f.start();
+    f.control(QStringLiteral("?MOV:C15"))->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(f.focusName(), QStringLiteral("?MOV:C21"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(f.focusName(), QStringLiteral("?MOV:C22"));
+    EXPECT_EQ(f.state().record.byteValue("C15"), 0);
+    EXPECT_EQ(f.state().record.byteValue("C21"), 0);
+    // Space still ticks it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(f.state().record.byteValue("C22"), 1);
+}
+
+TEST(SheetKeys, ArrowsWithAModifierAndTheIncomeEntryKeepTheirOwnMeaning)
+{
+    SheetFixture f;
+    f.start();
+    f.control(QStringLiteral("?MOV:E1"))->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(f.focusName(), QStringLiteral("?MOV:E1"));
+    f.control(QStringLiteral("?MOV:INCOME"))->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(f.focusName(), QStringLiteral("?MOV:INCOME"));
 }
