@@ -127,6 +127,7 @@ void DocumentCommands::fileNew()
     if (!m_ui.fileDialog(
             FileDialogKind::Save, QStringLiteral("Create a New TFX File"), kFilter, m_state.LEDGERBOOKFILE))
         return;
+    m_sheet.takeFocusedEntry(); // what was typed goes into the document it was typed for
     m_store.close();
     createDocument();
     OPENLEDGERBOOK();
@@ -137,6 +138,7 @@ void DocumentCommands::fileOpen()
     if (!m_ui.fileDialog(FileDialogKind::Open, QStringLiteral("Open a Different TFX File"), kFilter,
             m_state.LEDGERBOOKFILE))
         return;
+    m_sheet.takeFocusedEntry();
     m_store.close();
     OPENLEDGERBOOK();
 }
@@ -146,6 +148,7 @@ void DocumentCommands::fileSaveAs()
     if (!m_ui.fileDialog(
             FileDialogKind::Save, QStringLiteral("Save TFX File As ..."), kFilter, m_state.CHANGEFILE))
         return;
+    m_sheet.takeFocusedEntry(); // the copy holds what is shown
     m_store.close();
     checkError(QStringLiteral("Can't Close TFX"));
     m_store.copy(m_state.LEDGERBOOKFILE, m_state.CHANGEFILE);

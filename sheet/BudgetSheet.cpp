@@ -132,7 +132,7 @@ void BudgetSheet::handle(int control, SheetEvent event)
     case SheetAction::Nothing:
         break;
     case SheetAction::SaveAndLeave:
-        m_documents->SAVERECORD();
+        saveWhatIsShown();
         leaveLoop();
         break;
     case SheetAction::FileNew:
@@ -145,7 +145,7 @@ void BudgetSheet::handle(int control, SheetEvent event)
         m_documents->fileSaveAs();
         break;
     case SheetAction::Report:
-        m_documents->SAVERECORD();
+        saveWhatIsShown();
         call(m_hooks.report);
         m_documents->OPENLEDGERBOOK();
         break;
@@ -166,6 +166,15 @@ void BudgetSheet::handle(int control, SheetEvent event)
     case SheetAction::RecalculateAndSave:
         recalculateAndSave();
         break;
+    case SheetAction::SelectedRecalculate: {
+        // Accepted values were saved when they were accepted; a selection saves only what no
+        // recalculation has taken yet, so one change is one save (and one box when it fails).
+        const bool unsaved = m_state.CURRENTRECORD.bytes() != m_state.record.image();
+        DISPLAYSELECTION(m_state, *m_window);
+        if (unsaved)
+            m_documents->SAVERECORD();
+        break;
+    }
     }
 }
 
@@ -173,6 +182,13 @@ void BudgetSheet::recalculateAndSave()
 {
     DISPLAYSELECTION(m_state, *m_window);
     m_documents->SAVERECORD();
+}
+
+void BudgetSheet::saveWhatIsShown()
+{
+    // The entry being edited is taken as if it were left; taking a changed value saves it already.
+    if (!m_window->takeFocusedEntry())
+        recalculateAndSave();
 }
 
 void BudgetSheet::leaveLoop()

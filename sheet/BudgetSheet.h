@@ -67,6 +67,8 @@ public:
 
 private:
     void recalculateAndSave();
+    // Before leaving and before the report: the focused entry's text taken, recalculated, saved once.
+    void saveWhatIsShown();
     void leaveLoop();
 
     ProgramState &m_state;

@@ -270,13 +270,17 @@ QWidget *BudgetSheetWindow::createControl(const ControlDef &def)
         connect(entry, &SheetEntry::refused, this,
             [this, entry](const QString &message) { showRefusal(entry, message); });
         connect(entry, &SheetEntry::stored, m_refusalNote, &QWidget::hide);
+        connect(entry, &SheetEntry::accepted, this, [this, &def] { post(def.number, SheetEvent::Accepted); });
         return entry;
     }
     case ControlKind::NeedBox: {
         auto *box = new QCheckBox(m_canvas);
         paintSection(box, def.section);
-        connect(
-            box, &QCheckBox::toggled, this, [this, &def](bool ticked) { storeNeed(def, m_state, ticked); });
+        // Redisplays block the signal, so only the user's tick or clear arrives here.
+        connect(box, &QCheckBox::toggled, this, [this, &def](bool ticked) {
+            storeNeed(def, m_state, ticked);
+            post(def.number, SheetEvent::Accepted);
+        });
         return box;
     }
     }
@@ -377,6 +381,16 @@ void BudgetSheetWindow::redisplay()
             break;
         }
     }
+}
+
+bool BudgetSheetWindow::takeFocusedEntry()
+{
+    // The sheet's own focus child: while a menu or a dialog is up, the application's focus is there.
+    auto *entry = qobject_cast<SheetEntry *>(focusWidget());
+    if (!entry || !entry->commit())
+        return false;
+    post(entry->property("controlNumber").toInt(), SheetEvent::Accepted);
+    return true;
 }
 
 QWidget *BudgetSheetWindow::control(int number) const

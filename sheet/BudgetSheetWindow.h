@@ -40,6 +40,7 @@ public:
 
     void setTitle(const QString &title) override;
     void redisplay() override;
+    bool takeFocusedEntry() override;
 
     const DialogUnits &dialogUnits() const { return m_units; }
     // Sets every control listed in the base layout from its base box x K (thousandths), truncated.

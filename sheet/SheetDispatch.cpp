@@ -28,10 +28,14 @@ const DispatchRow kDispatch[] = {
     {MenuHomePage, MenuHomePage, E::Chosen, A::HomePage},
     {MenuHelpAbout, MenuHelpAbout, E::Chosen, A::AboutBox},
     // Balances and rates of every debt line; lines 9 and 10 (65, 66, 75, 76) behave like 1 to 8.
-    {57, 66, E::Selected, A::RecalculateAndSave},
-    {67, 76, E::Selected, A::RecalculateAndSave},
+    {57, 66, E::Selected, A::SelectedRecalculate},
+    {67, 76, E::Selected, A::SelectedRecalculate},
     // Every expense amount and need box.
-    {88, 176, E::Selected, A::RecalculateAndSave},
+    {88, 176, E::Selected, A::SelectedRecalculate},
+    // A value accepted anywhere, the income included, is shown and stored at once.
+    {kIncomeControl, kIncomeControl, E::Accepted, A::RecalculateAndSave},
+    {57, 76, E::Accepted, A::RecalculateAndSave},
+    {88, 176, E::Accepted, A::RecalculateAndSave},
 };
 
 } // namespace

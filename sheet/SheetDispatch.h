@@ -7,6 +7,7 @@ enum class SheetEvent {
     Chosen, // a menu item was picked
     Selected, // a control received the focus
     CloseRequest, // the window is asked to close (no control)
+    Accepted, // an entry was left with a changed value, or a need box was ticked or cleared
 };
 
 enum class SheetAction {
@@ -21,7 +22,11 @@ enum class SheetAction {
     HomePage,
     AboutBox,
     RecalculateAndSave, // DISPLAYSELECTION, SAVERECORD
+    // DISPLAYSELECTION; SAVERECORD unless the document already holds the record (a change saves once)
+    SelectedRecalculate,
 };
+
+inline constexpr int kIncomeControl = 32; // ?MOV:INCOME
 
 // Menu and item numbers 1..11.
 enum MenuNumber : int {

@@ -20,16 +20,16 @@ void SheetEntry::showValue(const QString &text)
         setText(text);
 }
 
-void SheetEntry::commit()
+bool SheetEntry::commit()
 {
     if (text() == m_shownText)
-        return;
+        return false;
     const QString reason = m_store(text());
     if (reason.isEmpty()) {
         setToolTip(QString());
         showValue(m_shown());
         Q_EMIT stored();
-        return;
+        return true;
     }
     // Refused: the field keeps its value, and the entry says so and why.
     const QString typed = text();
@@ -37,13 +37,15 @@ void SheetEntry::commit()
     const QString message = QStringLiteral("\"%1\" was not accepted: %2").arg(typed.trimmed(), reason);
     setToolTip(message);
     Q_EMIT refused(message);
+    return false;
 }
 
 void SheetEntry::focusOutEvent(QFocusEvent *event)
 {
-    if (isUserFocus(event->reason()))
-        commit();
+    const bool changed = isUserFocus(event->reason()) && commit();
     QLineEdit::focusOutEvent(event);
+    if (changed)
+        Q_EMIT accepted();
 }
 
 } // namespace tfx

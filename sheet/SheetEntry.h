@@ -7,10 +7,12 @@
 
 namespace tfx {
 
-// A menu or another window taking or giving back the focus is not the user moving between controls.
+// A menu (opened by mouse, Alt or a mnemonic) or another window taking or giving back the focus is not
+// the user moving between controls.
 inline bool isUserFocus(Qt::FocusReason reason)
 {
-    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+    return reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason
+        && reason != Qt::ActiveWindowFocusReason;
 }
 
 // Kept free of the record headers: moc cannot read <compare>.
@@ -27,11 +29,13 @@ public:
 
     // Shows `text` as the field's current value (what a later change is compared with).
     void showValue(const QString &text);
-    // Stores the text if the user changed it; what leaving the entry does.
-    void commit();
+    // Stores the text if the user changed it; true when a changed value was stored.
+    bool commit();
 
 Q_SIGNALS:
     void stored();
+    // The user left the entry and its changed value was stored.
+    void accepted();
     void refused(const QString &message);
 
 protected:

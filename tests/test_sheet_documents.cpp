@@ -5,6 +5,7 @@
 #include "sheet/BudgetSheetWindow.h"
 #include "support/ReadOnlyDirectory.h"
 #include "support/ScriptedUserInterface.h"
+#include "support/StoredRecords.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -78,13 +79,73 @@ TEST(SheetDocuments, WhatTheSheetShowedIsWhatTheNextStartOpens)
         run.type("?MOV:E1", "450.50");
         run.tab(); // recalculates and saves
         run.type("?MOV:E3", "999");
-        QTest::mouseClick(run.entry("?MOV:INCOME"), Qt::LeftButton); // stored in the record, not shown
-        run.exit();
+        QTest::mouseClick(run.entry("?MOV:INCOME"), Qt::LeftButton); // left with a change: saved
+        run.type("?MOV:E27", "12"); // Boat, typed and never left
+        run.sheet->setLoopStarted([&run] { run.sheet->window().close(); }); // the close box
+        run.sheet->runEventLoop();
     }
     ProgramRun second(dir.path());
     EXPECT_EQ(second.notices, 0);
     EXPECT_EQ(second.sheet->window().windowTitle().trimmed().right(13), QStringLiteral("(Newfile.tfx)"));
     EXPECT_EQ(second.entry("?MOV:E1")->text(), QStringLiteral("$450.50"));
-    EXPECT_EQ(second.entry("?MOV:E3")->text(), QStringLiteral("$0.00"));
+    EXPECT_EQ(second.entry("?MOV:E3")->text(), QStringLiteral("$999.00"));
+    EXPECT_EQ(second.entry("?MOV:E27")->text(), QStringLiteral("$12.00"));
+    const auto stored = test::recordsIn(dir.filePath(QStringLiteral("Newfile.tfx")));
+    ASSERT_EQ(stored.records.size(), 1u);
+    EXPECT_EQ(stored.records[0].decimal("E27"), Money::fromUnits(12));
     second.exit();
+}
+
+// New, Open and Save As take the value being typed into the document it was typed for, once the
+// dialog is confirmed; a cancelled dialog leaves it typed and the document as it was.
+TEST(SheetDocuments, FileCommandsKeepTheTypedValueInTheDocumentItWasTypedFor)
+{
+    struct Case
+    {
+        const char *how;
+        int item;
+        bool confirm;
+        const char *target; // the dialog's answer
+        bool targetHoldsIt; // the target (Save As) holds the typed value too
+    };
+    const Case cases[] = {
+        {"New", MenuFileNew, true, "Fresh.tfx", false},
+        {"Open", MenuFileOpen, true, "Other.tfx", false},
+        {"Save As", MenuFileSaveAs, true, "Copy.tfx", true},
+        {"New, cancelled", MenuFileNew, false, "", false},
+        {"Open, cancelled", MenuFileOpen, false, "", false},
+        {"Save As, cancelled", MenuFileSaveAs, false, "", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.how);
+        QTemporaryDir dir;
+        ScopedCurrentDirectory cwd(dir.path());
+        const QString first = dir.filePath(QStringLiteral("Newfile.tfx"));
+        test::writeDocument(dir.filePath(QStringLiteral("Other.tfx")), {BudgetRecord()});
+        ProgramRun run(dir.path());
+        const QByteArray before = test::fileBytes(first);
+        run.type("?MOV:E27", "999");
+        if (c.confirm)
+            run.ui.confirmNextFileDialog(dir.filePath(QString::fromLatin1(c.target)));
+        else
+            run.ui.cancelNextFileDialog();
+
+        run.sheet->window().menuItem(c.item)->trigger();
+
+        EXPECT_TRUE(run.ui.boxes().empty());
+        const auto kept = test::recordsIn(first);
+        ASSERT_EQ(kept.records.size(), 1u);
+        if (!c.confirm) {
+            EXPECT_EQ(test::fileBytes(first), before); // not even rewritten
+            EXPECT_EQ(run.entry("?MOV:E27")->text(), QStringLiteral("999"));
+            EXPECT_EQ(run.sheet->state().record.decimal("E27"), Money());
+            run.exit();
+            continue;
+        }
+        EXPECT_EQ(kept.records[0].decimal("E27"), Money::fromUnits(999));
+        const auto target = test::recordsIn(dir.filePath(QString::fromLatin1(c.target)));
+        ASSERT_EQ(target.records.size(), 1u);
+        EXPECT_EQ(target.records[0].decimal("E27"), c.targetHoldsIt ? Money::fromUnits(999) : Money());
+        run.exit();
+    }
 }

@@ -11,9 +11,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace tfx;
 
@@ -27,6 +30,43 @@ Money cents(std::int64_t c)
 QCheckBox *needBox(SheetFixture &f, const QString &name)
 {
     return qobject_cast<QCheckBox *>(f.control(name));
+}
+
+QMenuBar *menuBarOf(SheetFixture &f)
+{
+    return f.window().menuBar();
+}
+
+QMenu *openPopup()
+{
+    QTest::qWait(0);
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+void alt(Qt::Key key)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+}
+
+void key(Qt::Key key)
+{
+    QWidget *target = QApplication::activePopupWidget();
+    QTest::keyClick(target ? target : QApplication::focusWidget(), key);
+}
+
+// Opens a menu of the menu bar with the mouse.
+void clickMenu(SheetFixture &f, int index)
+{
+    QMenuBar *bar = menuBarOf(f);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions().at(index)).center());
+}
+
+// Clicks an item of the open menu.
+void clickItem(QAction *item)
+{
+    QMenu *popup = openPopup();
+    ASSERT_NE(popup, nullptr);
+    QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(item).center());
 }
 
 } // namespace
@@ -49,31 +89,218 @@ TEST(SheetEvents, AmountTypedThenTabMovesToItsNeedBoxAndTotalsIncludeIt)
     EXPECT_EQ(f.documents().saved.back().decimal("E1"), cents(45050));
 }
 
-TEST(SheetEvents, ExitWithoutLeavingTheFieldSavesTheLastRecalculationOnce)
+// Exit, the close box and the report take the value still being typed: one save, holding it.
+TEST(SheetEvents, LeavingOrReportingTakesTheTypedValueAndSavesOnce)
+{
+    struct Case
+    {
+        const char *how;
+        std::function<void(SheetFixture &)> act;
+        bool leaves;
+    };
+    const Case cases[] = {
+        {"Exit", [](SheetFixture &f) { f.window().menuItem(MenuFileExit)->trigger(); }, true},
+        {"close box", [](SheetFixture &f) { EXPECT_FALSE(f.window().close()); }, true},
+        {"report", [](SheetFixture &f) { f.window().menuItem(MenuReport)->trigger(); }, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.how);
+        SheetHooks hooks;
+        std::vector<Money> reported; // the total the report would print
+        ProgramState *state = nullptr;
+        hooks.report = [&] { reported.push_back(state->results.EXPENSETOT.value); };
+        SheetFixture f(hooks);
+        state = &f.state();
+        f.start();
+        f.typeInto(QStringLiteral("?MOV:E2"), QStringLiteral("100"));
+        f.tab(); // saved with E2 = 100
+        f.typeInto(QStringLiteral("?MOV:E3"), QStringLiteral("999")); // typed, not left
+        f.documents().saved.clear();
+
+        c.act(f);
+
+        ASSERT_EQ(f.documents().saved.size(), 1u);
+        EXPECT_EQ(f.documents().saved[0].decimal("E2"), cents(10000));
+        EXPECT_EQ(f.documents().saved[0].decimal("E3"), cents(99900));
+        EXPECT_EQ(f.shown(QStringLiteral("?EXPENSETOT")), QStringLiteral("$1,099.00"));
+        EXPECT_EQ(f.sheet().leaving(), c.leaves);
+        if (!c.leaves) {
+            EXPECT_EQ(reported, std::vector<Money>({cents(109900)}));
+        }
+        // Nothing after leaving saves again, not even the close box.
+        f.window().close();
+        f.window().menuItem(MenuFileExit)->trigger();
+        EXPECT_EQ(f.documents().saved.size(), c.leaves ? 1u : 2u);
+    }
+}
+
+// Reaching the menus is no move between controls: by keyboard or mouse, the typed value stays
+// typed and nothing is saved until a command runs, which then saves it once.
+TEST(SheetEvents, MenusByKeyboardOrMouseSaveOnlyThroughTheirCommand)
+{
+    struct Case
+    {
+        const char *how;
+        std::function<void(SheetFixture &)> act;
+        std::size_t saves; // and the saved record holds the typed value
+        QStringList steps; // besides SAVERECORD
+    };
+    const auto altAlone = [](SheetFixture &) {
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
+    };
+    const Case cases[] = {
+        {"Alt, Escape",
+            [&](SheetFixture &f) {
+                altAlone(f);
+                key(Qt::Key_Escape);
+            },
+            0, {}},
+        {"Alt, Alt",
+            [&](SheetFixture &f) {
+                altAlone(f);
+                altAlone(f);
+            },
+            0, {}},
+        {"Alt+F, Escape, Escape",
+            [](SheetFixture &) {
+                alt(Qt::Key_F);
+                key(Qt::Key_Escape);
+                key(Qt::Key_Escape);
+            },
+            0, {}},
+        {"Alt+F N",
+            [](SheetFixture &) {
+                alt(Qt::Key_F);
+                key(Qt::Key_N);
+            },
+            0, {"fileNew"}},
+        {"Alt+F X",
+            [](SheetFixture &) {
+                alt(Qt::Key_F);
+                key(Qt::Key_X);
+            },
+            1, {}},
+        {"Alt+R Return",
+            [](SheetFixture &) {
+                alt(Qt::Key_R);
+                key(Qt::Key_Return);
+            },
+            1, {"TFXREPORT", "OPENLEDGERBOOK"}},
+        {"mouse on File, Escape, Escape",
+            [](SheetFixture &f) {
+                clickMenu(f, 0);
+                key(Qt::Key_Escape);
+                key(Qt::Key_Escape);
+            },
+            0, {}},
+        {"mouse File > New",
+            [](SheetFixture &f) {
+                clickMenu(f, 0);
+                clickItem(f.window().menuItem(MenuFileNew));
+            },
+            0, {"fileNew"}},
+        {"mouse File > Exit",
+            [](SheetFixture &f) {
+                clickMenu(f, 0);
+                clickItem(f.window().menuItem(MenuFileExit));
+            },
+            1, {}},
+        {"mouse Report > Print",
+            [](SheetFixture &f) {
+                clickMenu(f, 1);
+                clickItem(f.window().menuItem(MenuReport));
+            },
+            1, {"TFXREPORT", "OPENLEDGERBOOK"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.how);
+        QStringList *log = nullptr;
+        SheetHooks hooks;
+        hooks.report = [&] { *log << QStringLiteral("TFXREPORT"); };
+        SheetFixture f(hooks);
+        log = &f.log();
+        f.start();
+        f.typeInto(QStringLiteral("?MOV:E3"), QStringLiteral("999"));
+        f.log().clear();
+
+        c.act(f);
+        QTest::qWait(0);
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+
+        ASSERT_EQ(f.documents().saved.size(), c.saves);
+        QStringList steps = f.log();
+        steps.removeAll(QStringLiteral("SAVERECORD"));
+        EXPECT_EQ(steps, c.steps);
+        if (c.saves) {
+            EXPECT_EQ(f.documents().saved[0].decimal("E3"), cents(99900));
+            continue;
+        }
+        // Still being typed: not stored, and the focus is back in the entry.
+        EXPECT_EQ(f.state().record.decimal("E3"), cents(0));
+        EXPECT_EQ(f.entry(QStringLiteral("?MOV:E3"))->text(), QStringLiteral("999"));
+        EXPECT_EQ(f.window().focusWidget(), f.control(QStringLiteral("?MOV:E3")));
+    }
+}
+
+TEST(SheetEvents, ARefusedTypedValueIsNotSavedOnExit)
 {
     SheetFixture f;
     f.start();
-    f.typeInto(QStringLiteral("?MOV:E2"), QStringLiteral("100"));
-    f.tab(); // recalculates with E2 = 100
-    f.typeInto(QStringLiteral("?MOV:E3"), QStringLiteral("999"));
-    // Leaving E3 for the income stores 999 into the record but recalculates nothing.
-    QTest::mouseClick(f.entry(QStringLiteral("?MOV:INCOME")), Qt::LeftButton);
-    ASSERT_EQ(f.state().record.decimal("E3"), cents(99900));
+    f.typeInto(QStringLiteral("?MOV:E1"), QStringLiteral("12"));
+    f.tab();
+    f.typeInto(QStringLiteral("?MOV:E1"), QStringLiteral("abc"));
     f.documents().saved.clear();
-    f.log().clear();
 
     f.window().menuItem(MenuFileExit)->trigger();
 
     ASSERT_EQ(f.documents().saved.size(), 1u);
-    EXPECT_EQ(f.documents().saved[0].decimal("E2"), cents(10000));
-    EXPECT_EQ(f.documents().saved[0].decimal("E3"), cents(0));
-    EXPECT_TRUE(f.sheet().leaving());
-    // Nothing after leaving saves again, not even the close box.
-    f.window().close();
+    EXPECT_EQ(f.documents().saved[0].decimal("E1"), cents(1200));
+    EXPECT_TRUE(f.window().lastRefusal().contains(QStringLiteral("abc")));
+    EXPECT_EQ(f.shown(QStringLiteral("?MOV:E1")), QStringLiteral("$12.00"));
+}
+
+// Leaving a changed entry for any control, a field that recalculates nothing on selection included,
+// shows and saves the value at once; leaving an unchanged entry saves nothing.
+TEST(SheetEvents, LeavingAChangedEntryRecalculatesAndSavesOnce)
+{
+    SheetFixture f;
+    f.start();
+    f.typeInto(QStringLiteral("?MOV:E26"), QStringLiteral("200")); // Vacation
+
+    QTest::mouseClick(f.entry(QStringLiteral("?MOV:INCOME")), Qt::LeftButton);
+
+    EXPECT_EQ(f.shown(QStringLiteral("?WANTTOT")), QStringLiteral("$200.00"));
+    ASSERT_EQ(f.documents().saved.size(), 1u);
+    EXPECT_EQ(f.documents().saved[0].decimal("E26"), cents(20000));
+    // Income typed, then Tab into a listed field: one save for the income, none for the selection.
+    f.entry(QStringLiteral("?MOV:INCOME"))->selectAll();
+    QTest::keyClicks(f.entry(QStringLiteral("?MOV:INCOME")), QStringLiteral("900"));
+    f.tab(); // to DT1, a listed field
+    EXPECT_EQ(f.documents().saved.size(), 2u);
+    EXPECT_EQ(f.documents().saved[1].income(), 900);
+    EXPECT_EQ(f.shown(QStringLiteral("?INCOMEEXPTOT")), QStringLiteral("$700.00"));
+    // Through fields without typing: nothing changes, nothing is written.
+    f.tab();
+    f.tab();
+    EXPECT_EQ(f.documents().saved.size(), 2u);
+}
+
+// A record changed behind the sheet's back is saved by the next selection; one that every accepted
+// value has already saved is not saved again.
+TEST(SheetEvents, ASelectionSavesOnlyWhatNoRecalculationHasTaken)
+{
+    SheetFixture f;
+    f.start();
+    f.tabTo(QStringLiteral("?MOV:E1"));
+    f.state().record.setIncome(700);
+    f.tab(); // C1
+    ASSERT_EQ(f.documents().saved.size(), 1u);
+    EXPECT_EQ(f.documents().saved[0].income(), 700);
+    EXPECT_EQ(f.shown(QStringLiteral("?INCOMEEXPTOT")), QStringLiteral("$700.00"));
+    f.tab();
+    f.tab();
     EXPECT_EQ(f.documents().saved.size(), 1u);
-    f.sheet().runEventLoop(); // the loop is not entered once left; the shutdown closes the document
-    EXPECT_EQ(f.log(), QStringList({"SAVERECORD", "closeDocument"}));
-    EXPECT_FALSE(f.window().isVisible());
 }
 
 TEST(SheetEvents, CloseBoxSavesOnceAndLeaves)
@@ -97,29 +324,48 @@ TEST(SheetEvents, EventLoopEndsOnExitAndShutsDown)
     EXPECT_FALSE(f.window().isVisible());
 }
 
-TEST(SheetEvents, ClickingANeedBoxChangesTheTotalsOnlyAtTheNextSelection)
+TEST(SheetEvents, TickingANeedBoxByMouseOrSpaceRecalculatesAndSavesOnce)
 {
-    SheetFixture f;
-    f.start();
-    f.typeInto(QStringLiteral("?MOV:E1"), QStringLiteral("100"));
-    f.tab();
-    ASSERT_EQ(f.shown(QStringLiteral("?WANTTOT")), QStringLiteral("$100.00"));
-    f.typeInto(QStringLiteral("?MOV:E2"), QStringLiteral("50")); // the focus is now in E2
-    QCheckBox *box = needBox(f, QStringLiteral("?MOV:C1"));
+    struct Case
+    {
+        const char *how;
+        std::function<void(SheetFixture &, QCheckBox *)> toggle;
+    };
+    const Case cases[] = {
+        {"mouse", [](SheetFixture &, QCheckBox *box) { QTest::mouseClick(box, Qt::LeftButton); }},
+        {"Space",
+            [](SheetFixture &f, QCheckBox *box) {
+                f.tabTo(box->objectName());
+                QTest::keyClick(box, Qt::Key_Space);
+            }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.how);
+        SheetFixture f;
+        f.start();
+        f.typeInto(QStringLiteral("?MOV:E1"), QStringLiteral("100"));
+        f.tab();
+        ASSERT_EQ(f.shown(QStringLiteral("?WANTTOT")), QStringLiteral("$100.00"));
+        QCheckBox *box = needBox(f, QStringLiteral("?MOV:C1"));
+        f.tab(); // away from the box, to E2
+        f.documents().saved.clear();
 
-    QTest::mouseClick(box, Qt::LeftButton);
+        c.toggle(f, box);
 
-    EXPECT_TRUE(box->isChecked());
-    EXPECT_EQ(f.state().record.byteValue("C1"), 1);
-    // The click selected the box first: E2 is counted, the new tick is not yet.
-    EXPECT_EQ(f.shown(QStringLiteral("?WANTTOT")), QStringLiteral("$150.00"));
-    EXPECT_EQ(f.shown(QStringLiteral("?NEEDTOT")), QStringLiteral("$0.00"));
-    f.tab(); // the next listed field
-    EXPECT_EQ(f.shown(QStringLiteral("?WANTTOT")), QStringLiteral("$50.00"));
-    EXPECT_EQ(f.shown(QStringLiteral("?NEEDTOT")), QStringLiteral("$100.00"));
-    // Untick it: stored as 0.
-    QTest::mouseClick(box, Qt::LeftButton);
-    EXPECT_EQ(f.state().record.byteValue("C1"), 0);
+        EXPECT_TRUE(box->isChecked());
+        EXPECT_EQ(f.state().record.byteValue("C1"), 1);
+        EXPECT_EQ(f.shown(QStringLiteral("?WANTTOT")), QStringLiteral("$0.00"));
+        EXPECT_EQ(f.shown(QStringLiteral("?NEEDTOT")), QStringLiteral("$100.00"));
+        EXPECT_EQ(f.shown(QStringLiteral("?EXPENSETOT")), QStringLiteral("$100.00"));
+        ASSERT_EQ(f.documents().saved.size(), 1u);
+        EXPECT_EQ(f.documents().saved[0].byteValue("C1"), 1);
+
+        c.toggle(f, box); // cleared again: stored as 0, shown and saved at once
+        EXPECT_EQ(f.state().record.byteValue("C1"), 0);
+        EXPECT_EQ(f.shown(QStringLiteral("?WANTTOT")), QStringLiteral("$100.00"));
+        ASSERT_EQ(f.documents().saved.size(), 2u);
+        EXPECT_EQ(f.documents().saved[1].byteValue("C1"), 0);
+    }
 }
 
 TEST(SheetEvents, IncomeIsRecalculatedWhenADebtBalanceIsSelectedNotWhenTheIncomeIs)
