@@ -22,18 +22,19 @@ SheetHooks programHooks(BudgetSheet &sheet, const ProgramOptions &options)
     // The small windows, the label editors and help: modal over (or, for help, owned by) the sheet.
     QWidget *window = &sheet.window();
     hooks.splashScreen = [] { SplashScreen(); };
-    hooks.newFileOpened = [window] { NEWFILEOPENED(window); };
+    hooks.newFileOpened = [window] { showNewFileOpened(window); };
     hooks.aboutBox = [&sheet, window] { AboutBox(sheet.ui(), window); };
-    hooks.customNames = [&sheet, window] { CUSTOMNAMES(sheet.state().labels, sheet.settings(), window); };
+    hooks.customNames
+        = [&sheet, window] { editExpenseLabels(sheet.state().labels, sheet.settings(), window); };
     hooks.customDebtNames
-        = [&sheet, window] { CUSTOMDEBTNAMES(sheet.state().labels, sheet.settings(), window); };
+        = [&sheet, window] { editDebtLabels(sheet.state().labels, sheet.settings(), window); };
     hooks.helpContents = [window] { showHelpContents(*window); };
     hooks.helpSearch = [window] { showHelpSearch(*window); };
     hooks.report = [&sheet] {
-        // TFXREPORT works on the document file itself; a sheet without one has nothing to report.
+        // The report works on the document file itself; a sheet without one has nothing to report.
         if (DocumentCommands *documents = sheet.documentCommands()) {
             BudgetReport report(sheet.state(), *documents, sheet.ui(), &sheet.window());
-            report.TFXREPORT();
+            report.run();
         }
     };
 

@@ -38,7 +38,7 @@ struct SilentUserInterface : UserInterface
     void openUrl(const QString &) override { }
 };
 
-// TFXREPORT from its start to the preview drawn on screen: file count, progress window, the filtered
+// The report from its start to the preview drawn on screen: file count, progress window, the filtered
 // read, the first 1/100-second timer slice that prints the band, the preview window built and painted.
 void BM_ReportStartToPreviewShown(benchmark::State &state)
 {
@@ -48,10 +48,10 @@ void BM_ReportStartToPreviewShown(benchmark::State &state)
     SettingsFile settings(dir.path());
     test::NoSheet sheet;
     DocumentCommands documents(program, ui, settings, sheet);
-    program.LEDGERBOOKFILE = dir.filePath(QStringLiteral("bench.tfx"));
-    documents.LEDGERBOOK().create(program.LEDGERBOOKFILE);
-    documents.LEDGERBOOK().open(program.LEDGERBOOKFILE);
-    documents.LEDGERBOOK().add(test::workedExample());
+    program.documentPath = dir.filePath(QStringLiteral("bench.tfx"));
+    documents.store().create(program.documentPath);
+    documents.store().open(program.documentPath);
+    documents.store().add(test::workedExample());
     program.record = test::workedExample();
     program.results = calculate(program.record);
 
@@ -65,9 +65,9 @@ void BM_ReportStartToPreviewShown(benchmark::State &state)
     };
     for (auto _ : state) {
         // The sheet holds the document open between reports; the report closes it when done.
-        documents.LEDGERBOOK().open(program.LEDGERBOOKFILE);
+        documents.store().open(program.documentPath);
         clock.start();
-        report.TFXREPORT();
+        report.run();
     }
 }
 BENCHMARK(BM_ReportStartToPreviewShown)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -59,8 +59,8 @@ void loadLabels(benchmark::State &state, const QByteArray &contents)
     put(settings.pathOf(kSettingsFileName), contents);
     Labels labels;
     for (auto _ : state) {
-        SETUPINITVARIABLES(labels, settings);
-        benchmark::DoNotOptimize(labels.FIELD[40]);
+        loadLabels(labels, settings);
+        benchmark::DoNotOptimize(labels.text[40]);
     }
     state.SetBytesProcessed(state.iterations() * contents.size());
 }

@@ -33,8 +33,8 @@ public:
         , m_sheet(sheet)
     { }
     bool loadLastDocument() override { return false; }
-    void OPENLEDGERBOOK() override { DISPLAYSELECTION(m_state, m_sheet); }
-    void SAVERECORD() override { }
+    void openDocument() override { recalculateAndRedisplay(m_state, m_sheet); }
+    void saveRecord() override { }
     void fileNew() override { }
     void fileOpen() override { }
     void fileSaveAs() override { }

@@ -1,4 +1,4 @@
-// One SAVERECORD against raw SQLite doing the same transaction and a raw 14 KB write + fdatasync.
+// One saveRecord against raw SQLite doing the same transaction and a raw 14 KB write + fdatasync.
 #include "budget/DocumentCommands.h"
 #include "budget/Recalculation.h"
 #include "support/NoSheet.h"
@@ -101,21 +101,21 @@ struct OurSave
 
     OurSave()
     {
-        program.LEDGERBOOKFILE = dir.filePath(QStringLiteral("bench.tfx"));
-        commands.LEDGERBOOK().create(program.LEDGERBOOKFILE);
-        commands.LEDGERBOOK().open(program.LEDGERBOOKFILE);
-        commands.LEDGERBOOK().add(sampleRecord());
+        program.documentPath = dir.filePath(QStringLiteral("bench.tfx"));
+        commands.store().create(program.documentPath);
+        commands.store().open(program.documentPath);
+        commands.store().add(sampleRecord());
         commands.closeDocument();
-        commands.OPENLEDGERBOOK();
+        commands.openDocument();
     }
     ~OurSave() { commands.closeDocument(); }
     // What a Tab does before the save: a new value, recalculated into the snapshot.
     void prepare()
     {
         program.record.setIncome(++units);
-        DISPLAYSELECTION(program, sheet);
+        recalculateAndRedisplay(program, sheet);
     }
-    void save() { commands.SAVERECORD(); }
+    void save() { commands.saveRecord(); }
 };
 
 // Raw SQLite doing the same transaction: delete the row, insert a 13,982-byte blob, same settings.
@@ -192,7 +192,7 @@ template<typename Fixture> void run(benchmark::State &state, const char *name)
 
 void BM_SaveRecord(benchmark::State &state)
 {
-    run<OurSave>(state, "SAVERECORD");
+    run<OurSave>(state, "saveRecord");
 }
 void BM_RawSqliteSave(benchmark::State &state)
 {
@@ -209,7 +209,7 @@ void BM_Interleaved(benchmark::State &state)
     OurSave ours;
     RawSqliteSave sqlite;
     RawWrite raw;
-    std::vector<double> &a = samples()["interleaved SAVERECORD"];
+    std::vector<double> &a = samples()["interleaved saveRecord"];
     std::vector<double> &b = samples()["interleaved raw SQLite"];
     std::vector<double> &c = samples()["interleaved write+fdatasync"];
     a.clear();
@@ -249,7 +249,7 @@ int main(int argc, char **argv)
     for (const auto &[name, values] : all)
         std::printf("%-30s %8zu %10.1f %10.1f\n", name.c_str(), values.size(), percentile(values, 0.5),
             percentile(values, 0.99));
-    const char *ours = "interleaved SAVERECORD";
+    const char *ours = "interleaved saveRecord";
     const char *sqlite = "interleaved raw SQLite";
     const char *disk = "interleaved write+fdatasync";
     if (all.count(ours) && all.count(sqlite) && all.count(disk)) {
@@ -257,7 +257,7 @@ int main(int argc, char **argv)
             const double a = percentile(all.at(ours), p);
             const double b = percentile(all.at(sqlite), p);
             const double c = percentile(all.at(disk), p);
-            std::printf("p%-2.0f SAVERECORD / raw SQLite = %.2fx, SAVERECORD / write+fdatasync = %.2fx, raw "
+            std::printf("p%-2.0f saveRecord / raw SQLite = %.2fx, saveRecord / write+fdatasync = %.2fx, raw "
                         "SQLite / write+fdatasync = %.2fx\n",
                 p * 100, a / b, a / c, b / c);
         }

@@ -104,7 +104,7 @@ private:
     std::array<std::uint8_t, kRecordSize> m_bytes {};
 };
 
-// The snapshot CURRENTRECORD: a byte image of the whole record, blanks at program start.
+// The snapshot (CURRENTRECORD): a byte image of the whole record, blanks at program start.
 class RecordSnapshot
 {
 public:

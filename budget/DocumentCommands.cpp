@@ -1,4 +1,4 @@
-// Everything done with the document file: start-up choice, open, save, New, Open, Save As, CHECKOPEN.
+// Everything done with the document file: start-up choice, open, save, New, Open, Save As, openOrCreate.
 #include "budget/DocumentCommands.h"
 
 #include "budget/Recalculation.h"
@@ -28,15 +28,15 @@ DocumentCommands::DocumentCommands(
 
 void DocumentCommands::checkError(const QString &caption)
 {
-    CHECKERROR(m_ui, m_store, caption);
+    showFileErrorBox(m_ui, m_store, caption);
 }
 
 void DocumentCommands::createDocument()
 {
     // Each step reports its own failure and the next one runs anyway.
-    m_store.create(m_state.LEDGERBOOKFILE);
+    m_store.create(m_state.documentPath);
     checkError(QStringLiteral("Can't Create File"));
-    m_store.open(m_state.LEDGERBOOKFILE);
+    m_store.open(m_state.documentPath);
     checkError(QStringLiteral("Can't Open New File"));
     m_state.record.clear();
     m_state.record.stampAsNew(QDateTime::currentDateTime());
@@ -48,31 +48,31 @@ void DocumentCommands::createDocument()
 bool DocumentCommands::loadLastDocument()
 {
     // Paths are kept whole: cutting a long one to 100 characters would name a different file.
-    m_state.LEDGERBOOKFILE
+    m_state.documentPath
         = m_settings.read(kSettingsSection, kSettingsKey, QString(), QString::fromLatin1(kSettingsFileName));
-    if (!m_state.LEDGERBOOKFILE.trimmed().isEmpty())
+    if (!m_state.documentPath.trimmed().isEmpty())
         return false;
 
-    m_state.LEDGERBOOKFILE = QStringLiteral("Example.tfx");
+    m_state.documentPath = QStringLiteral("Example.tfx");
     m_store.close();
-    m_store.open(m_state.LEDGERBOOKFILE);
+    m_store.open(m_state.documentPath);
     if (m_store.errorCode() == NoError)
         return false;
 
-    m_state.LEDGERBOOKFILE = QStringLiteral("Newfile.tfx");
+    m_state.documentPath = QStringLiteral("Newfile.tfx");
     // A Newfile.tfx from an earlier run is a budget someone typed: it is opened, never replaced.
-    if (QFileInfo::exists(m_state.LEDGERBOOKFILE))
+    if (QFileInfo::exists(m_state.documentPath))
         return false;
     createDocument();
     return true;
 }
 
-void DocumentCommands::OPENLEDGERBOOK()
+void DocumentCommands::openDocument()
 {
-    const QString path = withoutTrailingBlanks(m_state.LEDGERBOOKFILE);
-    m_sheet.setTitle(m_state.TITLESTRING + QStringLiteral(" (") + path + QStringLiteral(")"));
+    const QString path = withoutTrailingBlanks(m_state.documentPath);
+    m_sheet.setTitle(m_state.titleText + QStringLiteral(" (") + path + QStringLiteral(")"));
     // A failed open is not reported: the steps below then fail too and the record stays as it was.
-    m_store.open(m_state.LEDGERBOOKFILE);
+    m_store.open(m_state.documentPath);
     m_settings.write(kSettingsSection, kSettingsKey, path, QString::fromLatin1(kSettingsFileName));
 
     m_store.beginTransaction(1000);
@@ -87,15 +87,15 @@ void DocumentCommands::OPENLEDGERBOOK()
     }
     m_store.commit();
 
-    DISPLAYSELECTION(m_state, m_sheet);
+    recalculateAndRedisplay(m_state, m_sheet);
 }
 
-void DocumentCommands::SAVERECORD()
+void DocumentCommands::saveRecord()
 {
     const QString caption = QStringLiteral("Can't Add Saved Record");
     m_store.beginTransaction(1000);
     const bool inTransaction = m_store.errorCode() == NoError;
-    m_state.CURRENTRECORD.restoreInto(m_state.record);
+    m_state.snapshot.restoreInto(m_state.record);
     if (!inTransaction) {
         // Without a transaction the delete and the add would be two separate commits, and a
         // failure between them would leave the document without its record.
@@ -125,36 +125,36 @@ void DocumentCommands::SAVERECORD()
 void DocumentCommands::fileNew()
 {
     if (!m_ui.fileDialog(
-            FileDialogKind::Save, QStringLiteral("Create a New TFX File"), kFilter, m_state.LEDGERBOOKFILE))
+            FileDialogKind::Save, QStringLiteral("Create a New TFX File"), kFilter, m_state.documentPath))
         return;
     m_sheet.takeFocusedEntry(); // what was typed goes into the document it was typed for
     m_store.close();
     createDocument();
-    OPENLEDGERBOOK();
+    openDocument();
 }
 
 void DocumentCommands::fileOpen()
 {
-    if (!m_ui.fileDialog(FileDialogKind::Open, QStringLiteral("Open a Different TFX File"), kFilter,
-            m_state.LEDGERBOOKFILE))
+    if (!m_ui.fileDialog(
+            FileDialogKind::Open, QStringLiteral("Open a Different TFX File"), kFilter, m_state.documentPath))
         return;
     m_sheet.takeFocusedEntry();
     m_store.close();
-    OPENLEDGERBOOK();
+    openDocument();
 }
 
 void DocumentCommands::fileSaveAs()
 {
     if (!m_ui.fileDialog(
-            FileDialogKind::Save, QStringLiteral("Save TFX File As ..."), kFilter, m_state.CHANGEFILE))
+            FileDialogKind::Save, QStringLiteral("Save TFX File As ..."), kFilter, m_state.saveAsPath))
         return;
     m_sheet.takeFocusedEntry(); // the copy holds what is shown
     m_store.close();
     checkError(QStringLiteral("Can't Close TFX"));
-    m_store.copy(m_state.LEDGERBOOKFILE, m_state.CHANGEFILE);
+    m_store.copy(m_state.documentPath, m_state.saveAsPath);
     checkError(QStringLiteral("Can't Copy TFX"));
-    m_state.LEDGERBOOKFILE = m_state.CHANGEFILE;
-    OPENLEDGERBOOK();
+    m_state.documentPath = m_state.saveAsPath;
+    openDocument();
 }
 
 void DocumentCommands::closeDocument()
@@ -162,26 +162,26 @@ void DocumentCommands::closeDocument()
     m_store.close();
 }
 
-bool DocumentCommands::CREATEFILE(AccessMode OPENMODE)
+bool DocumentCommands::createAndOpen(AccessMode openMode)
 {
-    m_store.create(m_state.LEDGERBOOKFILE);
+    m_store.create(m_state.documentPath);
     if (m_store.errorCode() != NoError)
-        STANDARDWARNING(m_ui, m_store, 4, withoutTrailingBlanks(m_store.name()));
-    m_store.open(m_state.LEDGERBOOKFILE, OPENMODE);
+        showWarning(m_ui, m_store, 4, withoutTrailingBlanks(m_store.name()));
+    m_store.open(m_state.documentPath, openMode);
     if (m_store.errorCode() == NoError)
         return true;
-    STANDARDWARNING(m_ui, m_store, 5, withoutTrailingBlanks(m_store.name()));
+    showWarning(m_ui, m_store, 5, withoutTrailingBlanks(m_store.name()));
     return false;
 }
 
-void DocumentCommands::CHECKOPEN(
-    std::optional<std::uint8_t> OVERRIDECREATE, std::optional<AccessMode> OVERRIDEOPENMODE)
+void DocumentCommands::openOrCreate(
+    std::optional<std::uint8_t> overrideCreate, std::optional<AccessMode> overrideOpenMode)
 {
-    const AccessMode OPENMODE = OVERRIDEOPENMODE.value_or(AccessMode::ReadWriteDenyWrite);
-    m_store.open(m_state.LEDGERBOOKFILE, OPENMODE);
+    const AccessMode openMode = overrideOpenMode.value_or(AccessMode::ReadWriteDenyWrite);
+    m_store.open(m_state.documentPath, openMode);
     if (m_store.errorCode() == FileLocked) {
         m_store.send(QStringLiteral("Recover=10"));
-        m_store.open(m_state.LEDGERBOOKFILE, OPENMODE);
+        m_store.open(m_state.documentPath, openMode);
     }
     const QString name = withoutTrailingBlanks(m_store.name());
     switch (m_store.errorCode()) {
@@ -189,30 +189,30 @@ void DocumentCommands::CHECKOPEN(
     case FileAlreadyOpen:
         return;
     case FileNotFound:
-        if (OVERRIDECREATE == 1) {
-            if (CREATEFILE(OPENMODE))
+        if (overrideCreate == 1) {
+            if (createAndOpen(openMode))
                 return;
-        } else if (OVERRIDECREATE.has_value()) {
-            STANDARDWARNING(m_ui, m_store, 4, name);
+        } else if (overrideCreate.has_value()) {
+            showWarning(m_ui, m_store, 4, name);
         }
         break;
     case InvalidRecordDeclaration:
-        STANDARDWARNING(m_ui, m_store, 1, name);
+        showWarning(m_ui, m_store, 1, name);
         break;
     case KeyFileMustBeRebuilt:
-        if (STANDARDWARNING(m_ui, m_store, 2, name) != 0) {
+        if (showWarning(m_ui, m_store, 2, name) != 0) {
             m_store.rebuildKeys();
             if (m_store.errorCode() != NoError)
-                STANDARDWARNING(m_ui, m_store, 3, name);
+                showWarning(m_ui, m_store, 3, name);
             else
-                m_store.open(m_state.LEDGERBOOKFILE, OPENMODE);
+                m_store.open(m_state.documentPath, openMode);
         }
         break;
     default:
         break;
     }
     if (m_store.errorCode() != NoError && m_store.errorCode() != FileAlreadyOpen) {
-        if (STANDARDWARNING(m_ui, m_store, 30, name) != 0)
+        if (showWarning(m_ui, m_store, 30, name) != 0)
             m_ui.halt(QStringLiteral("Disk Error"));
     }
 }

@@ -1,4 +1,4 @@
-// Everything done with the document file: start-up choice, open, save, New, Open, Save As, CHECKOPEN.
+// Everything done with the document file: start-up choice, open, save, New, Open, Save As, openOrCreate.
 #pragma once
 
 #include "budget/ProgramState.h"
@@ -20,26 +20,28 @@ public:
     // Start-up steps 1-5: remembered document, else Example.tfx, else a new Newfile.tfx.
     // Returns true when a new document was created (NEWFILE).
     bool loadLastDocument();
-    void OPENLEDGERBOOK();
-    void SAVERECORD();
+    // Opens the document at documentPath, shows its title and recalculates (OPENLEDGERBOOK).
+    void openDocument();
+    // Writes the snapshot into the document when it changed (SAVERECORD).
+    void saveRecord();
     void fileNew();
     void fileOpen();
     void fileSaveAs();
     void closeDocument();
 
-    // The report's open-or-create; may end the program through the warnings. An omitted
-    // OVERRIDECREATE leaves a missing file to the final access warning; 1 creates it.
-    void CHECKOPEN(std::optional<std::uint8_t> OVERRIDECREATE = std::nullopt,
-        std::optional<AccessMode> OVERRIDEOPENMODE = std::nullopt);
+    // The report's open-or-create (CHECKOPEN); may end the program through the warnings. An omitted
+    // overrideCreate leaves a missing file to the final access warning; 1 creates it.
+    void openOrCreate(std::optional<std::uint8_t> overrideCreate = std::nullopt,
+        std::optional<AccessMode> overrideOpenMode = std::nullopt);
 
-    RecordStore &LEDGERBOOK() { return m_store; }
-    int &LEDGERBOOKUSED() { return m_used; }
+    RecordStore &store() { return m_store; } // (LEDGERBOOK)
+    int &useCount() { return m_used; } // (LEDGERBOOKUSED)
 
 private:
-    // CHECKOPEN's routine, opening in CHECKOPEN's OPENMODE; true when the created file opened
-    // (CHECKOPEN then returns at once).
-    bool CREATEFILE(AccessMode OPENMODE);
-    // Create, open, clear and stamp the record, add it, close: a new document at LEDGERBOOKFILE.
+    // openOrCreate's routine (CREATEFILE), opening in openOrCreate's openMode; true when the created file
+    // opened (openOrCreate then returns at once).
+    bool createAndOpen(AccessMode openMode);
+    // Create, open, clear and stamp the record, add it, close: a new document at documentPath.
     void createDocument();
     void checkError(const QString &caption);
 

@@ -82,7 +82,7 @@ QByteArray csvText(const QString &text)
 // A label without the blanks that fill it out to its width.
 QString label(const Labels &labels, int n)
 {
-    return withoutTrailingBlanks(labels.FIELD[std::size_t(n)]);
+    return withoutTrailingBlanks(labels.text[std::size_t(n)]);
 }
 
 // One computed figure: its exact value and the text its sheet control shows.
@@ -284,7 +284,7 @@ int runExport(const QStringList &arguments, QByteArray &out, QByteArray &err)
         return 1;
     }
     Labels labels;
-    SETUPINITVARIABLES(labels, SettingsFile());
+    loadLabels(labels, SettingsFile());
     out += exportBudget(path, *record, labels, format);
     return 0;
 }

@@ -14,16 +14,18 @@ namespace tfx {
 struct ProgramState
 {
     BudgetRecord record; // the working record, edited by the sheet
-    RecordSnapshot CURRENTRECORD; // what a save writes
+    RecordSnapshot snapshot; // what a save writes (CURRENTRECORD)
     BudgetResults results; // WANTTOT .. TIMENEEDS
     Labels labels;
 
-    QString LEDGERBOOKFILE; // path of the current document (kept whole, not cut to 100)
-    QString CHANGEFILE; // last Save As target
-    QString TITLESTRING = QStringLiteral("'Tallyfox'").leftJustified(40, QLatin1Char(' '));
+    // Path of the current document, kept whole, not cut to 100 (LEDGERBOOKFILE).
+    QString documentPath;
+    QString saveAsPath; // last Save As target (CHANGEFILE)
+    // The window title before the document name (TITLESTRING).
+    QString titleText = QStringLiteral("'Tallyfox'").leftJustified(40, QLatin1Char(' '));
 
-    std::int32_t GLOBALREQUEST = 0;
-    std::int32_t GLOBALRESPONSE = 0;
+    // What the last report answered: 1 read to the end, 2 cancelled (GLOBALRESPONSE).
+    std::int32_t reportResponse = 0;
 };
 
 } // namespace tfx

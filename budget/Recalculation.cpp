@@ -1,13 +1,13 @@
-// DISPLAYSELECTION: recompute every result, redisplay the sheet, take the snapshot.
+// Recalculates every total, redisplays the sheet and takes the snapshot.
 #include "budget/Recalculation.h"
 
 namespace tfx {
 
-void DISPLAYSELECTION(ProgramState &state, SheetDisplay &sheet)
+void recalculateAndRedisplay(ProgramState &state, SheetDisplay &sheet)
 {
     state.results = calculate(state.record);
     sheet.redisplay();
-    state.CURRENTRECORD.take(state.record);
+    state.snapshot.take(state.record);
 }
 
 } // namespace tfx

@@ -1,4 +1,4 @@
-// DISPLAYSELECTION: recompute every result, redisplay the sheet, take the snapshot.
+// Recalculation after every change the sheet accepts.
 #pragma once
 
 #include "budget/ProgramState.h"
@@ -6,6 +6,7 @@
 
 namespace tfx {
 
-void DISPLAYSELECTION(ProgramState &state, SheetDisplay &sheet);
+// Recalculates every total, redisplays the sheet and takes the snapshot (DISPLAYSELECTION).
+void recalculateAndRedisplay(ProgramState &state, SheetDisplay &sheet);
 
 } // namespace tfx

@@ -128,7 +128,8 @@ LabelEditorDialog::LabelEditorDialog(
         int y = layout.firstRowY;
         for (const int n : column->labels) {
             const QRect box = du.rect(column->entryX, y, kEntryWidth, kEntryHeight);
-            auto *shown = new QLabel(withoutTrailingBlanks(m_labels.DEF[n].left(kDefaultShownWidth)), this);
+            auto *shown
+                = new QLabel(withoutTrailingBlanks(m_labels.defaults[n].left(kDefaultShownWidth)), this);
             shown->setObjectName(QStringLiteral("?DEF%1").arg(n));
             shown->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             shown->adjustSize();
@@ -178,7 +179,7 @@ QLineEdit *LabelEditorDialog::entry(int n) const
 
 void LabelEditorDialog::storeEntry(int n, const QLineEdit *edit)
 {
-    m_labels.FIELD[n] = edit->text().leftJustified(Labels::labelWidth(n), QLatin1Char(' '), true);
+    m_labels.text[n] = edit->text().leftJustified(Labels::labelWidth(n), QLatin1Char(' '), true);
 }
 
 void LabelEditorDialog::storeEntries()
@@ -190,7 +191,7 @@ void LabelEditorDialog::storeEntries()
 void LabelEditorDialog::showLabels()
 {
     for (const auto &[n, edit] : m_entries) {
-        edit->setText(withoutTrailingBlanks(m_labels.FIELD[n]));
+        edit->setText(withoutTrailingBlanks(m_labels.text[n]));
         edit->setCursorPosition(0);
     }
 }
@@ -198,7 +199,7 @@ void LabelEditorDialog::showLabels()
 void LabelEditorDialog::resetToDefaults()
 {
     for (const auto &[n, edit] : m_entries)
-        m_labels.FIELD[n] = m_labels.DEF[n];
+        m_labels.text[n] = m_labels.defaults[n];
     showLabels();
 }
 
@@ -223,13 +224,13 @@ void LabelEditorDialog::reject()
     QDialog::reject();
 }
 
-void CUSTOMNAMES(Labels &labels, SettingsFile &settings, QWidget *parent)
+void editExpenseLabels(Labels &labels, SettingsFile &settings, QWidget *parent)
 {
     LabelEditorDialog editor(expenseEditorLayout(), labels, settings, parent);
     editor.exec();
 }
 
-void CUSTOMDEBTNAMES(Labels &labels, SettingsFile &settings, QWidget *parent)
+void editDebtLabels(Labels &labels, SettingsFile &settings, QWidget *parent)
 {
     LabelEditorDialog editor(debtEditorLayout(), labels, settings, parent);
     editor.exec();

@@ -1,4 +1,4 @@
-// The two modal label editors, CUSTOMNAMES (labels 1-30) and CUSTOMDEBTNAMES (labels 31-40).
+// The two modal label editors, for the expense labels 1-30 and the debt labels 31-40.
 #pragma once
 
 #include "labels/Labels.h"
@@ -67,9 +67,11 @@ private:
     std::vector<std::pair<int, QLineEdit *>> m_entries; // in window (and Tab) order
 };
 
-// Runs the expense label editor modally over `parent` and returns when OK or Cancel closed it.
-void CUSTOMNAMES(Labels &labels, SettingsFile &settings, QWidget *parent = nullptr);
-// Runs the debt label editor modally over `parent` and returns when OK or Cancel closed it.
-void CUSTOMDEBTNAMES(Labels &labels, SettingsFile &settings, QWidget *parent = nullptr);
+// Runs the expense label editor modally over `parent` and returns when OK or Cancel closed it
+// (CUSTOMNAMES).
+void editExpenseLabels(Labels &labels, SettingsFile &settings, QWidget *parent = nullptr);
+// Runs the debt label editor modally over `parent` and returns when OK or Cancel closed it
+// (CUSTOMDEBTNAMES).
+void editDebtLabels(Labels &labels, SettingsFile &settings, QWidget *parent = nullptr);
 
 } // namespace tfx

@@ -63,10 +63,10 @@ struct FurtherSetting
 };
 
 constexpr std::array<FurtherSetting, 4> kFurtherSettings = {{
-    {"fieldcurr", "fcurr", &Labels::FIELDCURR, &Labels::DEFCURR, "US"},
-    {"fielddate", "fdate", &Labels::FIELDDATE, &Labels::DEFDATE, "mdy"},
-    {"fieldfont", "ffont", &Labels::FIELDFONT, &Labels::DEFFONT, "1"},
-    {"fieldfontsize", "ffontsize", &Labels::FIELDFONTSIZE, &Labels::DEFFONTSIZE, "1"},
+    {"fieldcurr", "fcurr", &Labels::currency, &Labels::defaultCurrency, "US"},
+    {"fielddate", "fdate", &Labels::dateFormat, &Labels::defaultDateFormat, "mdy"},
+    {"fieldfont", "ffont", &Labels::font, &Labels::defaultFont, "1"},
+    {"fieldfontsize", "ffontsize", &Labels::fontSize, &Labels::defaultFontSize, "1"},
 }};
 
 bool isBlank(const QString &text)
@@ -105,16 +105,16 @@ QString Labels::keyName(int n)
     return QStringLiteral("f%1").arg(n);
 }
 
-void SETUPINITVARIABLES(Labels &labels, const SettingsFile &settings)
+void loadLabels(Labels &labels, const SettingsFile &settings)
 {
     // One load of the file serves all forty-four reads.
     const SettingsFile::Snapshot stored = settings.snapshot(QString::fromLatin1(kSettingsFileName));
     for (int n = 1; n <= Labels::kCount; ++n) {
         const int width = Labels::labelWidth(n);
-        labels.DEF[n] = fitted(QString::fromLatin1(kDefaultLabels[n - 1]), width);
-        labels.FIELD[n] = fitted(stored.read(Labels::sectionName(n), Labels::keyName(n), {}), width);
-        if (isBlank(labels.FIELD[n]))
-            labels.FIELD[n] = labels.DEF[n];
+        labels.defaults[n] = fitted(QString::fromLatin1(kDefaultLabels[n - 1]), width);
+        labels.text[n] = fitted(stored.read(Labels::sectionName(n), Labels::keyName(n), {}), width);
+        if (isBlank(labels.text[n]))
+            labels.text[n] = labels.defaults[n];
     }
     for (const FurtherSetting &s : kFurtherSettings) {
         labels.*s.def = fitted(QString::fromLatin1(s.defaultText), Labels::kSettingWidth);
@@ -125,10 +125,10 @@ void SETUPINITVARIABLES(Labels &labels, const SettingsFile &settings)
     }
 }
 
-void FIELDCOMMA(Labels &labels)
+void deriveCaptions(Labels &labels)
 {
     for (int n = 1; n <= Labels::kCount; ++n)
-        labels.caption[n] = (withoutTrailingBlanks(labels.FIELD[n]) + QLatin1Char(':'))
+        labels.caption[n] = (withoutTrailingBlanks(labels.text[n]) + QLatin1Char(':'))
                                 .leftJustified(Labels::kCaptionWidth, QLatin1Char(' '));
 }
 
@@ -136,7 +136,7 @@ void storeLabels(const Labels &labels, SettingsFile &settings, int first, int la
 {
     const QString file = QString::fromLatin1(kSettingsFileName);
     for (int n = std::max(first, 1); n <= std::min(last, Labels::kCount); ++n)
-        settings.write(Labels::sectionName(n), Labels::keyName(n), labels.FIELD[n], file);
+        settings.write(Labels::sectionName(n), Labels::keyName(n), labels.text[n], file);
     for (const FurtherSetting &s : kFurtherSettings)
         settings.write(QString::fromLatin1(s.section), QString::fromLatin1(s.key), labels.*s.value, file);
 }

@@ -12,13 +12,13 @@ namespace tfx {
 struct Labels
 {
     // Index = label number 1..40 (index 0 unused). Values are blank-padded to labelWidth(n).
-    std::array<QString, 41> FIELD;
-    std::array<QString, 41> DEF;
+    std::array<QString, 41> text; // FIELD
+    std::array<QString, 41> defaults; // DEF
     // Captions by label number (label 1 -> FE1, 16 -> FE21, 30 -> FE215, 31 -> FD1), padded to 20.
     std::array<QString, 41> caption;
 
-    QString FIELDCURR, FIELDDATE, FIELDFONT, FIELDFONTSIZE; // padded to 20
-    QString DEFCURR, DEFDATE, DEFFONT, DEFFONTSIZE;
+    QString currency, dateFormat, font, fontSize; // padded to 20 (FIELDCURR .. FIELDFONTSIZE)
+    QString defaultCurrency, defaultDateFormat, defaultFont, defaultFontSize; // DEFCURR .. DEFFONTSIZE
 
     static constexpr int kCount = 40;
     static constexpr int kCaptionWidth = 20;
@@ -32,10 +32,10 @@ struct Labels
     static QString keyName(int n);
 };
 
-// Sets the defaults and loads labels and the four settings from tfx.ini.
-void SETUPINITVARIABLES(Labels &labels, const SettingsFile &settings);
-// Derives all forty captions from the current labels; redisplays nothing.
-void FIELDCOMMA(Labels &labels);
+// Sets the defaults and loads labels and the four settings from tfx.ini (SETUPINITVARIABLES).
+void loadLabels(Labels &labels, const SettingsFile &settings);
+// Derives all forty captions from the current labels; redisplays nothing (FIELDCOMMA).
+void deriveCaptions(Labels &labels);
 // What OK in a label editor stores: labels first..last and the four further settings.
 void storeLabels(const Labels &labels, SettingsFile &settings, int first, int last);
 

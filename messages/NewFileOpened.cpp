@@ -73,7 +73,7 @@ NewFileNotice::NewFileNotice(QWidget *parent)
     ok->setFocus();
 }
 
-void NEWFILEOPENED(QWidget *parent)
+void showNewFileOpened(QWidget *parent)
 {
     NewFileNotice notice(parent);
     notice.exec();

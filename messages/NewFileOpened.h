@@ -13,7 +13,8 @@ public:
     explicit NewFileNotice(QWidget *parent = nullptr);
 };
 
-// Shows the notice modally over `parent` and returns when OK (or the close box) has closed it.
-void NEWFILEOPENED(QWidget *parent = nullptr);
+// Shows the notice modally over `parent` and returns when OK (or the close box) has closed it
+// (NEWFILEOPENED).
+void showNewFileOpened(QWidget *parent = nullptr);
 
 } // namespace tfx

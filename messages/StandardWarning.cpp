@@ -1,4 +1,4 @@
-// The warnings catalogue as one table, read by STANDARDWARNING; CHECKERROR and the error texts.
+// The warnings catalogue as one table, read by showWarning; showFileErrorBox and the error texts.
 #include "messages/StandardWarning.h"
 #include "labels/FixedText.h"
 
@@ -114,7 +114,7 @@ QString standardErrorText(int code)
     return QStringLiteral("Unknown Error");
 }
 
-QString ERRORTEXT(const StoreStatus &status)
+QString lastErrorDescription(const StoreStatus &status)
 {
     const int code = status.errorCode();
     QString text;
@@ -127,29 +127,29 @@ QString ERRORTEXT(const StoreStatus &status)
     return text.left(kErrorTextWidth);
 }
 
-int STANDARDWARNING(UserInterface &ui, const StoreStatus &status, int WARNINGID)
+int showWarning(UserInterface &ui, const StoreStatus &status, int warningNumber)
 {
-    return STANDARDWARNING(ui, status, WARNINGID, QString(), QString());
+    return showWarning(ui, status, warningNumber, QString(), QString());
 }
 
-int STANDARDWARNING(UserInterface &ui, const StoreStatus &status, int WARNINGID, const QString &WARNINGTEXT1)
+int showWarning(UserInterface &ui, const StoreStatus &status, int warningNumber, const QString &insert1)
 {
-    return STANDARDWARNING(ui, status, WARNINGID, WARNINGTEXT1, QString());
+    return showWarning(ui, status, warningNumber, insert1, QString());
 }
 
-int STANDARDWARNING(UserInterface &ui, const StoreStatus &status, int WARNINGID, const QString &WARNINGTEXT1,
-    const QString &WARNINGTEXT2)
+int showWarning(UserInterface &ui, const StoreStatus &status, int warningNumber, const QString &insert1,
+    const QString &insert2)
 {
     // Built first, before the box can give anything a chance to change the file layer's state.
-    const QString error = ERRORTEXT(status);
-    const Warning *warning = findWarning(WARNINGID);
+    const QString error = lastErrorDescription(status);
+    const Warning *warning = findWarning(warningNumber);
     if (!warning) {
-        qWarning("STANDARDWARNING: no warning %d in the catalogue", WARNINGID);
+        qWarning("STANDARDWARNING: no warning %d in the catalogue", warningNumber);
         return 0;
     }
 
-    const QString t1 = withoutTrailingBlanks(WARNINGTEXT1);
-    const QString t2 = withoutTrailingBlanks(WARNINGTEXT2);
+    const QString t1 = withoutTrailingBlanks(insert1);
+    const QString t2 = withoutTrailingBlanks(insert2);
     QString text;
     for (const Piece &piece : warning->pieces) {
         if (piece.insert == Insert::None && !piece.text)
@@ -177,11 +177,11 @@ int STANDARDWARNING(UserInterface &ui, const StoreStatus &status, int WARNINGID,
     return answer;
 }
 
-void CHECKERROR(UserInterface &ui, const StoreStatus &status, const QString &CAPTION)
+void showFileErrorBox(UserInterface &ui, const StoreStatus &status, const QString &caption)
 {
     if (status.errorCode() == NoError)
         return;
-    ui.messageBox(CAPTION, QString(10, QLatin1Char(' ')) + status.errorText(), MessageIcon::Exclamation,
+    ui.messageBox(caption, QString(10, QLatin1Char(' ')) + status.errorText(), MessageIcon::Exclamation,
         ButtonOk, ButtonOk);
 }
 

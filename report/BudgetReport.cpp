@@ -18,83 +18,81 @@ BudgetReport::BudgetReport(
     , m_printer(ui)
 { }
 
-void BudgetReport::TFXREPORT()
+void BudgetReport::run()
 {
     // 1.
-    LOCALRESPONSE = 2;
-    m_state.GLOBALREQUEST = 0;
-    m_state.GLOBALRESPONSE = 0;
+    m_response = 2;
+    m_state.reportResponse = 0;
     m_lastPrint = PagePrinter::Outcome::NotPrinted;
     m_timerSlices = 0;
-    FILESOPENED = false;
+    m_fileOpened = false;
 
     // 2. The sheet holds the file open without counting itself, so this normally finds it open.
-    if (m_documents.LEDGERBOOKUSED() == 0)
-        m_documents.CHECKOPEN(1);
-    m_documents.LEDGERBOOKUSED() += 1;
-    FilteredRead read(m_documents.LEDGERBOOK());
+    if (m_documents.useCount() == 0)
+        m_documents.openOrCreate(1);
+    m_documents.useCount() += 1;
+    FilteredRead read(m_documents.store());
     m_read = &read;
-    FILESOPENED = true;
+    m_fileOpened = true;
 
     // 3. The totals as they stand now; the report does not recalculate.
     m_results = m_state.results;
-    RECORDSPROCESSED = 0;
-    PERCENTPROGRESS = 0;
-    PROGRESSTHERMOMETER = 0;
+    m_recordsProcessed = 0;
+    m_percentProgress = 0;
+    m_thermometerShown = 0;
 
     // 4.
     ProgressWindow window(m_parent);
-    PROGRESSWINDOW = &window;
+    m_progressWindow = &window;
     window.setThermometer(0);
     window.setPercentText(QStringLiteral("0% Completed"));
     window.setUserString(QString());
     QObject::connect(&window, &ProgressWindow::opened, &window, [this] { windowOpened(); });
     QObject::connect(&window, &ProgressWindow::timerTick, &window, [this] { timerTick(); });
     QObject::connect(&window, &ProgressWindow::cancelAccepted, &window, [this] { cancelAccepted(); });
-    m_documents.LEDGERBOOK().send(QStringLiteral("QUICKSCAN=on"));
+    m_documents.store().send(QStringLiteral("QUICKSCAN=on"));
 
     // 5. Application modal, as exec() makes a window that has no modality of its own.
     window.exec();
     window.stopTimer();
-    PROGRESSWINDOW = nullptr;
+    m_progressWindow = nullptr;
 
     // 6.
-    m_documents.LEDGERBOOK().send(QStringLiteral("QUICKSCAN=off"));
+    m_documents.store().send(QStringLiteral("QUICKSCAN=off"));
 
     // 7.
-    if (LOCALRESPONSE == 1) {
-        REPORT.endPage();
-        REPORTPREVIEW();
-        if (m_state.GLOBALRESPONSE == 1)
-            m_lastPrint = m_printer.print(m_images, PRINTPREVIEWQUEUE);
+    if (m_response == 1) {
+        m_engine.endPage();
+        showPreview();
+        if (m_state.reportResponse == 1)
+            m_lastPrint = m_printer.print(m_images, m_previewQueue);
     }
 
     // 8.
-    REPORT.close();
-    PRINTPREVIEWQUEUE.clear();
+    m_engine.close();
+    m_previewQueue.clear();
     read.close();
     m_read = nullptr;
-    PROCEDURERETURN();
+    finishReport();
 }
 
 void BudgetReport::windowOpened()
 {
-    ProgressWindow &window = *PROGRESSWINDOW;
+    ProgressWindow &window = *m_progressWindow;
     window.setWindowTitle(QStringLiteral("Generating Report"));
-    m_documents.LEDGERBOOK().setToStart();
+    m_documents.store().setToStart();
     m_read->setFilter(QStringLiteral("MOV:income <> 0"));
     if (m_read->errorCode() != 0)
-        STANDARDWARNING(m_ui, *m_read, 36);
+        showWarning(m_ui, *m_read, 36);
     m_read->start();
     if (m_read->errorCode() != 0)
-        STANDARDWARNING(m_ui, *m_read, 36);
-    GETNEXTRECORD();
-    VALIDATERECORD();
-    if (LOCALRESPONSE == 2) {
+        showWarning(m_ui, *m_read, 36);
+    readNextRecord();
+    if (m_response == 2) {
         closeProgressWindow();
         return;
     }
-    REPORT.open(budgetReportLayout(m_results, m_record), m_images, PRINTPREVIEWQUEUE);
+    m_engine.open(budgetReportLayout(m_results, m_record), m_images, m_previewQueue);
     if (progressOpened)
         progressOpened(window);
     if (window.isVisible())
@@ -103,92 +101,86 @@ void BudgetReport::windowOpened()
 
 void BudgetReport::timerTick()
 {
-    if (!PROGRESSWINDOW || !REPORT.isOpen())
+    if (!m_progressWindow || !m_engine.isOpen())
         return;
     ++m_timerSlices;
-    for (int i = 0; i < RECORDSPERCYCLE; ++i) {
-        REPORT.printDetail();
-        GETNEXTRECORD();
-        VALIDATERECORD();
+    for (int i = 0; i < kRecordsPerCycle; ++i) {
+        m_engine.printDetail();
+        readNextRecord();
         // Between records the answer is "cancelled"; it becomes "completed" once the read runs out.
-        if (LOCALRESPONSE == 2) {
-            LOCALRESPONSE = 1;
+        if (m_response == 2) {
+            m_response = 1;
             break;
         }
-        LOCALRESPONSE = 2;
+        m_response = 2;
     }
-    if (LOCALRESPONSE == 1)
+    if (m_response == 1)
         closeProgressWindow();
 }
 
 void BudgetReport::cancelAccepted()
 {
-    LOCALRESPONSE = 2;
+    m_response = 2;
     closeProgressWindow();
 }
 
 void BudgetReport::closeProgressWindow()
 {
-    if (!PROGRESSWINDOW)
+    if (!m_progressWindow)
         return;
-    PROGRESSWINDOW->stopTimer();
-    PROGRESSWINDOW->done(QDialog::Accepted);
+    m_progressWindow->stopTimer();
+    m_progressWindow->done(QDialog::Accepted);
 }
 
-void BudgetReport::GETNEXTRECORD()
+void BudgetReport::readNextRecord()
 {
     // 1.-2.
     m_read->next(m_record);
     if (m_read->errorCode() != 0) {
         if (m_read->errorCode() != RecordNotAvailable)
-            STANDARDWARNING(m_ui, *m_read, 35, QStringLiteral("Ledgerbook"));
-        LOCALRESPONSE = 2;
+            showWarning(m_ui, *m_read, 35, QStringLiteral("Ledgerbook"));
+        m_response = 2;
         return;
     }
     // 3.
-    LOCALRESPONSE = 1;
-    RECORDSPROCESSED += m_read->recordSize();
+    m_response = 1;
+    m_recordsProcessed += m_read->recordSize();
     // 4. Bytes read against the fixed 10000: one record is already more than all of it.
-    if (PERCENTPROGRESS < 100) {
-        std::int64_t percent = std::int64_t(RECORDSPROCESSED) * 100 / RECORDSTOPROCESS;
+    if (m_percentProgress < 100) {
+        std::int64_t percent = std::int64_t(m_recordsProcessed) * 100 / kRecordsToProcess;
         if (percent > 100)
             percent = 100;
-        PERCENTPROGRESS = static_cast<std::uint8_t>(percent);
-        if (PERCENTPROGRESS != PROGRESSTHERMOMETER && PROGRESSWINDOW) {
-            PROGRESSTHERMOMETER = PERCENTPROGRESS;
-            PROGRESSWINDOW->setThermometer(PROGRESSTHERMOMETER);
-            PROGRESSWINDOW->setPercentText(
-                QString::number(PERCENTPROGRESS).rightJustified(3, QLatin1Char(' '))
+        m_percentProgress = static_cast<std::uint8_t>(percent);
+        if (m_percentProgress != m_thermometerShown && m_progressWindow) {
+            m_thermometerShown = m_percentProgress;
+            m_progressWindow->setThermometer(m_thermometerShown);
+            m_progressWindow->setPercentText(
+                QString::number(m_percentProgress).rightJustified(3, QLatin1Char(' '))
                 + QStringLiteral("% Completed"));
-            PROGRESSWINDOW->repaint();
+            m_progressWindow->repaint();
         }
     }
 }
 
-void BudgetReport::VALIDATERECORD()
+void BudgetReport::showPreview()
 {
-    RECORDSTATUS = LOCALRESPONSE == 2 ? 1 : 0;
-}
-
-void BudgetReport::REPORTPREVIEW()
-{
-    ReportPreview preview(PRINTPREVIEWQUEUE, m_images, m_parent);
+    ReportPreview preview(m_previewQueue, m_images, m_parent);
     preview.openWindow();
     if (previewOpened)
         previewOpened(preview);
-    m_state.GLOBALRESPONSE = preview.run();
+    m_state.reportResponse = preview.run();
 }
 
-void BudgetReport::PROCEDURERETURN()
+void BudgetReport::finishReport()
 {
-    if (FILESOPENED) {
-        FILESOPENED = false;
-        m_documents.LEDGERBOOKUSED() -= 1;
-        if (m_documents.LEDGERBOOKUSED() == 0)
-            m_documents.LEDGERBOOK().close();
+    if (m_fileOpened) {
+        m_fileOpened = false;
+        m_documents.useCount() -= 1;
+        if (m_documents.useCount() == 0)
+            m_documents.store().close();
     }
     // A report read to the end answers 1 whether or not it was printed.
-    m_state.GLOBALRESPONSE = LOCALRESPONSE != 0 ? LOCALRESPONSE : 2;
+    m_state.reportResponse = m_response != 0 ? m_response : 2;
 }
 
 } // namespace tfx

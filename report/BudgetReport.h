@@ -1,4 +1,4 @@
-// TFXREPORT: reads the document, lays out the budget report, previews it and prints it on request.
+// The budget report: reads the document, lays out the budget report, previews it and prints it on request.
 #pragma once
 
 #include "budget/BudgetRecord.h"
@@ -29,7 +29,8 @@ public:
     BudgetReport(
         ProgramState &state, DocumentCommands &documents, UserInterface &ui, QWidget *parent = nullptr);
 
-    void TFXREPORT();
+    // Runs the whole report once (TFXREPORT).
+    void run();
 
     // Where pages go when the user chooses Print; tests point its printer lookup elsewhere.
     PagePrinter &printer() { return m_printer; }
@@ -41,18 +42,20 @@ public:
     std::function<void(ProgressWindow &)> progressOpened;
     std::function<void(ReportPreview &)> previewOpened;
 
-    // Fixed figures of the read.
-    static constexpr std::int32_t RECORDSTOPROCESS = 10000;
-    static constexpr std::int32_t RECORDSPERCYCLE = 1000;
+    // Fixed figures of the read (RECORDSTOPROCESS, RECORDSPERCYCLE).
+    static constexpr std::int32_t kRecordsToProcess = 10000;
+    static constexpr std::int32_t kRecordsPerCycle = 1000;
 
 private:
     void windowOpened();
     void timerTick();
     void cancelAccepted();
-    void GETNEXTRECORD();
-    void VALIDATERECORD();
-    void PROCEDURERETURN();
-    void REPORTPREVIEW();
+    // Reads one record and moves the thermometer (GETNEXTRECORD).
+    void readNextRecord();
+    // Gives the document back and sets the program's response (PROCEDURERETURN).
+    void finishReport();
+    // Runs the preview window over the pages (REPORTPREVIEW).
+    void showPreview();
     void closeProgressWindow();
 
     ProgramState &m_state;
@@ -63,20 +66,20 @@ private:
     PagePrinter::Outcome m_lastPrint = PagePrinter::Outcome::NotPrinted;
     int m_timerSlices = 0;
 
-    // Procedure state, local to one call.
-    std::int32_t LOCALRESPONSE = 2;
-    bool FILESOPENED = false;
-    std::int32_t RECORDSPROCESSED = 0;
-    std::uint8_t PERCENTPROGRESS = 0;
-    std::uint8_t PROGRESSTHERMOMETER = 0;
-    std::uint8_t RECORDSTATUS = 0;
-    QStringList PRINTPREVIEWQUEUE;
+    // Procedure state, local to one call (LOCALRESPONSE, FILESOPENED, RECORDSPROCESSED, PERCENTPROGRESS,
+    // PROGRESSTHERMOMETER, PRINTPREVIEWQUEUE, REPORT, PROGRESSWINDOW).
+    std::int32_t m_response = 2;
+    bool m_fileOpened = false;
+    std::int32_t m_recordsProcessed = 0;
+    std::uint8_t m_percentProgress = 0;
+    std::uint8_t m_thermometerShown = 0;
+    QStringList m_previewQueue;
     PageImages m_images;
-    ReportEngine REPORT;
+    ReportEngine m_engine;
     BudgetRecord m_record; // the document's record buffer as the read fills it
     BudgetResults m_results;
     FilteredRead *m_read = nullptr;
-    QPointer<ProgressWindow> PROGRESSWINDOW;
+    QPointer<ProgressWindow> m_progressWindow;
 };
 
 } // namespace tfx

@@ -74,7 +74,7 @@ JumpToPageDialog::JumpToPageDialog(int currentPage, int totalPages, QWidget *par
     m_status->showMessage(m_page->statusTip());
 }
 
-int JumpToPageDialog::JUMPPAGE() const
+int JumpToPageDialog::page() const
 {
     return m_page->value();
 }
@@ -126,24 +126,24 @@ SelectDisplayDialog::SelectDisplayDialog(int &pagesAcross, int &pagesDown, QWidg
     m_across->setFocus();
 }
 
-namespace PREVIEW {
+namespace preview {
 
-int JUMPTOPAGE(int currentPage, int totalPages, QWidget *parent)
+int askJumpPage(int currentPage, int totalPages, QWidget *parent)
 {
-    int RETURNPAGE = currentPage;
+    int returnPage = currentPage;
     JumpToPageDialog window(currentPage, totalPages, parent);
     centreOnScreen(window);
     if (window.exec() == QDialog::Accepted)
-        RETURNPAGE = window.JUMPPAGE();
-    return RETURNPAGE;
+        returnPage = window.page();
+    return returnPage;
 }
 
-void SELECTDISPLAY(int &pagesAcross, int &pagesDown, QWidget *parent)
+void askDisplaySize(int &pagesAcross, int &pagesDown, QWidget *parent)
 {
     SelectDisplayDialog window(pagesAcross, pagesDown, parent);
     window.exec();
 }
 
-} // namespace PREVIEW
+} // namespace preview
 
 } // namespace tfx

@@ -14,7 +14,7 @@ class JumpToPageDialog : public QDialog
     Q_OBJECT
 public:
     JumpToPageDialog(int currentPage, int totalPages, QWidget *parent = nullptr);
-    int JUMPPAGE() const;
+    int page() const; // the page accepted (JUMPPAGE)
     QSpinBox *pageSpin() const { return m_page; }
 
 protected:
@@ -39,13 +39,14 @@ private:
     QSpinBox *m_down;
 };
 
-namespace PREVIEW {
+namespace preview {
 
-// The page chosen with OK, or `currentPage` when the dialog is left any other way (Escape included).
-int JUMPTOPAGE(int currentPage, int totalPages, QWidget *parent = nullptr);
-// The two variables hold whatever the spin boxes last accepted when the dialog closes.
-void SELECTDISPLAY(int &pagesAcross, int &pagesDown, QWidget *parent = nullptr);
+// The page chosen with OK, or `currentPage` when the dialog is left any other way (Escape included)
+// (JUMPTOPAGE).
+int askJumpPage(int currentPage, int totalPages, QWidget *parent = nullptr);
+// The two variables hold whatever the spin boxes last accepted when the dialog closes (SELECTDISPLAY).
+void askDisplaySize(int &pagesAcross, int &pagesDown, QWidget *parent = nullptr);
 
-} // namespace PREVIEW
+} // namespace preview
 
 } // namespace tfx

@@ -31,38 +31,38 @@ const char *const kPopupTemplate = "-No Zoom|-|-Page Width|-50%|-75%|-100%|-200%
 
 } // namespace
 
-ThumbnailLayout positionThumbnails(int W, int H, int across, int down, double IMAGEASPECTRATIO)
+ThumbnailLayout positionThumbnails(int W, int H, int across, int down, double imageAspectRatio)
 {
     ThumbnailLayout g;
-    g.TOTALXSEPARATION = 3 * (across - 1) + 2;
-    g.TOTALYSEPARATION = 3 * (down - 1) + 2;
-    g.THUMBNAILWIDTH = (W - g.TOTALXSEPARATION) / across;
-    g.THUMBNAILHEIGHT = (H - kToolbarHeight - g.TOTALYSEPARATION) / down;
+    g.totalXSeparation = 3 * (across - 1) + 2;
+    g.totalYSeparation = 3 * (down - 1) + 2;
+    g.thumbnailWidth = (W - g.totalXSeparation) / across;
+    g.thumbnailHeight = (H - kToolbarHeight - g.totalYSeparation) / down;
     // A window squeezed below the room the gaps need leaves no cell to draw in.
-    if (g.THUMBNAILWIDTH < 0)
-        g.THUMBNAILWIDTH = 0;
-    if (g.THUMBNAILHEIGHT < 0)
-        g.THUMBNAILHEIGHT = 0;
-    g.THUMBNAILASPECTRATIO
-        = g.THUMBNAILWIDTH > 0 ? double(g.THUMBNAILHEIGHT) / double(g.THUMBNAILWIDTH) : 0.0;
-    if (IMAGEASPECTRATIO > g.THUMBNAILASPECTRATIO)
-        g.THUMBNAILWIDTH = static_cast<int>(g.THUMBNAILHEIGHT / IMAGEASPECTRATIO);
+    if (g.thumbnailWidth < 0)
+        g.thumbnailWidth = 0;
+    if (g.thumbnailHeight < 0)
+        g.thumbnailHeight = 0;
+    g.thumbnailAspectRatio
+        = g.thumbnailWidth > 0 ? double(g.thumbnailHeight) / double(g.thumbnailWidth) : 0.0;
+    if (imageAspectRatio > g.thumbnailAspectRatio)
+        g.thumbnailWidth = static_cast<int>(g.thumbnailHeight / imageAspectRatio);
     else
-        g.THUMBNAILHEIGHT = static_cast<int>(g.THUMBNAILWIDTH * IMAGEASPECTRATIO);
+        g.thumbnailHeight = static_cast<int>(g.thumbnailWidth * imageAspectRatio);
 
     int y = 1;
     for (int row = 0; row < down; ++row) {
         int x = 1;
         for (int column = 0; column < across; ++column) {
-            g.cells.emplace_back(x, y, g.THUMBNAILWIDTH, g.THUMBNAILHEIGHT);
-            x += g.THUMBNAILWIDTH + 3;
+            g.cells.emplace_back(x, y, g.thumbnailWidth, g.thumbnailHeight);
+            x += g.thumbnailWidth + 3;
         }
-        y += g.THUMBNAILHEIGHT + 3;
+        y += g.thumbnailHeight + 3;
     }
     return g;
 }
 
-ZoomRatio configureZoomRatio(const ZoomChoices &choices, int windowWidth, int IMAGEWIDTH)
+ZoomRatio configureZoomRatio(const ZoomChoices &choices, int windowWidth, int imageWidth)
 {
     for (const ZoomRow &row : kZoomTable) {
         if (!choices[row.choice])
@@ -70,9 +70,9 @@ ZoomRatio configureZoomRatio(const ZoomChoices &choices, int windowWidth, int IM
         ZoomRatio ratio;
         ratio.found = true;
         if (row.factor > 0)
-            ratio.ZOOMMODIFIER = row.factor;
+            ratio.zoomModifier = row.factor;
         else
-            ratio.ZOOMMODIFIER = IMAGEWIDTH > 0 ? double(windowWidth) / double(IMAGEWIDTH) : 1.0;
+            ratio.zoomModifier = imageWidth > 0 ? double(windowWidth) / double(imageWidth) : 1.0;
         ratio.horizontalScrollBar = row.horizontalScrollBar;
         ratio.zoneText = QString::fromLatin1(row.zoneText);
         return ratio;
@@ -113,18 +113,18 @@ std::vector<PopupItem> popupItems(const QString &text)
     return result;
 }
 
-QString gridPageText(int CURRENTPAGE, int THUMBNAILSPRESENT, int IMAGECOUNT)
+QString gridPageText(int currentPage, int thumbnailsPresent, int imageCount)
 {
-    if (THUMBNAILSPRESENT > 1 && CURRENTPAGE != IMAGECOUNT) {
-        const int last = std::min(CURRENTPAGE + THUMBNAILSPRESENT - 1, IMAGECOUNT);
-        return QStringLiteral("Pages %1-%2 of %3").arg(CURRENTPAGE).arg(last).arg(IMAGECOUNT);
+    if (thumbnailsPresent > 1 && currentPage != imageCount) {
+        const int last = std::min(currentPage + thumbnailsPresent - 1, imageCount);
+        return QStringLiteral("Pages %1-%2 of %3").arg(currentPage).arg(last).arg(imageCount);
     }
-    return singlePageText(CURRENTPAGE, IMAGECOUNT);
+    return singlePageText(currentPage, imageCount);
 }
 
-QString singlePageText(int CURRENTPAGE, int IMAGECOUNT)
+QString singlePageText(int currentPage, int imageCount)
 {
-    return QStringLiteral("Page %1 of %2").arg(CURRENTPAGE).arg(IMAGECOUNT);
+    return QStringLiteral("Page %1 of %2").arg(currentPage).arg(imageCount);
 }
 
 } // namespace tfx

@@ -22,30 +22,32 @@ enum ZoomChoice : int {
 };
 using ZoomChoices = std::array<bool, ZoomChoiceCount>;
 
-// POSITIONTHUMBNAILS: `across` × `down` cells of the page's shape in a client area W × H (window
+// The grid (POSITIONTHUMBNAILS): `across` × `down` cells of the page's shape in a client area W × H (window
 // units, toolbar included). Cells are row-major from (1, 1) below the toolbar.
 struct ThumbnailLayout
 {
-    int TOTALXSEPARATION = 0;
-    int TOTALYSEPARATION = 0;
-    int THUMBNAILWIDTH = 0;
-    int THUMBNAILHEIGHT = 0;
-    double THUMBNAILASPECTRATIO = 0;
+    // TOTALXSEPARATION, TOTALYSEPARATION, THUMBNAILWIDTH, THUMBNAILHEIGHT, THUMBNAILASPECTRATIO
+    int totalXSeparation = 0;
+    int totalYSeparation = 0;
+    int thumbnailWidth = 0;
+    int thumbnailHeight = 0;
+    double thumbnailAspectRatio = 0;
     std::vector<QRect> cells;
 };
-ThumbnailLayout positionThumbnails(int W, int H, int across, int down, double IMAGEASPECTRATIO);
+ThumbnailLayout positionThumbnails(int W, int H, int across, int down, double imageAspectRatio);
 
 inline constexpr int kToolbarHeight = 18;
 
-// CONFIGUREZOOMRATIO: the first choice set wins; `found` is false when none of the zoom choices is set.
+// The zoom ratio (CONFIGUREZOOMRATIO): the first choice set wins; `found` is false when none of the zoom
+// choices is set.
 struct ZoomRatio
 {
     bool found = false;
-    double ZOOMMODIFIER = 1.0;
+    double zoomModifier = 1.0; // ZOOMMODIFIER
     bool horizontalScrollBar = true;
     QString zoneText;
 };
-ZoomRatio configureZoomRatio(const ZoomChoices &choices, int windowWidth, int IMAGEWIDTH);
+ZoomRatio configureZoomRatio(const ZoomChoices &choices, int windowWidth, int imageWidth);
 
 // The zoom pop-up's text with the current choice checked, and the items it lists (1-based order).
 QString zoomPopupText(const ZoomChoices &choices);
@@ -57,7 +59,7 @@ struct PopupItem
 std::vector<PopupItem> popupItems(const QString &text); // separators left out
 
 // Zone 2 of the status bar for the grid and for the enlarged page.
-QString gridPageText(int CURRENTPAGE, int THUMBNAILSPRESENT, int IMAGECOUNT);
-QString singlePageText(int CURRENTPAGE, int IMAGECOUNT);
+QString gridPageText(int currentPage, int thumbnailsPresent, int imageCount);
+QString singlePageText(int currentPage, int imageCount);
 
 } // namespace tfx

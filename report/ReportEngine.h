@@ -32,8 +32,9 @@ public:
     // Closes the layout and discards the page images it listed.
     void close();
 
-    // The number of the page being laid out, or of the last one finished; 0 before the first page.
-    int PAGECOUNT() const { return m_pageCount; }
+    // The number of the page being laid out, or of the last one finished; 0 before the first page
+    // (PAGECOUNT).
+    int pageCount() const { return m_pageCount; }
 
     // The pixel size in page units (thousandths of an inch) of a font given in points.
     static int fontPixels(int points) { return (points * 1000 + 36) / 72; }

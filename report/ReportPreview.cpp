@@ -74,7 +74,7 @@ constexpr MenuRow kMenuRows[] = {
     {EXIT, FILEMENU, "?EXIT", "E&xit", "Exit without printing the report", false},
     {VIEWMENU, 0, "?VIEWMENU", "&View", "", false},
     {NEXT, VIEWMENU, "?NEXT", "&Next Page(s)", "View the next page or pages of the report", false},
-    {PREVIOUS, VIEWMENU, "?PREVIOUS", "&Previous Page(s)", "View the next page or pages of the report",
+    {PREVIOUS, VIEWMENU, "?PREVIOUS", "&Previous Page(s)", "View the previous page or pages of the report",
         false},
     {0, VIEWMENU, "", "", "", false},
     {JUMP, VIEWMENU, "?JUMP", "&Jump to a page", "Jump to a specific page of the report", false},
@@ -131,10 +131,10 @@ const SpinRow kSpinRows[] = {
 
 } // namespace
 
-ReportPreview::ReportPreview(const QStringList &PRINTPREVIEWQUEUE, const PageImages &images, QWidget *parent)
+ReportPreview::ReportPreview(const QStringList &queue, const PageImages &images, QWidget *parent)
     : QDialog(
         parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint)
-    , m_queue(PRINTPREVIEWQUEUE)
+    , m_queue(queue)
     , m_images(images)
     , m_units(windowFont(10))
     , m_magnifierPlus(magnifierPlusCursor())
@@ -187,8 +187,8 @@ ReportPreview::ReportPreview(const QStringList &PRINTPREVIEWQUEUE, const PageIma
     auto *pageDown = new QShortcut(QKeySequence(Qt::Key_PageDown), this);
     connect(pageDown, &QShortcut::activated, this, [this] { accepted(NEXT); });
 
-    jumpToPage = [this](int current, int total) { return PREVIEW::JUMPTOPAGE(current, total, this); };
-    selectDisplay = [this](int &across, int &down) { PREVIEW::SELECTDISPLAY(across, down, this); };
+    jumpToPage = [this](int current, int total) { return preview::askJumpPage(current, total, this); };
+    selectDisplay = [this](int &across, int &down) { preview::askDisplaySize(across, down, this); };
     zoomPopup = [this](const QString &text) { return defaultZoomPopup(text, this); };
 }
 
@@ -346,7 +346,7 @@ int ReportPreview::run()
 {
     openWindow();
     exec();
-    // Closing: the answer the caller reads as GLOBALRESPONSE.
+    // Closing: the answer the caller reads as reportResponse.
     return m_returnValue ? 1 : 2;
 }
 
@@ -400,10 +400,10 @@ void ReportPreview::openWindow()
     }
 
     // 5.
-    CLEARZOOMVALUES();
+    clearZoomChoices();
     m_zoom[ZOOMNOZOOM] = true;
     m_opened = true;
-    CHANGEDISPLAY();
+    changeDisplay();
 }
 
 bool ReportPreview::event(QEvent *event)
@@ -421,7 +421,7 @@ bool ReportPreview::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_client && event->type() == QEvent::Resize) {
         layoutClient();
         if (m_opened)
-            CHANGEDISPLAY();
+            changeDisplay();
     } else if (m_zoomArea && watched == m_zoomArea->viewport() && event->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         // The enlarged page's control is the whole client area, not only the page drawn in it.
@@ -447,41 +447,41 @@ void ReportPreview::accepted(int number)
         reject();
         return;
     case NEXT:
-        GETNEXTPAGE();
-        CHANGEDISPLAY();
+        showNextPage();
+        changeDisplay();
         return;
     case PREVIOUS:
-        GETPREVPAGE();
-        CHANGEDISPLAY();
+        showPreviousPage();
+        changeDisplay();
         return;
     case JUMP:
         if (jumpToPage)
             m_currentPage = jumpToPage(m_currentPage, m_imageCount);
-        CHANGEDISPLAY();
+        changeDisplay();
         return;
     case CHANGEDISPLAYITEM:
         if (selectDisplay)
             selectDisplay(m_pagesAcross, m_pagesDown);
-        CHANGEDISPLAY();
+        changeDisplay();
         return;
     case ZOOMBUTTON: {
         const int picked = zoomPopup ? zoomPopup(zoomPopupText(m_zoom)) : 0;
         if (picked >= 1 && picked <= ZoomChoiceCount) {
-            CLEARZOOMVALUES();
+            clearZoomChoices();
             m_zoom[picked - 1] = true;
-            CHANGEDISPLAY();
+            changeDisplay();
         }
         return;
     }
     case CURRENTPAGESPIN:
         m_currentPage = m_currentPageSpin->value();
-        CHANGEDISPLAY();
+        changeDisplay();
         return;
     default:
         if (number >= ZOOMNOZOOMITEM && number < int(ZOOMNOZOOMITEM) + int(ZoomChoiceCount)) {
-            CLEARZOOMVALUES();
+            clearZoomChoices();
             m_zoom[number - ZOOMNOZOOMITEM] = true;
-            CHANGEDISPLAY();
+            changeDisplay();
         }
         return;
     }
@@ -492,15 +492,15 @@ void ReportPreview::newSelection(int number)
     switch (number) {
     case CURRENTPAGESPIN:
         m_currentPage = m_currentPageSpin->value();
-        CHANGEDISPLAY();
+        changeDisplay();
         return;
     case PAGESACROSSSPIN:
     case PAGESDOWNSPIN:
         m_pagesAcross = m_acrossSpin->value();
         m_pagesDown = m_downSpin->value();
-        CLEARZOOMVALUES();
+        clearZoomChoices();
         m_zoom[ZOOMNOZOOM] = true;
-        CHANGEDISPLAY();
+        changeDisplay();
         return;
     default:
         return;
@@ -518,45 +518,45 @@ void ReportPreview::rejected(int number, int value)
         m_pagesAcross = limit;
     else
         m_pagesDown = limit;
-    CHANGEDISPLAY();
+    changeDisplay();
 }
 
 void ReportPreview::imageClicked(int number)
 {
     if (number == ZOOMIMAGE) {
-        CLEARZOOMVALUES();
+        clearZoomChoices();
         m_zoom[ZOOMNOZOOM] = true;
-        CHANGEDISPLAY();
+        changeDisplay();
         return;
     }
     const int cell = number - (FIRSTCELLIMAGE - 1);
     m_currentPage += cell - 1;
     m_zoom[ZOOMNOZOOM] = false;
     m_zoom[ZOOMPAGEWIDTH] = true;
-    CHANGEDISPLAY();
+    changeDisplay();
 }
 
-void ReportPreview::CHANGEDISPLAY()
+void ReportPreview::changeDisplay()
 {
     if (m_zoom[ZOOMNOZOOM]) {
         if (m_zoomPresent)
-            DESTROYZOOMCONTROL();
+            destroyZoomView();
         if (m_pagesDown != m_displayedPagesDown || m_pagesAcross != m_displayedPagesAcross) {
             if (m_thumbnailsPresent != 0)
-                DESTROYTHUMBNAILS();
-            CREATETHUMBNAILS();
+                destroyThumbnails();
+            createThumbnails();
             m_displayedPagesDown = m_pagesDown;
             m_displayedPagesAcross = m_pagesAcross;
         }
-        POSITIONTHUMBNAILS();
-        FILLTHUMBNAILS();
+        layOutThumbnails();
+        fillThumbnails();
         m_zone3->setText(QStringLiteral("No Zoom"));
     } else {
         if (m_thumbnailsPresent != 0)
-            DESTROYTHUMBNAILS();
+            destroyThumbnails();
         if (!m_zoomPresent)
-            CREATEZOOMCONTROL();
-        FILLZOOMCONTROL();
+            createZoomView();
+        fillZoomView();
         m_displayedPagesDown = m_displayedPagesAcross = 0;
     }
     redrawChecksAndSpins();
@@ -571,7 +571,7 @@ void ReportPreview::redrawChecksAndSpins()
     m_downSpin->showValue(m_pagesDown);
 }
 
-void ReportPreview::GETNEXTPAGE()
+void ReportPreview::showNextPage()
 {
     if (m_zoom[ZOOMNOZOOM]) {
         if (m_currentPage + m_thumbnailsPresent <= m_imageCount)
@@ -581,7 +581,7 @@ void ReportPreview::GETNEXTPAGE()
     }
 }
 
-void ReportPreview::GETPREVPAGE()
+void ReportPreview::showPreviousPage()
 {
     if (m_zoom[ZOOMNOZOOM]) {
         m_currentPage -= m_thumbnailsPresent;
@@ -592,24 +592,24 @@ void ReportPreview::GETPREVPAGE()
     }
 }
 
-void ReportPreview::CLEARZOOMVALUES()
+void ReportPreview::clearZoomChoices()
 {
     m_zoom.fill(false);
 }
 
-void ReportPreview::CONFIGUREZOOMRATIO()
+void ReportPreview::applyZoomRatio()
 {
     const ZoomRatio ratio = configureZoomRatio(m_zoom, windowWidth(), m_imageWidth);
     if (!ratio.found)
         return;
-    m_zoomModifier = ratio.ZOOMMODIFIER;
+    m_zoomModifier = ratio.zoomModifier;
     m_horizontalScrollBar = ratio.horizontalScrollBar;
     m_zoomArea->setHorizontalScrollBarPolicy(
         ratio.horizontalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     m_zone3->setText(ratio.zoneText);
 }
 
-void ReportPreview::CREATEZOOMCONTROL()
+void ReportPreview::createZoomView()
 {
     m_zoomArea = new QScrollArea(m_pageArea);
     m_zoomArea->setObjectName(QStringLiteral("102"));
@@ -636,9 +636,9 @@ void ReportPreview::CREATEZOOMCONTROL()
     m_zoomPresent = true;
 }
 
-void ReportPreview::FILLZOOMCONTROL()
+void ReportPreview::fillZoomView()
 {
-    CONFIGUREZOOMRATIO();
+    applyZoomRatio();
     m_zoomImage->setImageName(entry(m_currentPage));
     m_zone2->setText(singlePageText(m_currentPage, m_imageCount));
     const int width = static_cast<int>(m_imageWidth * m_zoomModifier);
@@ -646,7 +646,7 @@ void ReportPreview::FILLZOOMCONTROL()
     m_zoomImage->resize(m_units.x(width), m_units.y(height));
 }
 
-void ReportPreview::DESTROYZOOMCONTROL()
+void ReportPreview::destroyZoomView()
 {
     destroyControl(ZOOMIMAGE);
     m_zoomArea = nullptr;
@@ -654,7 +654,7 @@ void ReportPreview::DESTROYZOOMCONTROL()
     m_zoomPresent = false;
 }
 
-void ReportPreview::CREATETHUMBNAILS()
+void ReportPreview::createThumbnails()
 {
     const int required = m_pagesAcross * m_pagesDown;
     for (int i = 1; i <= required; ++i) {
@@ -673,14 +673,14 @@ void ReportPreview::CREATETHUMBNAILS()
     m_thumbnailsPresent = required;
 }
 
-void ReportPreview::DESTROYTHUMBNAILS()
+void ReportPreview::destroyThumbnails()
 {
     for (int number = FIRSTFRAME; number <= LASTRUNTIME; ++number)
         destroyControl(number);
     m_thumbnailsPresent = 0;
 }
 
-void ReportPreview::POSITIONTHUMBNAILS()
+void ReportPreview::layOutThumbnails()
 {
     m_grid
         = positionThumbnails(windowWidth(), windowHeight(), m_pagesAcross, m_pagesDown, m_imageAspectRatio);
@@ -694,7 +694,7 @@ void ReportPreview::POSITIONTHUMBNAILS()
     }
 }
 
-void ReportPreview::FILLTHUMBNAILS()
+void ReportPreview::fillThumbnails()
 {
     for (int i = 1; i <= m_thumbnailsPresent; ++i) {
         const int page = m_currentPage + i - 1;

@@ -1,4 +1,5 @@
-// REPORTPREVIEW: the maximized window that shows a report's pages as a grid or one enlarged page.
+// The preview window (REPORTPREVIEW): the maximized window that shows a report's pages as a grid or one
+// enlarged page.
 #pragma once
 
 #include "messages/DialogUnits.h"
@@ -28,8 +29,8 @@ class ReportPreview : public QDialog
 {
     Q_OBJECT
 public:
-    // Reads `PRINTPREVIEWQUEUE` and the images it names; changes neither.
-    ReportPreview(const QStringList &PRINTPREVIEWQUEUE, const PageImages &images, QWidget *parent = nullptr);
+    // Reads the page list `queue` and the images it names; changes neither.
+    ReportPreview(const QStringList &queue, const PageImages &images, QWidget *parent = nullptr);
     ~ReportPreview() override;
 
     // Opens the window maximized and runs it until it closes; returns the response: 1 after Print, else 2.
@@ -50,18 +51,16 @@ public:
     const QStringList &pageList() const { return m_queue; }
     const PageImages &pageImages() const { return m_images; }
 
-    int IMAGECOUNT() const { return m_imageCount; }
-    int CURRENTPAGE() const { return m_currentPage; }
-    int PAGESACROSS() const { return m_pagesAcross; }
-    int PAGESDOWN() const { return m_pagesDown; }
-    int THUMBNAILSPRESENT() const { return m_thumbnailsPresent; }
-    bool ZOOMPRESENT() const { return m_zoomPresent; }
+    // The preview's state (CURRENTPAGE, THUMBNAILSPRESENT, ZOOMPRESENT, ZOOMMODIFIER, IMAGEWIDTH,
+    // IMAGEHEIGHT, THUMBNAILWIDTH).
+    int currentPage() const { return m_currentPage; }
+    int thumbnailsPresent() const { return m_thumbnailsPresent; }
+    bool zoomPresent() const { return m_zoomPresent; }
     const ZoomChoices &zoomChoices() const { return m_zoom; }
-    double ZOOMMODIFIER() const { return m_zoomModifier; }
-    int IMAGEWIDTH() const { return m_imageWidth; }
-    int IMAGEHEIGHT() const { return m_imageHeight; }
-    int THUMBNAILWIDTH() const { return m_grid.THUMBNAILWIDTH; }
-    int THUMBNAILHEIGHT() const { return m_grid.THUMBNAILHEIGHT; }
+    double zoomModifier() const { return m_zoomModifier; }
+    int imageWidth() const { return m_imageWidth; }
+    int imageHeight() const { return m_imageHeight; }
+    int thumbnailWidth() const { return m_grid.thumbnailWidth; }
     bool horizontalScrollBarOn() const;
     // The window's current width and height in window units (client area, toolbar included).
     int windowWidth() const;
@@ -83,18 +82,21 @@ private:
     void rejected(int number, int value);
     void imageClicked(int number);
 
-    void CHANGEDISPLAY();
-    void GETNEXTPAGE();
-    void GETPREVPAGE();
-    void CLEARZOOMVALUES();
-    void CONFIGUREZOOMRATIO();
-    void CREATEZOOMCONTROL();
-    void FILLZOOMCONTROL();
-    void DESTROYZOOMCONTROL();
-    void CREATETHUMBNAILS();
-    void POSITIONTHUMBNAILS();
-    void FILLTHUMBNAILS();
-    void DESTROYTHUMBNAILS();
+    // The preview's routines (CHANGEDISPLAY, GETNEXTPAGE, GETPREVPAGE, CLEARZOOMVALUES,
+    // CONFIGUREZOOMRATIO, CREATEZOOMCONTROL, FILLZOOMCONTROL, DESTROYZOOMCONTROL, CREATETHUMBNAILS,
+    // POSITIONTHUMBNAILS, FILLTHUMBNAILS, DESTROYTHUMBNAILS), in that order.
+    void changeDisplay();
+    void showNextPage();
+    void showPreviousPage();
+    void clearZoomChoices();
+    void applyZoomRatio();
+    void createZoomView();
+    void fillZoomView();
+    void destroyZoomView();
+    void createThumbnails();
+    void layOutThumbnails();
+    void fillThumbnails();
+    void destroyThumbnails();
 
     void destroyControl(int number);
     QString entry(int page) const;

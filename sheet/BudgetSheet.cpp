@@ -80,14 +80,14 @@ void BudgetSheet::startUp()
 {
     // Step 1, building the window, was the constructor's.
     m_helpFile = QStringLiteral("tfx.hlp"); // 2. the help file
-    SETUPINITVARIABLES(m_state.labels, m_settings); // 3. labels
+    loadLabels(m_state.labels, m_settings); // 3. labels
     call(m_hooks.splashScreen); // 4. splash, the sheet still hidden
     showMaximized(*m_window); // 5.
     m_window->setWindowIcon(programIcon()); // 6.
-    checkScreenSize(); // 7. RESOLUTION and a beep if wide
-    FIELDCOMMA(m_state.labels); // 8. captions
+    checkScreenSize(); // 7. scaleToResolution and a beep if wide
+    deriveCaptions(m_state.labels); // 8. captions
     const bool newFile = m_documents->loadLastDocument(); // 9. which document
-    m_documents->OPENLEDGERBOOK(); // 10. open, title, recalculate
+    m_documents->openDocument(); // 10. open, title, recalculate
     m_window->redisplay(); // 11.
     m_window->focusFirstControl();
     if (newFile) // 12. first-use notice
@@ -113,12 +113,12 @@ void BudgetSheet::runEventLoop()
 void BudgetSheet::checkScreenSize()
 {
     if (m_window->dialogUnits().isWiderThan(m_window->clientWidth(), kNarrowSheetUnits)) {
-        RESOLUTION();
+        scaleToResolution();
         m_ui.beep();
     }
 }
 
-void BudgetSheet::RESOLUTION()
+void BudgetSheet::scaleToResolution()
 {
     m_K = kResolutionK;
     m_window->placeControls(m_K);
@@ -147,15 +147,15 @@ void BudgetSheet::handle(int control, SheetEvent event)
     case SheetAction::Report:
         saveWhatIsShown();
         call(m_hooks.report);
-        m_documents->OPENLEDGERBOOK();
+        m_documents->openDocument();
         break;
     case SheetAction::CustomNames:
         call(m_hooks.customNames);
-        FIELDCOMMA(m_state.labels);
+        deriveCaptions(m_state.labels);
         break;
     case SheetAction::CustomDebtNames:
         call(m_hooks.customDebtNames);
-        FIELDCOMMA(m_state.labels);
+        deriveCaptions(m_state.labels);
         break;
     case SheetAction::HomePage:
         openHomePage(m_ui);
@@ -169,10 +169,10 @@ void BudgetSheet::handle(int control, SheetEvent event)
     case SheetAction::SelectedRecalculate: {
         // Accepted values were saved when they were accepted; a selection saves only what no
         // recalculation has taken yet, so one change is one save (and one box when it fails).
-        const bool unsaved = m_state.CURRENTRECORD.bytes() != m_state.record.image();
-        DISPLAYSELECTION(m_state, *m_window);
+        const bool unsaved = m_state.snapshot.bytes() != m_state.record.image();
+        recalculateAndRedisplay(m_state, *m_window);
         if (unsaved)
-            m_documents->SAVERECORD();
+            m_documents->saveRecord();
         break;
     }
     }
@@ -180,8 +180,8 @@ void BudgetSheet::handle(int control, SheetEvent event)
 
 void BudgetSheet::recalculateAndSave()
 {
-    DISPLAYSELECTION(m_state, *m_window);
-    m_documents->SAVERECORD();
+    recalculateAndRedisplay(m_state, *m_window);
+    m_documents->saveRecord();
 }
 
 void BudgetSheet::saveWhatIsShown()

@@ -42,10 +42,10 @@ public:
     // Called once the event loop runs.
     void setLoopStarted(std::function<void()> started) { m_loopStarted = std::move(started); }
 
-    // Step 7: RESOLUTION and one beep when the sheet is wider than 429 dialog units.
+    // Step 7: scaleToResolution and one beep when the sheet is wider than 429 dialog units.
     void checkScreenSize();
-    // Places every control from the base layout x K (K := 1.55).
-    void RESOLUTION();
+    // Places every control from the base layout x K (K := 1.55) (RESOLUTION).
+    void scaleToResolution();
 
     // The dispatch: the first matching row's action for the event.
     void handle(int control, SheetEvent event);
@@ -60,7 +60,7 @@ public:
     DocumentCommands *documentCommands() { return m_documents->commands(); }
 
     QString helpFile() const { return m_helpFile; }
-    // K in thousandths; 0 until RESOLUTION has run.
+    // K in thousandths; 0 until scaleToResolution has run.
     int K() const { return m_K; }
     // Set once the loop is to be left (close request or Exit).
     bool leaving() const { return m_leaving; }

@@ -12,17 +12,17 @@ enum class SheetEvent {
 
 enum class SheetAction {
     Nothing,
-    SaveAndLeave, // SAVERECORD, then leave the loop
+    SaveAndLeave, // saveRecord, then leave the loop
     FileNew,
     FileOpen,
     FileSaveAs,
-    Report, // SAVERECORD, TFXREPORT, OPENLEDGERBOOK
-    CustomNames, // CUSTOMNAMES, FIELDCOMMA
-    CustomDebtNames, // CUSTOMDEBTNAMES, FIELDCOMMA
+    Report, // saveRecord, the report, openDocument
+    CustomNames, // editExpenseLabels, deriveCaptions
+    CustomDebtNames, // editDebtLabels, deriveCaptions
     HomePage,
     AboutBox,
-    RecalculateAndSave, // DISPLAYSELECTION, SAVERECORD
-    // DISPLAYSELECTION; SAVERECORD unless the document already holds the record (a change saves once)
+    RecalculateAndSave, // recalculateAndRedisplay, saveRecord
+    // recalculateAndRedisplay; saveRecord unless the document already holds the record (a change saves once)
     SelectedRecalculate,
 };
 

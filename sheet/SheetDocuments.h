@@ -10,8 +10,8 @@ class SheetDocuments
 public:
     virtual ~SheetDocuments() = default;
     virtual bool loadLastDocument() = 0; // true when a new document was created
-    virtual void OPENLEDGERBOOK() = 0;
-    virtual void SAVERECORD() = 0;
+    virtual void openDocument() = 0;
+    virtual void saveRecord() = 0;
     virtual void fileNew() = 0;
     virtual void fileOpen() = 0;
     virtual void fileSaveAs() = 0;
@@ -28,8 +28,8 @@ public:
         : m_commands(state, ui, settings, sheet)
     { }
     bool loadLastDocument() override { return m_commands.loadLastDocument(); }
-    void OPENLEDGERBOOK() override { m_commands.OPENLEDGERBOOK(); }
-    void SAVERECORD() override { m_commands.SAVERECORD(); }
+    void openDocument() override { m_commands.openDocument(); }
+    void saveRecord() override { m_commands.saveRecord(); }
     void fileNew() override { m_commands.fileNew(); }
     void fileOpen() override { m_commands.fileOpen(); }
     void fileSaveAs() override { m_commands.fileSaveAs(); }

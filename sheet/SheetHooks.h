@@ -8,13 +8,13 @@ namespace tfx {
 struct SheetHooks
 {
     std::function<void()> splashScreen; // SplashScreen(), start-up step 4
-    std::function<void()> newFileOpened; // NEWFILEOPENED(), step 12
+    std::function<void()> newFileOpened; // showNewFileOpened(), step 12
     std::function<void()> aboutBox; // AboutBox()
-    std::function<void()> customNames; // CUSTOMNAMES()
-    std::function<void()> customDebtNames; // CUSTOMDEBTNAMES()
+    std::function<void()> customNames; // editExpenseLabels()
+    std::function<void()> customDebtNames; // editDebtLabels()
     std::function<void()> helpContents; // "How to Use Tallyfox ..."
     std::function<void()> helpSearch; // "Search Tallyfox Help..."
-    std::function<void()> report; // TFXREPORT()
+    std::function<void()> report; // BudgetReport::run()
 };
 
 } // namespace tfx

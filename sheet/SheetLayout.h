@@ -1,4 +1,4 @@
-// The sheet's base layout and its scaling by RESOLUTION into dialog units.
+// The sheet's base layout and its scaling by scaleToResolution into dialog units.
 #pragma once
 
 #include <QString>

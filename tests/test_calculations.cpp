@@ -92,7 +92,7 @@ public:
         ++redisplays;
         // The sheet shows the new results; the snapshot is taken after it.
         resultsAtRedisplay = m_state.results;
-        snapshotAtRedisplay = m_state.CURRENTRECORD.bytes();
+        snapshotAtRedisplay = m_state.snapshot.bytes();
     }
     int redisplays = 0;
     BudgetResults resultsAtRedisplay;
@@ -109,12 +109,12 @@ TEST(Calculations, DisplaySelectionComputesRedisplaysThenTakesTheSnapshot)
     ProgramState state;
     state.record = workedExample(3000);
     RecordingSheet sheet(state);
-    DISPLAYSELECTION(state, sheet);
+    recalculateAndRedisplay(state, sheet);
     EXPECT_EQ(sheet.redisplays, 1);
     EXPECT_EQ(sheet.resultsAtRedisplay, calculate(state.record));
     EXPECT_EQ(sheet.snapshotAtRedisplay, QByteArray(kRecordSize, ' '));
     EXPECT_EQ(state.results.TIMEALL.value, 4);
-    EXPECT_EQ(state.CURRENTRECORD.bytes(), state.record.image());
+    EXPECT_EQ(state.snapshot.bytes(), state.record.image());
 }
 
 namespace {

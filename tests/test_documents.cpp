@@ -1,4 +1,4 @@
-// Tests of the document commands: start-up choice, open, save, New, Open, Save As and CHECKOPEN.
+// Tests of the document commands: start-up choice, open, save, New, Open, Save As and openOrCreate.
 #include "budget/DocumentCommands.h"
 
 #include "budget/Recalculation.h"
@@ -101,15 +101,15 @@ protected:
     bool start()
     {
         const bool created = m_commands.loadLastDocument();
-        m_commands.OPENLEDGERBOOK();
+        m_commands.openDocument();
         return created;
     }
     // What the user types followed by the recalculation that a Tab triggers, then the save.
     void typeAndSave(int units)
     {
         m_state.record.setExpense(Column::Left, 1, Money::fromUnits(units));
-        DISPLAYSELECTION(m_state, m_sheet);
-        m_commands.SAVERECORD();
+        recalculateAndRedisplay(m_state, m_sheet);
+        m_commands.saveRecord();
     }
     // The document holds one record, and it is the one saved after typeAndSave(units).
     static void expectTheOnlyRecordTyped(const QString &file, int units)
@@ -163,7 +163,7 @@ TEST_F(DocumentsTest, FirstStartWithoutAnythingCreatesNewfileStampedAsNew)
     EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + QStringLiteral("Newfile.tfx)"));
     EXPECT_EQ(remembered(), QStringLiteral("Newfile.tfx"));
     EXPECT_TRUE(m_ui.boxes().empty());
-    EXPECT_TRUE(m_commands.LEDGERBOOK().isOpen());
+    EXPECT_TRUE(m_commands.store().isOpen());
     EXPECT_EQ(m_state.record, stored);
 }
 
@@ -200,9 +200,9 @@ TEST_F(DocumentsTest, TheRememberedDocumentIsOpenedAndStartingTwiceReopensIt)
     ProgramState again;
     DocumentCommands second(again, m_ui, m_settings, m_sheet);
     EXPECT_FALSE(second.loadLastDocument());
-    second.OPENLEDGERBOOK();
+    second.openDocument();
     EXPECT_EQ(again.record.expense(Column::Left, 1), Money::fromUnits(99));
-    EXPECT_EQ(again.LEDGERBOOKFILE, path(QStringLiteral("mine.tfx")));
+    EXPECT_EQ(again.documentPath, path(QStringLiteral("mine.tfx")));
 }
 
 TEST_F(DocumentsTest, APathLongerThanAHundredCharactersIsKeptWhole)
@@ -233,7 +233,7 @@ TEST_F(DocumentsTest, AThreeRecordDocumentShowsTheThirdAndKeepsOnlyTheFirst)
     EXPECT_EQ(records[0], budget(1));
 
     // The record last read is gone, so the first save cannot delete and adds a second record.
-    m_commands.SAVERECORD();
+    m_commands.saveRecord();
     records = recordsIn(file);
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0], budget(1));
@@ -244,7 +244,7 @@ TEST_F(DocumentsTest, AThreeRecordDocumentShowsTheThirdAndKeepsOnlyTheFirst)
     m_commands.closeDocument();
     m_state.record.clear();
     const int redisplaysBefore = m_sheet.redisplays;
-    m_commands.OPENLEDGERBOOK();
+    m_commands.openDocument();
     EXPECT_EQ(m_state.record, budget(3));
     EXPECT_EQ(m_sheet.redisplays, redisplaysBefore + 1); // once, by the recalculation
     EXPECT_EQ(recordsIn(file).size(), 1u);
@@ -254,10 +254,10 @@ TEST_F(DocumentsTest, TwoSavesInARowLeaveOneRecordEqualToTheSnapshot)
 {
     const QString file = startWith({budget(1)});
     typeAndSave(10);
-    m_commands.SAVERECORD();
+    m_commands.saveRecord();
     const auto records = recordsIn(file);
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].image(), m_state.CURRENTRECORD.bytes());
+    EXPECT_EQ(records[0].image(), m_state.snapshot.bytes());
     EXPECT_EQ(records[0], m_state.record);
     EXPECT_EQ(records[0].string("CAST").left(23), QByteArray("kept through every save"));
 }
@@ -270,7 +270,7 @@ TEST_F(DocumentsTest, ASaveAfterOpeningAnEmptyDocumentLeavesOneRecord)
     m_state.record = budget(5); // what the program held before the open
     start();
     EXPECT_EQ(m_state.record, budget(5)) << "an open that reads no record leaves the record";
-    m_commands.SAVERECORD();
+    m_commands.saveRecord();
     const auto records = recordsIn(file);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0], budget(5));
@@ -280,7 +280,7 @@ TEST_F(DocumentsTest, ASaveWritesTheSnapshotNotAValueTypedSinceTheLastRecalculat
 {
     const QString file = startWith({budget(1)});
     m_state.record.setIncome(123456); // typed, never recalculated
-    m_commands.SAVERECORD();
+    m_commands.saveRecord();
     EXPECT_EQ(m_state.record, budget(1));
     EXPECT_EQ(recordsIn(file).at(0), budget(1));
 }
@@ -297,11 +297,11 @@ TEST_F(DocumentsTest, CancellingAnyDialogChangesNothing)
         {&DocumentCommands::fileNew, &DocumentCommands::fileOpen, &DocumentCommands::fileSaveAs}) {
         m_ui.cancelNextFileDialog();
         (m_commands.*command)();
-        EXPECT_TRUE(m_commands.LEDGERBOOK().isOpen()) << "not closed";
+        EXPECT_TRUE(m_commands.store().isOpen()) << "not closed";
     }
     ASSERT_EQ(m_ui.fileDialogs().size(), 3u);
-    EXPECT_EQ(m_state.LEDGERBOOKFILE, file);
-    EXPECT_TRUE(m_state.CHANGEFILE.isEmpty());
+    EXPECT_EQ(m_state.documentPath, file);
+    EXPECT_TRUE(m_state.saveAsPath.isEmpty());
     EXPECT_EQ(fileBytes(m_settings.pathOf(QStringLiteral("tfx.ini"))), settingsBefore);
     EXPECT_EQ(fileBytes(file), documentBefore);
     EXPECT_EQ(int(m_sheet.titles.size()), titles);
@@ -354,7 +354,7 @@ TEST_F(DocumentsTest, SaveAsCopiesAndFurtherSavesChangeOnlyTheNewFile)
     m_ui.confirmNextFileDialog(target);
     m_commands.fileSaveAs();
     EXPECT_TRUE(m_ui.boxes().empty());
-    EXPECT_EQ(m_state.LEDGERBOOKFILE, target);
+    EXPECT_EQ(m_state.documentPath, target);
     EXPECT_EQ(remembered(), target);
     EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + target + QStringLiteral(")"));
     EXPECT_EQ(recordsIn(target), recordsIn(file));
@@ -415,8 +415,8 @@ TEST_F(DocumentsTest, NewOverTheCurrentDocumentReplacesItWithAnEmptyBudget)
     EXPECT_EQ(records[0].expense(Column::Left, 2), Money());
     EXPECT_GT(records[0].longValue("CREATEDDATE"), 0);
     EXPECT_EQ(m_state.record, records[0]);
-    EXPECT_TRUE(m_commands.LEDGERBOOK().isOpen());
-    EXPECT_EQ(m_state.LEDGERBOOKFILE, file);
+    EXPECT_TRUE(m_commands.store().isOpen());
+    EXPECT_EQ(m_state.documentPath, file);
 }
 
 TEST_F(DocumentsTest, NewAtAnotherPathBecomesTheCurrentDocument)
@@ -451,12 +451,12 @@ TEST_F(DocumentsTest, AMissingRememberedDocumentIsCreatedByTheReportsCheckopen)
     EXPECT_EQ(m_ui.boxes()[0].text, QStringLiteral("          File Not Open"));
     EXPECT_FALSE(QFile::exists(file));
 
-    // The report: CHECKOPEN creates an empty document, closes it at its end; the sheet reopens it.
-    m_commands.CHECKOPEN(1);
-    EXPECT_EQ(m_commands.LEDGERBOOK().errorCode(), NoError);
+    // The report: openOrCreate creates an empty document, closes it at its end; the sheet reopens it.
+    m_commands.openOrCreate(1);
+    EXPECT_EQ(m_commands.store().errorCode(), NoError);
     EXPECT_EQ(m_ui.boxes().size(), 1u);
     m_commands.closeDocument();
-    m_commands.OPENLEDGERBOOK();
+    m_commands.openDocument();
     typeAndSave(4);
     EXPECT_EQ(m_ui.boxes().size(), 1u);
     expectTheOnlyRecordTyped(file, 4);
@@ -473,13 +473,13 @@ TEST_F(DocumentsTest, ASecondInstanceCannotOpenOrChangeTheDocument)
     FakeSheet otherSheet;
     DocumentCommands other(otherState, otherUi, m_settings, otherSheet);
     EXPECT_FALSE(other.loadLastDocument());
-    other.OPENLEDGERBOOK();
+    other.openDocument();
     EXPECT_TRUE(otherUi.boxes().empty());
-    EXPECT_FALSE(other.LEDGERBOOK().isOpen());
+    EXPECT_FALSE(other.store().isOpen());
     EXPECT_EQ(otherState.record, BudgetRecord());
     otherState.record.setIncome(1);
-    DISPLAYSELECTION(otherState, otherSheet);
-    other.SAVERECORD();
+    recalculateAndRedisplay(otherState, otherSheet);
+    other.saveRecord();
     ASSERT_EQ(otherUi.boxes().size(), 1u);
     EXPECT_EQ(otherUi.boxes()[0].caption, QStringLiteral("Can't Add Saved Record"));
     EXPECT_EQ(recordsIn(file).at(0), budget(1));
@@ -518,7 +518,7 @@ TEST_F(DocumentsTest, NewInAReadOnlyDirectoryReportsEachStepAndLeavesTheRecordCl
         (QStringList {QStringLiteral("Can't Create File"), QStringLiteral("Can't Open New File"),
             QStringLiteral("Can't Add First Record")}));
     EXPECT_EQ(m_state.record.income(), 0);
-    EXPECT_EQ(m_state.LEDGERBOOKFILE, target);
+    EXPECT_EQ(m_state.documentPath, target);
     EXPECT_EQ(recordsIn(file).at(0), budget(1));
 }
 
@@ -528,7 +528,7 @@ TEST_F(DocumentsTest, AFailedAddOfASaveKeepsTheLastGoodRecordAndTheProgramGoesOn
     typeAndSave(20);
     const BudgetRecord lastGood = recordsIn(file).at(0);
 
-    m_commands.LEDGERBOOK().injectFault(StoreFault::Add);
+    m_commands.store().injectFault(StoreFault::Add);
     typeAndSave(21);
     ASSERT_EQ(m_ui.boxes().size(), 1u);
     EXPECT_EQ(m_ui.boxes()[0].caption, QStringLiteral("Can't Add Saved Record"));
@@ -546,14 +546,14 @@ TEST_F(DocumentsTest, SaveAsGoesOnWhenTheCloseFails)
 {
     startWith({budget(1)});
     const QString target = path(QStringLiteral("b.tfx"));
-    m_commands.LEDGERBOOK().injectFault(StoreFault::Close);
+    m_commands.store().injectFault(StoreFault::Close);
     m_ui.confirmNextFileDialog(target);
     m_commands.fileSaveAs();
     ASSERT_EQ(boxCaptions(), QStringList {QStringLiteral("Can't Close TFX")});
     EXPECT_EQ(m_ui.boxes()[0].text, QStringLiteral("          File System Error"));
     EXPECT_EQ(recordsIn(target).at(0), budget(1));
-    EXPECT_EQ(m_state.LEDGERBOOKFILE, target);
-    EXPECT_TRUE(m_commands.LEDGERBOOK().isOpen());
+    EXPECT_EQ(m_state.documentPath, target);
+    EXPECT_TRUE(m_commands.store().isOpen());
 }
 
 TEST_F(DocumentsTest, SaveAsIntoAReadOnlyDirectorySwitchesToTheTargetAnyway)
@@ -566,28 +566,28 @@ TEST_F(DocumentsTest, SaveAsIntoAReadOnlyDirectorySwitchesToTheTargetAnyway)
     m_commands.fileSaveAs();
     ASSERT_EQ(boxCaptions(), QStringList {QStringLiteral("Can't Copy TFX")});
     EXPECT_EQ(m_ui.boxes()[0].text, QStringLiteral("          Access Denied"));
-    EXPECT_EQ(m_state.LEDGERBOOKFILE, target);
+    EXPECT_EQ(m_state.documentPath, target);
     EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + target + QStringLiteral(")"));
     EXPECT_EQ(remembered(), target);
-    EXPECT_FALSE(m_commands.LEDGERBOOK().isOpen());
+    EXPECT_FALSE(m_commands.store().isOpen());
     EXPECT_EQ(m_state.record, budget(1)) << "the values stay on the sheet";
     typeAndSave(2);
     EXPECT_EQ(boxCaptions().last(), QStringLiteral("Can't Add Saved Record"));
     EXPECT_EQ(recordsIn(file).at(0), budget(1));
 }
 
-// ---- CHECKOPEN ----------------------------------------------------------------------------------
+// ---- openOrCreate ----------------------------------------------------------------------------------
 
 TEST_F(DocumentsTest, CheckopenOnTheOpenDocumentDoesNothing)
 {
     startWith({budget(1)});
-    m_commands.CHECKOPEN(1);
-    EXPECT_EQ(m_commands.LEDGERBOOK().errorCode(), FileAlreadyOpen);
+    m_commands.openOrCreate(1);
+    EXPECT_EQ(m_commands.store().errorCode(), FileAlreadyOpen);
     EXPECT_TRUE(m_ui.boxes().empty());
     EXPECT_TRUE(m_ui.halts().isEmpty());
 }
 
-// Each failure CHECKOPEN meets ends the program through its warning.
+// Each failure openOrCreate meets ends the program through its warning.
 TEST_F(DocumentsTest, CheckopenWarningsEndTheProgram)
 {
     struct Case
@@ -627,8 +627,8 @@ TEST_F(DocumentsTest, CheckopenWarningsEndTheProgram)
         c.prepare(file);
         ScriptedUserInterface ui;
         DocumentCommands commands(m_state, ui, m_settings, m_sheet);
-        m_state.LEDGERBOOKFILE = file;
-        EXPECT_THROW(commands.CHECKOPEN(c.overrideCreate), ScriptedHalt);
+        m_state.documentPath = file;
+        EXPECT_THROW(commands.openOrCreate(c.overrideCreate), ScriptedHalt);
         QStringList captions;
         for (const auto &box : ui.boxes())
             captions << box.caption;
@@ -644,8 +644,8 @@ TEST_F(DocumentsTest, CheckopenCannotCreateInAReadOnlyDirectory)
     test::ReadOnlyDirectory locked(path(QStringLiteral("locked")));
     ASSERT_TRUE(locked.isEffective());
     const QString file = locked.path() + QStringLiteral("/gone.tfx");
-    m_state.LEDGERBOOKFILE = file;
-    EXPECT_THROW(m_commands.CHECKOPEN(1), ScriptedHalt);
+    m_state.documentPath = file;
+    EXPECT_THROW(m_commands.openOrCreate(1), ScriptedHalt);
     ASSERT_EQ(boxCaptions(), QStringList {QStringLiteral("File Creation Error")});
     EXPECT_EQ(m_ui.boxes()[0].text,
         QStringLiteral("Error: (Access Denied (5)) creating ") + file
@@ -675,7 +675,7 @@ private:
     QProcess m_process;
 };
 
-// A document held by another running copy: CHECKOPEN sends "Recover=10" and opens once more, which
+// A document held by another running copy: openOrCreate sends "Recover=10" and opens once more, which
 // waits up to ten seconds for the other copy to let go.
 TEST_F(DocumentsTest, CheckopenWaitsForAnotherCopyThroughRecover)
 {
@@ -683,9 +683,9 @@ TEST_F(DocumentsTest, CheckopenWaitsForAnotherCopyThroughRecover)
     writeDocument(file, {budget(1)});
     OtherCopy other(file, 500);
     ASSERT_TRUE(other.holds());
-    m_state.LEDGERBOOKFILE = file;
-    m_commands.CHECKOPEN(1);
-    EXPECT_EQ(m_commands.LEDGERBOOK().errorCode(), NoError);
+    m_state.documentPath = file;
+    m_commands.openOrCreate(1);
+    EXPECT_EQ(m_commands.store().errorCode(), NoError);
     EXPECT_TRUE(m_ui.boxes().empty());
 }
 
@@ -696,8 +696,8 @@ TEST_F(DocumentsTest, CheckopenEndsTheProgramWhenAnotherCopyHoldsOn)
     writeDocument(file, {budget(1)});
     OtherCopy other(file, 12000);
     ASSERT_TRUE(other.holds());
-    m_state.LEDGERBOOKFILE = file;
-    EXPECT_THROW(m_commands.CHECKOPEN(1), ScriptedHalt);
+    m_state.documentPath = file;
+    EXPECT_THROW(m_commands.openOrCreate(1), ScriptedHalt);
     ASSERT_EQ(boxCaptions(), QStringList {QStringLiteral("File Access Error")});
     EXPECT_EQ(m_ui.boxes()[0].text,
         QStringLiteral("File (") + file

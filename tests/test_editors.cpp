@@ -49,11 +49,11 @@ protected:
     void startProgram()
     {
         m_labels = Labels {};
-        SETUPINITVARIABLES(m_labels, m_settings);
-        FIELDCOMMA(m_labels);
+        loadLabels(m_labels, m_settings);
+        deriveCaptions(m_labels);
     }
 
-    // Runs an editor as the sheet does: the editor, then FIELDCOMMA however it closed.
+    // Runs an editor as the sheet does: the editor, then deriveCaptions however it closed.
     void runEditor(void (*editor)(Labels &, SettingsFile &, QWidget *),
         const std::function<void(LabelEditorDialog &)> &user)
     {
@@ -70,7 +70,7 @@ protected:
             }
         });
         editor(m_labels, m_settings, nullptr);
-        FIELDCOMMA(m_labels);
+        deriveCaptions(m_labels);
         EXPECT_TRUE(reached);
     }
 
@@ -108,9 +108,9 @@ protected:
 TEST_F(EditorTest, OkWithoutChangeStoresAllThirtyDefaultsAndTheFourSettingsOnFirstUse)
 {
     ASSERT_FALSE(iniExists());
-    runEditor(CUSTOMNAMES, [](LabelEditorDialog &d) { click(d, "?OKBUTTON"); });
+    runEditor(editExpenseLabels, [](LabelEditorDialog &d) { click(d, "?OKBUTTON"); });
     for (int n = 1; n <= 30; ++n)
-        EXPECT_EQ(stored(n), withoutTrailingBlanks(m_labels.DEF[n])) << n;
+        EXPECT_EQ(stored(n), withoutTrailingBlanks(m_labels.defaults[n])) << n;
     for (int n = 31; n <= 40; ++n)
         EXPECT_EQ(stored(n), kUnset) << n;
     for (const Carried &c : kCarriedDefaults)
@@ -130,39 +130,39 @@ TEST_F(EditorTest, TheFourSettingsGoBackAsLoaded)
         m_settings.write(
             QString::fromLatin1(c.section), QString::fromLatin1(c.key), QString::fromLatin1(c.value), kIni);
     startProgram();
-    runEditor(CUSTOMDEBTNAMES, [](LabelEditorDialog &d) { click(d, "?OKBUTTON"); });
+    runEditor(editDebtLabels, [](LabelEditorDialog &d) { click(d, "?OKBUTTON"); });
     for (const Carried &c : expected)
         EXPECT_EQ(storedSetting(c), QString::fromLatin1(c.value)) << c.key;
 }
 
 TEST_F(EditorTest, ANewLabelAndCancelIsInForceButNotStored)
 {
-    runEditor(CUSTOMNAMES, [](LabelEditorDialog &d) {
+    runEditor(editExpenseLabels, [](LabelEditorDialog &d) {
         retype(d, 5, QStringLiteral("Streaming"));
         click(d, "?CANCELBUTTON");
     });
-    EXPECT_EQ(m_labels.FIELD[5], QStringLiteral("Streaming"));
+    EXPECT_EQ(m_labels.text[5], QStringLiteral("Streaming"));
     EXPECT_EQ(m_labels.caption[5], QStringLiteral("Streaming:").leftJustified(20));
     EXPECT_FALSE(iniExists());
 
     startProgram(); // the next start shows the stored label again
-    EXPECT_EQ(withoutTrailingBlanks(m_labels.FIELD[5]), QStringLiteral("Cable"));
+    EXPECT_EQ(withoutTrailingBlanks(m_labels.text[5]), QStringLiteral("Cable"));
 }
 
 TEST_F(EditorTest, CancelUndoesNothingTypedEarlier)
 {
     m_settings.write(Labels::sectionName(3), Labels::keyName(3), QStringLiteral("Power"), kIni);
     startProgram();
-    runEditor(CUSTOMNAMES, [](LabelEditorDialog &d) {
+    runEditor(editExpenseLabels, [](LabelEditorDialog &d) {
         EXPECT_EQ(d.entry(3)->text(), QStringLiteral("Power"));
         retype(d, 7, QStringLiteral("Cell"));
         QTest::keyClick(d.entry(7), Qt::Key_Tab); // the entry is completed before Cancel
         retype(d, 8, QStringLiteral("Fibre"));
         click(d, "?CANCELBUTTON");
     });
-    EXPECT_EQ(withoutTrailingBlanks(m_labels.FIELD[3]), QStringLiteral("Power"));
-    EXPECT_EQ(withoutTrailingBlanks(m_labels.FIELD[7]), QStringLiteral("Cell"));
-    EXPECT_EQ(withoutTrailingBlanks(m_labels.FIELD[8]), QStringLiteral("Fibre"));
+    EXPECT_EQ(withoutTrailingBlanks(m_labels.text[3]), QStringLiteral("Power"));
+    EXPECT_EQ(withoutTrailingBlanks(m_labels.text[7]), QStringLiteral("Cell"));
+    EXPECT_EQ(withoutTrailingBlanks(m_labels.text[8]), QStringLiteral("Fibre"));
     EXPECT_EQ(stored(7), kUnset);
     EXPECT_EQ(stored(3), QStringLiteral("Power"));
 }
@@ -172,7 +172,7 @@ TEST_F(EditorTest, ResetThenCancelPutsTheDefaultsInForceWithoutStoringThem)
     m_settings.write(Labels::sectionName(3), Labels::keyName(3), QStringLiteral("Power"), kIni);
     m_settings.write(Labels::sectionName(25), Labels::keyName(25), QStringLiteral("Cinema"), kIni);
     startProgram();
-    runEditor(CUSTOMNAMES, [](LabelEditorDialog &d) {
+    runEditor(editExpenseLabels, [](LabelEditorDialog &d) {
         click(d, "?BUTTON3");
         EXPECT_TRUE(d.isVisible()); // Reset stays in the window
         EXPECT_EQ(d.entry(3)->text(), QStringLiteral("Electric"));
@@ -180,7 +180,7 @@ TEST_F(EditorTest, ResetThenCancelPutsTheDefaultsInForceWithoutStoringThem)
         click(d, "?CANCELBUTTON");
     });
     for (int n = 1; n <= 30; ++n)
-        EXPECT_EQ(m_labels.FIELD[n], m_labels.DEF[n]) << n;
+        EXPECT_EQ(m_labels.text[n], m_labels.defaults[n]) << n;
     EXPECT_EQ(stored(3), QStringLiteral("Power"));
     EXPECT_EQ(stored(25), QStringLiteral("Cinema"));
     EXPECT_EQ(stored(1), kUnset);
@@ -191,27 +191,27 @@ TEST_F(EditorTest, ResetThenOkStoresTheDefaults)
     m_settings.write(Labels::sectionName(3), Labels::keyName(3), QStringLiteral("Power"), kIni);
     m_settings.write(Labels::sectionName(33), Labels::keyName(33), QStringLiteral("Chase"), kIni);
     startProgram();
-    runEditor(CUSTOMNAMES, [](LabelEditorDialog &d) {
+    runEditor(editExpenseLabels, [](LabelEditorDialog &d) {
         retype(d, 9, QStringLiteral("H2O"));
         click(d, "?BUTTON3");
         click(d, "?OKBUTTON");
     });
     for (int n = 1; n <= 30; ++n)
-        EXPECT_EQ(stored(n), withoutTrailingBlanks(m_labels.DEF[n])) << n;
+        EXPECT_EQ(stored(n), withoutTrailingBlanks(m_labels.defaults[n])) << n;
     EXPECT_EQ(stored(33), QStringLiteral("Chase")); // a debt label is not this editor's
-    EXPECT_EQ(withoutTrailingBlanks(m_labels.FIELD[33]), QStringLiteral("Chase"));
+    EXPECT_EQ(withoutTrailingBlanks(m_labels.text[33]), QStringLiteral("Chase"));
 }
 
 TEST_F(EditorTest, AClearedLabelIsStoredEmptyShownAsAColonAndDefaultAgainAtTheNextStart)
 {
-    runEditor(CUSTOMNAMES, [](LabelEditorDialog &d) {
+    runEditor(editExpenseLabels, [](LabelEditorDialog &d) {
         retype(d, 12, QString());
         click(d, "?OKBUTTON");
     });
     EXPECT_EQ(stored(12), QString());
     EXPECT_EQ(m_labels.caption[12], QStringLiteral(":").leftJustified(20));
     startProgram();
-    EXPECT_EQ(withoutTrailingBlanks(m_labels.FIELD[12]), QStringLiteral("Car Ins."));
+    EXPECT_EQ(withoutTrailingBlanks(m_labels.text[12]), QStringLiteral("Car Ins."));
     EXPECT_EQ(m_labels.caption[12], QStringLiteral("Car Ins.:").leftJustified(20));
 }
 
@@ -229,14 +229,14 @@ TEST_P(EditorWidth, EntriesStopAtTheLabelWidth)
 {
     const WidthCase c = GetParam();
     const QString typed = QStringLiteral("ABCDEFGHIJKLMNOPQRSTU");
-    auto editor = c.label <= 30 ? CUSTOMNAMES : CUSTOMDEBTNAMES;
+    auto editor = c.label <= 30 ? editExpenseLabels : editDebtLabels;
     runEditor(editor, [&](LabelEditorDialog &d) {
         retype(d, c.label, typed);
         EXPECT_EQ(d.entry(c.label)->text(), typed.left(c.width));
         QTest::keyClick(d.entry(c.label), Qt::Key_Return); // Enter in an entry presses OK
     });
     EXPECT_EQ(stored(c.label), typed.left(c.width));
-    EXPECT_EQ(m_labels.FIELD[c.label], typed.left(c.width));
+    EXPECT_EQ(m_labels.text[c.label], typed.left(c.width));
 }
 
 INSTANTIATE_TEST_SUITE_P(Labels, EditorWidth,
@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(Labels, EditorWidth,
 
 TEST_F(EditorTest, TheLongLabelScrollsInsideItsBox)
 {
-    runEditor(CUSTOMNAMES, [](LabelEditorDialog &d) {
+    runEditor(editExpenseLabels, [](LabelEditorDialog &d) {
         QLineEdit *entry = d.entry(10);
         EXPECT_EQ(entry->width(), d.entry(9)->width()); // same 60-unit box as the others
         retype(d, 10, QStringLiteral("WWWWWWWWWWWWWWW"));
@@ -258,11 +258,11 @@ TEST_F(EditorTest, TheLongLabelScrollsInsideItsBox)
 
 TEST_F(EditorTest, TheDebtEditorStoresOnlyLabels31To40)
 {
-    runEditor(CUSTOMNAMES, [](LabelEditorDialog &d) {
+    runEditor(editExpenseLabels, [](LabelEditorDialog &d) {
         retype(d, 5, QStringLiteral("Streaming"));
         click(d, "?CANCELBUTTON");
     });
-    runEditor(CUSTOMDEBTNAMES, [](LabelEditorDialog &d) {
+    runEditor(editDebtLabels, [](LabelEditorDialog &d) {
         EXPECT_EQ(d.entry(5), nullptr);
         retype(d, 40, QStringLiteral("House"));
         click(d, "?OKBUTTON");
@@ -271,16 +271,16 @@ TEST_F(EditorTest, TheDebtEditorStoresOnlyLabels31To40)
         EXPECT_EQ(stored(n), kUnset) << n;
     EXPECT_EQ(stored(40), QStringLiteral("House"));
     for (int n = 31; n <= 39; ++n)
-        EXPECT_EQ(stored(n), withoutTrailingBlanks(m_labels.DEF[n])) << n;
+        EXPECT_EQ(stored(n), withoutTrailingBlanks(m_labels.defaults[n])) << n;
     EXPECT_EQ(m_labels.caption[40], QStringLiteral("House:").leftJustified(20));
-    EXPECT_EQ(withoutTrailingBlanks(m_labels.FIELD[5]), QStringLiteral("Streaming"));
+    EXPECT_EQ(withoutTrailingBlanks(m_labels.text[5]), QStringLiteral("Streaming"));
 }
 
 TEST_F(EditorTest, DebtResetShowsTheDebtDefaults)
 {
     const char *const expected[] = {"Car 1", "Car 2", "Visa 1", "Visa 2", "Gas Card", "Amex", "Master 1",
         "Master 2", "Other", "Mortgage"};
-    runEditor(CUSTOMDEBTNAMES, [&](LabelEditorDialog &d) {
+    runEditor(editDebtLabels, [&](LabelEditorDialog &d) {
         for (int n = 31; n <= 40; ++n)
             retype(d, n, QStringLiteral("x%1").arg(n));
         click(d, "?BUTTON3");
@@ -343,7 +343,7 @@ TEST_P(EditorWindow, ShowsItsTextsRowsAndFocusAsDefined)
                 // The default beside it: read-only text on the same row.
                 auto *shown = d.findChild<QLabel *>(QStringLiteral("?DEF%1").arg(n));
                 ASSERT_NE(shown, nullptr) << n;
-                EXPECT_EQ(shown->text(), withoutTrailingBlanks(m_labels.DEF[n]).left(9));
+                EXPECT_EQ(shown->text(), withoutTrailingBlanks(m_labels.defaults[n]).left(9));
                 EXPECT_EQ(shown->geometry().center().y(), entry->geometry().center().y());
                 EXPECT_LT(shown->geometry().right(), entry->x());
             }
@@ -370,20 +370,20 @@ TEST_P(EditorWindow, ShowsItsTextsRowsAndFocusAsDefined)
 }
 
 INSTANTIATE_TEST_SUITE_P(Editors, EditorWindow,
-    ::testing::Values(WindowCase {"Expense", CUSTOMNAMES, "Set Expense Field Names", 353, 328,
+    ::testing::Values(WindowCase {"Expense", editExpenseLabels, "Set Expense Field Names", 353, 328,
                           {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
                           {16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30}, 16},
-        WindowCase {"Debt", CUSTOMDEBTNAMES, "Set Debt Field Names", 353, 183, {40, 31, 32, 33, 34},
+        WindowCase {"Debt", editDebtLabels, "Set Debt Field Names", 353, 183, {40, 31, 32, 33, 34},
             {35, 36, 37, 38, 39}, 15}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(EditorTest, EscapeActsAsCancel)
 {
-    runEditor(CUSTOMNAMES, [](LabelEditorDialog &d) {
+    runEditor(editExpenseLabels, [](LabelEditorDialog &d) {
         retype(d, 2, QStringLiteral("Lease"));
         QTest::keyClick(d.entry(2), Qt::Key_Escape);
     });
-    EXPECT_EQ(withoutTrailingBlanks(m_labels.FIELD[2]), QStringLiteral("Lease"));
+    EXPECT_EQ(withoutTrailingBlanks(m_labels.text[2]), QStringLiteral("Lease"));
     EXPECT_FALSE(iniExists());
 }
 

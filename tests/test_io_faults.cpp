@@ -94,13 +94,13 @@ struct DocumentSheet
         , settings(directory)
     {
         makeDocument(path, kGoodIncome);
-        state.LEDGERBOOKFILE = path;
+        state.documentPath = path;
     }
     // The sheet has just recalculated with a new income: the next save writes it.
     void recalculateWithIncome(std::int32_t income)
     {
         state.record.setIncome(income);
-        DISPLAYSELECTION(state, sheet);
+        recalculateAndRedisplay(state, sheet);
     }
     // Runs `step` with the fault armed; true when the fault fired.
     template<typename Step> bool withFault(FaultOp op, int nth, bool persistent, Step step)
@@ -113,7 +113,7 @@ struct DocumentSheet
     }
     bool saveWithFault(FaultOp op, int nth, bool persistent)
     {
-        return withFault(op, nth, persistent, [this] { documents.SAVERECORD(); });
+        return withFault(op, nth, persistent, [this] { documents.saveRecord(); });
     }
 
     QString path;
@@ -135,7 +135,7 @@ struct OpenSheet : TemporaryDirectory, DocumentSheet
     OpenSheet()
         : DocumentSheet(dir.path())
     {
-        documents.OPENLEDGERBOOK();
+        documents.openDocument();
         recalculateWithIncome(kNewIncome);
     }
 };
@@ -176,7 +176,7 @@ TEST_P(SaveFaults, SaveKeepsTheLastGoodRecordAndRecovers)
             OpenSheet sheet;
             sheet.saveWithFault(c.op, n, c.persistent);
             const std::size_t boxesBefore = sheet.ui.boxes().size();
-            sheet.documents.SAVERECORD();
+            sheet.documents.saveRecord();
             EXPECT_EQ(sheet.ui.boxes().size(), boxesBefore) << "the save after the fault failed too";
             sheet.documents.closeDocument();
             const Stored stored = readBack(sheet.path);
@@ -209,7 +209,7 @@ TEST(OpenFaults, ReadErrorLeavesRecordAndFileAlone)
         ASSERT_TRUE(dir.isValid());
         DocumentSheet sheet(dir.path());
         sheet.state.record.setIncome(11);
-        const bool fired = sheet.withFault(FaultOp::Read, n, true, [&] { sheet.documents.OPENLEDGERBOOK(); });
+        const bool fired = sheet.withFault(FaultOp::Read, n, true, [&] { sheet.documents.openDocument(); });
         SCOPED_TRACE(::testing::Message() << "read fault from call " << n);
         if (!fired) {
             EXPECT_EQ(sheet.state.record.income(), kGoodIncome);
@@ -246,7 +246,7 @@ TEST(FullDisk, SaveAndSettingsWriteKeepTheOldContents)
     } unmount {mountPoint.path()};
 
     DocumentSheet sheet(mountPoint.path());
-    sheet.documents.OPENLEDGERBOOK(); // also writes tfx.ini
+    sheet.documents.openDocument(); // also writes tfx.ini
     const QString ini = mountPoint.filePath(QString::fromLatin1(kSettingsFileName));
     QFile iniFile(ini);
     ASSERT_TRUE(iniFile.open(QIODevice::ReadOnly));
@@ -264,7 +264,7 @@ TEST(FullDisk, SaveAndSettingsWriteKeepTheOldContents)
     }
 
     sheet.recalculateWithIncome(kNewIncome);
-    sheet.documents.SAVERECORD();
+    sheet.documents.saveRecord();
     EXPECT_EQ(boxesCaptioned(sheet.ui, QStringLiteral("Can't Add Saved Record")), 1);
     sheet.settings.write(QStringLiteral("field1"), QStringLiteral("f1"), QStringLiteral("Rent"),
         QString::fromLatin1(kSettingsFileName));
@@ -276,7 +276,7 @@ TEST(FullDisk, SaveAndSettingsWriteKeepTheOldContents)
     // With room again the program's next save works, and nothing was lost in between.
     ASSERT_TRUE(QFile::remove(mountPoint.filePath(QStringLiteral("filler"))));
     const std::size_t boxesBefore = sheet.ui.boxes().size();
-    sheet.documents.SAVERECORD();
+    sheet.documents.saveRecord();
     EXPECT_EQ(sheet.ui.boxes().size(), boxesBefore);
     sheet.documents.closeDocument();
     const Stored stored = readBack(sheet.path);

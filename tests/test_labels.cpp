@@ -79,8 +79,8 @@ protected:
     }
     void load()
     {
-        SETUPINITVARIABLES(m_labels, m_settings);
-        FIELDCOMMA(m_labels);
+        loadLabels(m_labels, m_settings);
+        deriveCaptions(m_labels);
     }
 };
 
@@ -92,15 +92,15 @@ TEST_F(LabelsTest, WithoutSettingsFileEveryLabelIsItsDefault)
     for (int n = 1; n <= 40; ++n) {
         const int width = n == 10 ? 15 : 9;
         SCOPED_TRACE(n);
-        EXPECT_EQ(m_labels.DEF[n], pad(kExpectedDefaults[n - 1], width));
-        EXPECT_EQ(m_labels.FIELD[n], m_labels.DEF[n]);
+        EXPECT_EQ(m_labels.defaults[n], pad(kExpectedDefaults[n - 1], width));
+        EXPECT_EQ(m_labels.text[n], m_labels.defaults[n]);
         EXPECT_EQ(m_labels.caption[n], pad(QString(kExpectedDefaults[n - 1]) + ":", 20));
     }
-    EXPECT_EQ(m_labels.FIELDCURR, pad("US", 20));
-    EXPECT_EQ(m_labels.FIELDDATE, pad("mdy", 20));
-    EXPECT_EQ(m_labels.FIELDFONT, pad("1", 20));
-    EXPECT_EQ(m_labels.FIELDFONTSIZE, pad("1", 20));
-    EXPECT_EQ(m_labels.DEFCURR, pad("US", 20));
+    EXPECT_EQ(m_labels.currency, pad("US", 20));
+    EXPECT_EQ(m_labels.dateFormat, pad("mdy", 20));
+    EXPECT_EQ(m_labels.font, pad("1", 20));
+    EXPECT_EQ(m_labels.fontSize, pad("1", 20));
+    EXPECT_EQ(m_labels.defaultCurrency, pad("US", 20));
     EXPECT_FALSE(QFile::exists(m_settings.pathOf(kIni)));
 }
 
@@ -126,7 +126,7 @@ TEST_P(LabelLoading, StoresTheCutAndFilledValueOrTheDefault)
     put(GetParam().file);
     load();
     const int n = GetParam().label;
-    EXPECT_EQ(m_labels.FIELD[n], pad(GetParam().expected, Labels::labelWidth(n)));
+    EXPECT_EQ(m_labels.text[n], pad(GetParam().expected, Labels::labelWidth(n)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LabelLoading,
@@ -150,20 +150,20 @@ TEST_F(LabelsTest, FurtherSettingsLoadCutToTwentyOrTakeTheirDefaults)
 {
     put("[fieldcurr]\nfcurr=EUR\n[fielddate]\nfdate=   \n[fieldfont]\nffont=123456789012345678901234\n");
     load();
-    EXPECT_EQ(m_labels.FIELDCURR, pad("EUR", 20));
-    EXPECT_EQ(m_labels.FIELDDATE, pad("mdy", 20));
-    EXPECT_EQ(m_labels.FIELDFONT, "12345678901234567890");
-    EXPECT_EQ(m_labels.FIELDFONTSIZE, pad("1", 20));
+    EXPECT_EQ(m_labels.currency, pad("EUR", 20));
+    EXPECT_EQ(m_labels.dateFormat, pad("mdy", 20));
+    EXPECT_EQ(m_labels.font, "12345678901234567890");
+    EXPECT_EQ(m_labels.fontSize, pad("1", 20));
 }
 
 TEST_F(LabelsTest, CaptionIsTheLabelWithoutTrailingBlanksAndAColon)
 {
     load();
-    m_labels.FIELD[1] = pad("Mortgage", 9);
-    m_labels.FIELD[2] = pad("  Rent", 9);
-    m_labels.FIELD[3] = pad("", 9);
-    m_labels.FIELD[10] = "123456789012345";
-    FIELDCOMMA(m_labels);
+    m_labels.text[1] = pad("Mortgage", 9);
+    m_labels.text[2] = pad("  Rent", 9);
+    m_labels.text[3] = pad("", 9);
+    m_labels.text[10] = "123456789012345";
+    deriveCaptions(m_labels);
     EXPECT_EQ(m_labels.caption[1], pad("Mortgage:", 20));
     EXPECT_EQ(m_labels.caption[2], pad("  Rent:", 20));
     EXPECT_EQ(m_labels.caption[3], pad(":", 20));
@@ -189,9 +189,9 @@ TEST_F(LabelsTest, StoringOneEditorsLabelsKeepsTheOthersAndTheForeignSections)
 {
     put("[Other]\nx=1\n[field19]\nf19=College\n[fieldcurr]\nfcurr=EUR\n");
     load();
-    m_labels.FIELD[9] = pad("Well", 9);
-    m_labels.FIELD[7] = pad("", 9); // blanked in the editor: stored empty
-    m_labels.FIELD[33] = pad("Changed", 9); // a debt label, not stored by the expense editor
+    m_labels.text[9] = pad("Well", 9);
+    m_labels.text[7] = pad("", 9); // blanked in the editor: stored empty
+    m_labels.text[33] = pad("Changed", 9); // a debt label, not stored by the expense editor
     storeLabels(m_labels, m_settings, 1, 30);
 
     EXPECT_EQ(m_settings.read("Other", "x", "", kIni), "1");
@@ -204,8 +204,8 @@ TEST_F(LabelsTest, StoringOneEditorsLabelsKeepsTheOthersAndTheForeignSections)
     EXPECT_EQ(m_settings.read("fieldfontsize", "ffontsize", "?", kIni), "1");
 
     Labels next;
-    SETUPINITVARIABLES(next, m_settings);
-    EXPECT_EQ(next.FIELD[9], pad("Well", 9));
-    EXPECT_EQ(next.FIELD[7], pad("Mobile", 9)) << "a blank stored label is its default again";
-    EXPECT_EQ(next.FIELD[19], pad("College", 9));
+    loadLabels(next, m_settings);
+    EXPECT_EQ(next.text[9], pad("Well", 9));
+    EXPECT_EQ(next.text[7], pad("Mobile", 9)) << "a blank stored label is its default again";
+    EXPECT_EQ(next.text[19], pad("College", 9));
 }

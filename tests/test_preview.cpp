@@ -68,7 +68,7 @@ struct Preview
     int visibleCells() const
     {
         int shown = 0;
-        for (int i = 1; i <= window->THUMBNAILSPRESENT(); ++i)
+        for (int i = 1; i <= window->thumbnailsPresent(); ++i)
             shown += cell(203 + i) && cell(203 + i)->isVisible() && cell(103 + i)->isVisible() ? 1 : 0;
         return shown;
     }
@@ -83,7 +83,7 @@ struct Expected
     int currentPage;
     QString zone2;
     QString zone3;
-    int cellsBuilt; // THUMBNAILSPRESENT
+    int cellsBuilt; // thumbnailsPresent
     int cellsVisible; // frames and images shown
     bool nextEnabled;
     bool previousEnabled;
@@ -178,10 +178,10 @@ TEST_P(PreviewCases, ShowsWhatTheTableSays)
     Preview p(c.pages);
     c.steps(p);
     const Expected &e = c.expected;
-    EXPECT_EQ(p.window->CURRENTPAGE(), e.currentPage);
+    EXPECT_EQ(p.window->currentPage(), e.currentPage);
     EXPECT_EQ(p.window->zoneText(2), e.zone2);
     EXPECT_EQ(p.window->zoneText(3), e.zone3);
-    EXPECT_EQ(p.window->THUMBNAILSPRESENT(), e.cellsBuilt);
+    EXPECT_EQ(p.window->thumbnailsPresent(), e.cellsBuilt);
     EXPECT_EQ(p.visibleCells(), e.cellsVisible);
     EXPECT_EQ(p.action(5)->isEnabled(), e.nextEnabled);
     EXPECT_EQ(p.action(6)->isEnabled(), e.previousEnabled);
@@ -193,7 +193,7 @@ TEST_P(PreviewCases, ShowsWhatTheTableSays)
         EXPECT_EQ(p.action(10 + choice)->isChecked(), p.window->zoomChoices()[choice]) << choice;
     }
     EXPECT_EQ(set, 1);
-    EXPECT_EQ(p.window->ZOOMPRESENT(), e.cellsBuilt == 0);
+    EXPECT_EQ(p.window->zoomPresent(), e.cellsBuilt == 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PreviewCases, ::testing::ValuesIn(kCases),
@@ -216,7 +216,7 @@ TEST(Preview, TenByTenGridNumbersItsCells)
 {
     Preview p(150);
     p.grid(10, 10);
-    ASSERT_EQ(p.window->THUMBNAILSPRESENT(), 100);
+    ASSERT_EQ(p.window->thumbnailsPresent(), 100);
     for (int i = 1; i <= 100; ++i) {
         ASSERT_NE(p.cell(103 + i), nullptr) << 103 + i;
         ASSERT_NE(p.cell(203 + i), nullptr) << 203 + i;
@@ -231,7 +231,7 @@ TEST(Preview, TenByTenGridNumbersItsCells)
     EXPECT_EQ(p.cell(205)->y(), p.cell(204)->y());
     // Back to one cell: the whole range is removed and one cell built.
     p.grid(1, 1);
-    EXPECT_EQ(p.window->THUMBNAILSPRESENT(), 1);
+    EXPECT_EQ(p.window->thumbnailsPresent(), 1);
     EXPECT_EQ(p.cell(205), nullptr);
     EXPECT_EQ(p.cell(303), nullptr);
 }
@@ -240,10 +240,10 @@ TEST(Preview, PageWidthFillsTheWindowWithoutHorizontalScrollBar)
 {
     Preview p(2);
     p.action(11)->trigger();
-    EXPECT_DOUBLE_EQ(p.window->ZOOMMODIFIER(), double(p.window->windowWidth()) / p.window->IMAGEWIDTH());
+    EXPECT_DOUBLE_EQ(p.window->zoomModifier(), double(p.window->windowWidth()) / p.window->imageWidth());
     EXPECT_FALSE(p.window->horizontalScrollBarOn());
     p.action(15)->trigger(); // 200 Percent
-    EXPECT_DOUBLE_EQ(p.window->ZOOMMODIFIER(), 2.0);
+    EXPECT_DOUBLE_EQ(p.window->zoomModifier(), 2.0);
     EXPECT_TRUE(p.window->horizontalScrollBarOn());
     // The page is drawn at the image's natural size times the factor, fraction dropped.
     const QWidget *area = p.cell(102);
@@ -285,7 +285,7 @@ TEST(Preview, JumpAndChangeDisplayGoThroughTheirDialogs)
     p.action(7)->trigger();
     EXPECT_EQ(askedCurrent, 1);
     EXPECT_EQ(askedTotal, 7);
-    EXPECT_EQ(p.window->CURRENTPAGE(), 6);
+    EXPECT_EQ(p.window->currentPage(), 6);
 
     // In the enlarged view a new grid size waits until the grid is shown again.
     p.action(11)->trigger();
@@ -294,10 +294,10 @@ TEST(Preview, JumpAndChangeDisplayGoThroughTheirDialogs)
         down = 3;
     };
     p.action(8)->trigger();
-    EXPECT_TRUE(p.window->ZOOMPRESENT());
-    EXPECT_EQ(p.window->THUMBNAILSPRESENT(), 0);
+    EXPECT_TRUE(p.window->zoomPresent());
+    EXPECT_EQ(p.window->thumbnailsPresent(), 0);
     p.action(10)->trigger();
-    EXPECT_EQ(p.window->THUMBNAILSPRESENT(), 6);
+    EXPECT_EQ(p.window->thumbnailsPresent(), 6);
     EXPECT_EQ(p.window->zoneText(2), QStringLiteral("Pages 6-7 of 7"));
 }
 
@@ -324,6 +324,9 @@ TEST(Preview, WindowDefinition)
     EXPECT_FALSE(p.window->windowIcon().isNull());
     EXPECT_EQ(p.action(2)->text(), QStringLiteral("&Print"));
     EXPECT_EQ(p.action(3)->statusTip(), QStringLiteral("Exit without printing the report"));
+    // Next and Previous each say their own way.
+    EXPECT_EQ(p.action(5)->statusTip(), QStringLiteral("View the next page or pages of the report"));
+    EXPECT_EQ(p.action(6)->statusTip(), QStringLiteral("View the previous page or pages of the report"));
     EXPECT_EQ(p.action(16)->text(), QStringLiteral("&300 Percent"));
     EXPECT_EQ(p.spin(21)->statusTip(), QStringLiteral("Select the number of thumbnails in a row"));
 }
@@ -332,15 +335,15 @@ TEST(Preview, ResizeRepositionsTheGrid)
 {
     Preview p(4);
     p.grid(2, 1);
-    const int before = p.window->THUMBNAILWIDTH();
+    const int before = p.window->thumbnailWidth();
     p.window->setWindowState(Qt::WindowNoState);
     p.window->resize(p.window->units().x(330), p.window->units().y(300));
     QTest::qWait(20);
-    EXPECT_NE(p.window->THUMBNAILWIDTH(), before);
-    EXPECT_EQ(p.window->THUMBNAILWIDTH(),
+    EXPECT_NE(p.window->thumbnailWidth(), before);
+    EXPECT_EQ(p.window->thumbnailWidth(),
         positionThumbnails(p.window->windowWidth(), p.window->windowHeight(), 2, 1,
-            double(p.window->IMAGEHEIGHT()) / p.window->IMAGEWIDTH())
-            .THUMBNAILWIDTH);
+            double(p.window->imageHeight()) / p.window->imageWidth())
+            .thumbnailWidth);
 }
 
 TEST(Preview, ExitAndCloseAnswerTwoPrintAnswersOne)
@@ -372,18 +375,18 @@ TEST(PreviewGeometry, PositionThumbnailsUsesWholeNumbers)
 {
     // 2 x 2 in 400 x 300: cells 197 x 138 before fitting; a letter page is taller, so the width shrinks.
     const ThumbnailLayout g = positionThumbnails(400, 300, 2, 2, 11000.0 / 8500.0);
-    EXPECT_EQ(g.TOTALXSEPARATION, 5);
-    EXPECT_EQ(g.TOTALYSEPARATION, 5);
-    EXPECT_EQ(g.THUMBNAILHEIGHT, 138);
-    EXPECT_EQ(g.THUMBNAILWIDTH, 106); // 138 / 1.294... = 106.6
+    EXPECT_EQ(g.totalXSeparation, 5);
+    EXPECT_EQ(g.totalYSeparation, 5);
+    EXPECT_EQ(g.thumbnailHeight, 138);
+    EXPECT_EQ(g.thumbnailWidth, 106); // 138 / 1.294... = 106.6
     ASSERT_EQ(g.cells.size(), 4u);
     EXPECT_EQ(g.cells[0], QRect(1, 1, 106, 138));
     EXPECT_EQ(g.cells[1], QRect(110, 1, 106, 138));
     EXPECT_EQ(g.cells[2], QRect(1, 142, 106, 138));
     // A wide cell of the same shape ties: the height follows the width.
     const ThumbnailLayout tie = positionThumbnails(102, 220, 1, 1, 2.0);
-    EXPECT_EQ(tie.THUMBNAILWIDTH, 100);
-    EXPECT_EQ(tie.THUMBNAILHEIGHT, 200);
+    EXPECT_EQ(tie.thumbnailWidth, 100);
+    EXPECT_EQ(tie.thumbnailHeight, 200);
 }
 
 TEST(PreviewGeometry, PageWidthOfSixHundredOverThreeHundredIsTwo)
@@ -392,7 +395,7 @@ TEST(PreviewGeometry, PageWidthOfSixHundredOverThreeHundredIsTwo)
     choices[ZOOMPAGEWIDTH] = true;
     const ZoomRatio ratio = configureZoomRatio(choices, 600, 300);
     EXPECT_TRUE(ratio.found);
-    EXPECT_DOUBLE_EQ(ratio.ZOOMMODIFIER, 2.0);
+    EXPECT_DOUBLE_EQ(ratio.zoomModifier, 2.0);
     EXPECT_FALSE(ratio.horizontalScrollBar);
     EXPECT_EQ(ratio.zoneText, QStringLiteral("Zoom (Page Width)"));
     choices = {};

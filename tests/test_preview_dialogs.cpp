@@ -67,7 +67,7 @@ TEST(JumpToPage, SevenPagesFromPageThree)
             type(page, QString::fromLatin1(way.typed));
             way.leave(dialog);
         });
-        EXPECT_EQ(PREVIEW::JUMPTOPAGE(3, 7, &owner), way.answer) << way.name;
+        EXPECT_EQ(preview::askJumpPage(3, 7, &owner), way.answer) << way.name;
         EXPECT_EQ(startedAt, 3) << way.name;
         EXPECT_EQ(maximum, 7) << way.name;
     }
@@ -85,7 +85,7 @@ TEST(SelectDisplay, ChangesTheCallersVariablesInPlace)
         type(spin(dialog, "?INPUT:PAGESACROSS"), QStringLiteral("4"));
         ModalDriver::clickButton(dialog, QStringLiteral("OK"));
     });
-    PREVIEW::SELECTDISPLAY(across, down);
+    preview::askDisplaySize(across, down);
     EXPECT_EQ(shownAcross, 2);
     EXPECT_EQ(shownDown, 3);
     EXPECT_EQ(across, 4);
@@ -107,7 +107,7 @@ TEST(SelectDisplay, HasNoCancelAndKeepsWhatWasAcceptedWhenClosed)
         EXPECT_EQ(spin(dialog, "?INPUT:PAGESACROSS")->maximum(), 10);
         dialog->close();
     });
-    PREVIEW::SELECTDISPLAY(across, down);
+    preview::askDisplaySize(across, down);
     EXPECT_EQ(across, 1);
     EXPECT_EQ(down, 2);
 }

@@ -1,4 +1,4 @@
-// TFXREPORT from the document file to the preview and the printer, with the sheet's file held open.
+// The report from the document file to the preview and the printer, with the sheet's file held open.
 #include "report/BudgetReport.h"
 
 #include "budget/Calculations.h"
@@ -40,17 +40,17 @@ protected:
         , documents(state, ui, settings, sheet)
         , report(state, documents, ui)
     {
-        state.LEDGERBOOKFILE = dir.filePath(QStringLiteral("budget.tfx"));
+        state.documentPath = dir.filePath(QStringLiteral("budget.tfx"));
         // No printer by default: a print that reaches this far must say so, not print somewhere.
         report.printer().findDefaultPrinter = [] { return QString(); };
     }
 
-    // A document holding `records` in storage order, held open by the sheet as after OPENLEDGERBOOK.
+    // A document holding `records` in storage order, held open by the sheet as after openDocument.
     void makeDocument(const std::vector<BudgetRecord> &records)
     {
-        RecordStore &store = documents.LEDGERBOOK();
-        store.create(state.LEDGERBOOKFILE);
-        store.open(state.LEDGERBOOKFILE);
+        RecordStore &store = documents.store();
+        store.create(state.documentPath);
+        store.open(state.documentPath);
         ASSERT_EQ(store.errorCode(), 0) << store.errorText().toStdString();
         for (const BudgetRecord &record : records)
             store.add(record);
@@ -97,7 +97,7 @@ TEST_F(ReportTest, WorkedExamplePreviewedAndLeftWithExit)
         thermometer = window.thermometer();
     };
     leavePreviewWith(3);
-    report.TFXREPORT();
+    report.run();
 
     EXPECT_EQ(modality, Qt::ApplicationModal);
     EXPECT_EQ(title, QStringLiteral("Generating Report"));
@@ -112,10 +112,10 @@ TEST_F(ReportTest, WorkedExamplePreviewedAndLeftWithExit)
     EXPECT_EQ(report.lastPrint(), PagePrinter::Outcome::NotPrinted);
     EXPECT_TRUE(ui.boxes().empty());
     // Read to the end: 1, whatever the preview answered.
-    EXPECT_EQ(state.GLOBALRESPONSE, 1);
+    EXPECT_EQ(state.reportResponse, 1);
     // The use count is back at 0 and the document closed; the sheet reopens it.
-    EXPECT_EQ(documents.LEDGERBOOKUSED(), 0);
-    EXPECT_FALSE(documents.LEDGERBOOK().isOpen());
+    EXPECT_EQ(documents.useCount(), 0);
+    EXPECT_FALSE(documents.store().isOpen());
 }
 
 TEST_F(ReportTest, PrintWithoutPrinterOffersAPdfFile)
@@ -125,7 +125,7 @@ TEST_F(ReportTest, PrintWithoutPrinterOffersAPdfFile)
     ui.answerNext(ButtonYes);
     ui.confirmNextFileDialog(pdf);
     leavePreviewWith(2);
-    report.TFXREPORT();
+    report.run();
 
     ASSERT_EQ(ui.boxes().size(), 1u);
     EXPECT_TRUE(ui.boxes()[0].text.contains(QStringLiteral("No printer")))
@@ -139,7 +139,7 @@ TEST_F(ReportTest, PrintWithoutPrinterOffersAPdfFile)
     const QString text = test::pdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("$1,740.49"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("$3,000.00")));
-    EXPECT_EQ(state.GLOBALRESPONSE, 1);
+    EXPECT_EQ(state.reportResponse, 1);
 }
 
 TEST_F(ReportTest, PrintWithoutPrinterDeclinedPrintsNothing)
@@ -147,7 +147,7 @@ TEST_F(ReportTest, PrintWithoutPrinterDeclinedPrintsNothing)
     makeDocument({test::workedExample()});
     ui.answerNext(ButtonNo);
     leavePreviewWith(2);
-    report.TFXREPORT();
+    report.run();
     EXPECT_EQ(ui.boxes().size(), 1u);
     EXPECT_TRUE(ui.fileDialogs().empty());
     EXPECT_EQ(report.lastPrint(), PagePrinter::Outcome::NotPrinted);
@@ -158,7 +158,7 @@ TEST_F(ReportTest, PrinterTheSystemDoesNotKnowIsReported)
     makeDocument({test::workedExample()});
     report.printer().findDefaultPrinter = [] { return QStringLiteral("No Such Printer 4711"); };
     leavePreviewWith(2);
-    report.TFXREPORT();
+    report.run();
     ASSERT_EQ(ui.boxes().size(), 1u);
     EXPECT_EQ(ui.boxes()[0].icon, MessageIcon::Exclamation);
     EXPECT_TRUE(ui.boxes()[0].text.contains(QStringLiteral("No Such Printer 4711")));
@@ -169,34 +169,34 @@ TEST_F(ReportTest, IncomeZeroShowsNothing)
 {
     makeDocument({test::workedExample(0)});
     leavePreviewWith(2);
-    report.TFXREPORT();
+    report.run();
     EXPECT_EQ(previews, 0);
     EXPECT_TRUE(ui.boxes().empty());
     EXPECT_EQ(report.lastPrint(), PagePrinter::Outcome::NotPrinted);
-    EXPECT_EQ(state.GLOBALRESPONSE, 2);
-    EXPECT_FALSE(documents.LEDGERBOOK().isOpen());
+    EXPECT_EQ(state.reportResponse, 2);
+    EXPECT_FALSE(documents.store().isOpen());
 }
 
 TEST_F(ReportTest, EmptyDocumentShowsNothing)
 {
     makeDocument({});
     leavePreviewWith(2);
-    report.TFXREPORT();
+    report.run();
     EXPECT_EQ(previews, 0);
     EXPECT_TRUE(ui.boxes().empty());
-    EXPECT_EQ(state.GLOBALRESPONSE, 2);
+    EXPECT_EQ(state.reportResponse, 2);
 }
 
 TEST_F(ReportTest, NegativeIncomeIsReportedWithCents)
 {
     makeDocument({test::workedExample(-5)});
     leavePreviewWith(3);
-    report.TFXREPORT();
+    report.run();
     ASSERT_EQ(pageTexts.size(), 1u);
     // The minus sign goes before the dollar sign.
     EXPECT_TRUE(pageTexts[0].contains(QStringLiteral("-$5.00")))
         << pageTexts[0].join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(state.GLOBALRESPONSE, 1);
+    EXPECT_EQ(state.reportResponse, 1);
 }
 
 TEST_F(ReportTest, CancelInTheProgressWindowShowsNothing)
@@ -204,19 +204,19 @@ TEST_F(ReportTest, CancelInTheProgressWindowShowsNothing)
     makeDocument({test::workedExample()});
     report.progressOpened = [](ProgressWindow &window) { window.cancelButton()->click(); };
     leavePreviewWith(2);
-    report.TFXREPORT();
+    report.run();
     EXPECT_EQ(previews, 0);
     EXPECT_EQ(report.lastPrint(), PagePrinter::Outcome::NotPrinted);
     EXPECT_TRUE(ui.boxes().empty());
-    EXPECT_EQ(state.GLOBALRESPONSE, 2);
-    EXPECT_EQ(documents.LEDGERBOOKUSED(), 0);
+    EXPECT_EQ(state.reportResponse, 2);
+    EXPECT_EQ(documents.useCount(), 0);
 }
 
 TEST_F(ReportTest, OnlyRecordsWithIncomeAreReportedInStorageOrder)
 {
     makeDocument({test::workedExample(100), test::workedExample(0), test::workedExample(-7)});
     leavePreviewWith(3);
-    report.TFXREPORT();
+    report.run();
     // One band a page: the first and third records.
     ASSERT_EQ(pageTexts.size(), 2u);
     EXPECT_TRUE(pageTexts[0].contains(QStringLiteral("$100.00")));
@@ -224,7 +224,7 @@ TEST_F(ReportTest, OnlyRecordsWithIncomeAreReportedInStorageOrder)
     EXPECT_TRUE(pageTexts[1].contains(QStringLiteral("-$7.00")))
         << pageTexts[1].join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(pageTexts[1].contains(QStringLiteral("Page    2")));
-    EXPECT_EQ(state.GLOBALRESPONSE, 1);
+    EXPECT_EQ(state.reportResponse, 1);
 }
 
 // The real print path: a local CUPS scheduler with a PDF printer as the default printer (started by
@@ -241,7 +241,7 @@ TEST_F(ReportTest, PrintReachesTheDefaultPrinter)
     makeDocument({test::workedExample()});
     report.printer().findDefaultPrinter = &PagePrinter::systemDefaultPrinter;
     leavePreviewWith(2);
-    report.TFXREPORT();
+    report.run();
     EXPECT_EQ(report.lastPrint(), PagePrinter::Outcome::Printed);
     EXPECT_TRUE(ui.boxes().empty());
 
@@ -351,7 +351,7 @@ TEST(FilteredRead, ConditionsItCannotReadAndClosedFilesAreErrors)
 TEST_F(ReportTest, TimerSlicesPrintAtMostAThousandBands)
 {
     makeDocument({});
-    RecordStore &store = documents.LEDGERBOOK();
+    RecordStore &store = documents.store();
     store.beginTransaction();
     for (int i = 1; i <= 1001; ++i)
         store.add(test::workedExample(i));
@@ -362,11 +362,11 @@ TEST_F(ReportTest, TimerSlicesPrintAtMostAThousandBands)
         pages = static_cast<int>(preview.pageList().size());
         QTimer::singleShot(0, &preview, [&preview] { preview.reject(); });
     };
-    report.TFXREPORT();
+    report.run();
     EXPECT_EQ(pages, 1001);
     // 1000 bands in the first slice, the last one in the second.
     EXPECT_EQ(report.timerSlices(), 2);
-    EXPECT_EQ(state.GLOBALRESPONSE, 1);
+    EXPECT_EQ(state.reportResponse, 1);
 }
 
 namespace {
@@ -389,28 +389,28 @@ void dropRecordsTable(const QString &path)
 TEST_F(ReportTest, AFirstReadThatFailsIsWarnedAndAbandoned)
 {
     makeDocument({test::workedExample()});
-    dropRecordsTable(state.LEDGERBOOKFILE);
+    dropRecordsTable(state.documentPath);
     leavePreviewWith(2);
-    report.TFXREPORT();
+    report.run();
     EXPECT_EQ(previews, 0);
     ASSERT_FALSE(ui.boxes().empty());
     EXPECT_EQ(ui.boxes().back().caption, QStringLiteral("Record Retrieval Error"));
     EXPECT_TRUE(ui.boxes().back().text.contains(QStringLiteral("Ledgerbook")))
         << ui.boxes().back().text.toStdString();
-    EXPECT_EQ(state.GLOBALRESPONSE, 2);
-    EXPECT_EQ(documents.LEDGERBOOKUSED(), 0);
+    EXPECT_EQ(state.reportResponse, 2);
+    EXPECT_EQ(documents.useCount(), 0);
 }
 
 TEST_F(ReportTest, ALaterReadThatFailsEndsTheReportWithTheBandsSoFar)
 {
     makeDocument({test::workedExample(100), test::workedExample(200)});
     // After the first record is read, before the timer prints its band and reads the next.
-    report.progressOpened = [this](ProgressWindow &) { dropRecordsTable(state.LEDGERBOOKFILE); };
+    report.progressOpened = [this](ProgressWindow &) { dropRecordsTable(state.documentPath); };
     leavePreviewWith(3);
-    report.TFXREPORT();
+    report.run();
     ASSERT_EQ(ui.boxes().size(), 1u);
     EXPECT_EQ(ui.boxes()[0].caption, QStringLiteral("Record Retrieval Error"));
     ASSERT_EQ(pageTexts.size(), 1u);
     EXPECT_TRUE(pageTexts[0].contains(QStringLiteral("$100.00")));
-    EXPECT_EQ(state.GLOBALRESPONSE, 1);
+    EXPECT_EQ(state.reportResponse, 1);
 }

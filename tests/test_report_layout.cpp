@@ -113,7 +113,7 @@ TEST(ReportLayout, BandsThatDoNotFitStartNewPagesWithHeaderAndFooter)
     // The body holds 8000 of the band's 4042, so each band needs a page of its own.
     RenderedReport report(test::workedExample(), 3);
     ASSERT_EQ(report.queue.size(), 3);
-    EXPECT_EQ(report.engine.PAGECOUNT(), 3);
+    EXPECT_EQ(report.engine.pageCount(), 3);
     EXPECT_EQ(test::pdfPageCount(report.pdf), 3);
     const QString text = test::pdfText(report.pdf);
     const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);

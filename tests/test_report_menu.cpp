@@ -1,4 +1,5 @@
-// The Report menu of the real program: save, TFXREPORT with its preview, reopen; the document stays the same.
+// The Report menu of the real program: save, the report with its preview, reopen; the document stays the
+// same.
 #include "app/Application.h"
 #include "budget/Calculations.h"
 #include "report/BudgetReport.h"
@@ -30,13 +31,13 @@ protected:
         , sheet(state, ui, settings)
     {
         sheet.hooks() = programHooks(sheet, ProgramOptions {});
-        state.LEDGERBOOKFILE = dir.filePath(QStringLiteral("budget.tfx"));
+        state.documentPath = dir.filePath(QStringLiteral("budget.tfx"));
         RecordStore store;
-        store.create(state.LEDGERBOOKFILE);
-        store.open(state.LEDGERBOOKFILE);
+        store.create(state.documentPath);
+        store.open(state.documentPath);
         store.add(test::workedExample());
         store.close();
-        sheet.documents().OPENLEDGERBOOK();
+        sheet.documents().openDocument();
     }
 
     // Leaves the preview with `control` once it is the modal window (the progress window may come first).
@@ -54,7 +55,7 @@ protected:
         driver.onNextModal(leave);
     }
 
-    bool documentIsOpen() { return sheet.documentCommands()->LEDGERBOOK().isOpen(); }
+    bool documentIsOpen() { return sheet.documentCommands()->store().isOpen(); }
 
     QTemporaryDir dir;
     ProgramState state;
@@ -80,8 +81,8 @@ TEST_F(ReportMenu, SavesReportsAndReopensTheSameDocument)
 
     EXPECT_EQ(previews, 1);
     EXPECT_TRUE(ui.boxes().empty());
-    EXPECT_EQ(state.GLOBALRESPONSE, 1);
-    // OPENLEDGERBOOK after the report: open again, same title, same totals.
+    EXPECT_EQ(state.reportResponse, 1);
+    // openDocument after the report: open again, same title, same totals.
     EXPECT_TRUE(documentIsOpen());
     EXPECT_EQ(sheet.window().windowTitle(), title);
     EXPECT_EQ(state.record.income(), 3000);
@@ -90,15 +91,15 @@ TEST_F(ReportMenu, SavesReportsAndReopensTheSameDocument)
 
 TEST_F(ReportMenu, AMissingDocumentIsCreatedEmptyAndNothingIsShown)
 {
-    // The sheet's document disappears under it: CHECKOPEN (not counted open) creates it empty.
-    sheet.documentCommands()->LEDGERBOOK().close();
-    ASSERT_TRUE(QFile::remove(state.LEDGERBOOKFILE));
+    // The sheet's document disappears under it: openOrCreate (not counted open) creates it empty.
+    sheet.documentCommands()->store().close();
+    ASSERT_TRUE(QFile::remove(state.documentPath));
     BudgetReport report(state, *sheet.documentCommands(), ui);
     report.previewOpened = [this](ReportPreview &) { ++previews; };
-    report.TFXREPORT();
+    report.run();
     EXPECT_EQ(previews, 0);
-    EXPECT_TRUE(QFile::exists(state.LEDGERBOOKFILE));
-    EXPECT_EQ(state.GLOBALRESPONSE, 2);
-    EXPECT_EQ(sheet.documentCommands()->LEDGERBOOKUSED(), 0);
-    EXPECT_FALSE(sheet.documentCommands()->LEDGERBOOK().isOpen());
+    EXPECT_TRUE(QFile::exists(state.documentPath));
+    EXPECT_EQ(state.reportResponse, 2);
+    EXPECT_EQ(sheet.documentCommands()->useCount(), 0);
+    EXPECT_FALSE(sheet.documentCommands()->store().isOpen());
 }

@@ -533,11 +533,11 @@ TEST(SheetEvents, MenuCommandsRunTheirStepsInOrder)
     hooks.aboutBox = [&] { *log << QStringLiteral("AboutBox"); };
     hooks.customNames = [&] {
         *log << QStringLiteral("CUSTOMNAMES");
-        state->labels.FIELD[1] = QStringLiteral("Housing").leftJustified(9);
+        state->labels.text[1] = QStringLiteral("Housing").leftJustified(9);
     };
     hooks.customDebtNames = [&] {
         *log << QStringLiteral("CUSTOMDEBTNAMES");
-        state->labels.FIELD[40] = QStringLiteral("Home loan").leftJustified(15);
+        state->labels.text[40] = QStringLiteral("Home loan").leftJustified(15);
     };
     hooks.helpContents = [&] { *log << QStringLiteral("helpContents"); };
     hooks.helpSearch = [&] { *log << QStringLiteral("helpSearch"); };
@@ -566,7 +566,7 @@ TEST(SheetEvents, MenuCommandsRunTheirStepsInOrder)
         f.window().menuItem(c.item)->trigger();
         EXPECT_EQ(f.log(), c.steps) << c.item;
     }
-    // The editors are followed by FIELDCOMMA: the captions follow the labels at the next redisplay.
+    // The editors are followed by deriveCaptions: the captions follow the labels at the next redisplay.
     EXPECT_EQ(f.state().labels.caption[1].trimmed(), QStringLiteral("Housing:"));
     EXPECT_EQ(f.state().labels.caption[40].trimmed(), QStringLiteral("Home loan:"));
     f.window().redisplay();

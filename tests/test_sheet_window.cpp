@@ -1,4 +1,4 @@
-// The budget sheet's definition: control table, menus, styles, pictures, RESOLUTION and start-up.
+// The budget sheet's definition: control table, menus, styles, pictures, scaleToResolution and start-up.
 #include "support/SheetFixture.h"
 
 #include "labels/Labels.h"
@@ -304,10 +304,11 @@ TEST(SheetLayout, ResolutionScalesTheBaseLayoutByKTruncated)
 TEST(SheetLayout, ResolutionPlacesTheWidgetsInDialogUnitsOfTheWindowFont)
 {
     SheetFixture f;
-    // The window already shows the arrangement; moved away, the controls show that RESOLUTION places them.
+    // The window already shows the arrangement; moved away, the controls show that scaleToResolution places
+    // them.
     for (const char *name : {"?MOV:E1", "?MOV:DT10", "?MOV:C15", "?FD10", "?FD1", "?DEBTTITLE"})
         f.control(QString::fromLatin1(name))->setGeometry(0, 0, 1, 1);
-    f.sheet().RESOLUTION();
+    f.sheet().scaleToResolution();
     EXPECT_EQ(f.sheet().K(), 1550);
     const DialogUnits &units = f.window().dialogUnits();
     EXPECT_EQ(f.control(QStringLiteral("?MOV:E1"))->geometry(), units.rect(60, 60, 62, 13));
@@ -375,7 +376,7 @@ TEST(SheetStartUp, StepsRunInOrderAndTheTitleNamesTheDocument)
             // The labels are loaded before the splash; the sheet is still hidden.
             *log << QStringLiteral("splash:%1:%2")
                         .arg(window->isVisible())
-                        .arg(state->labels.FIELD[1].trimmed());
+                        .arg(state->labels.text[1].trimmed());
         };
         hooks.newFileOpened = [&] { *log << QStringLiteral("NEWFILEOPENED:%1").arg(window->isVisible()); };
         SheetFixture f(hooks);
@@ -394,7 +395,7 @@ TEST(SheetStartUp, StepsRunInOrderAndTheTitleNamesTheDocument)
             QStringLiteral("'Tallyfox'") + QString(30, QLatin1Char(' ')) + QStringLiteral(" (Test.tfx)"));
         EXPECT_EQ(f.sheet().helpFile(), QStringLiteral("tfx.hlp"));
         EXPECT_FALSE(f.window().windowIcon().isNull());
-        // FIELDCOMMA ran: the captions show.
+        // deriveCaptions ran: the captions show.
         EXPECT_EQ(f.shown(QStringLiteral("?FE1")), QStringLiteral("Mortgage:"));
         EXPECT_EQ(f.shown(QStringLiteral("?FD10")), QStringLiteral("Mortgage:"));
         EXPECT_EQ(f.shown(QStringLiteral("?FD1")), QStringLiteral("Car 1:"));
@@ -462,10 +463,10 @@ TEST(SheetWindow, LineCaptionsShowTheirFirstTenCharacters)
     SheetFixture f;
     f.start();
     Labels &labels = f.state().labels;
-    labels.FIELD[10] = QStringLiteral("Car and Fuel Co"); // label 10 holds 15 characters
-    labels.FIELD[40] = QStringLiteral("  Home").leftJustified(15);
-    labels.FIELD[16] = QString(9, QLatin1Char(' '));
-    FIELDCOMMA(labels);
+    labels.text[10] = QStringLiteral("Car and Fuel Co"); // label 10 holds 15 characters
+    labels.text[40] = QStringLiteral("  Home").leftJustified(15);
+    labels.text[16] = QString(9, QLatin1Char(' '));
+    deriveCaptions(labels);
     f.window().redisplay();
     EXPECT_EQ(f.shown(QStringLiteral("?FE10")), QStringLiteral("Car and Fu"));
     EXPECT_EQ(qobject_cast<QLabel *>(f.control(QStringLiteral("?FD10")))->text().trimmed(),

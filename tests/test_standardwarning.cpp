@@ -1,4 +1,4 @@
-// The warnings catalogue, ERRORTEXT, CHECKERROR and the store's standard error texts.
+// The warnings catalogue, lastErrorDescription, showFileErrorBox and the store's standard error texts.
 #include "messages/StandardWarning.h"
 
 #include "support/FakeStoreStatus.h"
@@ -53,7 +53,7 @@ TEST_P(Warnings, ShowTheirBoxAndEndOrReturn)
     int result = -1;
     bool halted = false;
     try {
-        result = c.t1.isNull() ? STANDARDWARNING(ui, status, c.id) : STANDARDWARNING(ui, status, c.id, c.t1);
+        result = c.t1.isNull() ? showWarning(ui, status, c.id) : showWarning(ui, status, c.id, c.t1);
     } catch (const ScriptedHalt &h) {
         halted = true;
         EXPECT_EQ(h.text, c.halt);
@@ -112,9 +112,9 @@ TEST(StandardWarning, EntryFormsTrimInsertedTextsAndDefaultToEmpty)
     FakeStoreStatus status;
     status.fail(AccessDenied);
     ScriptedUserInterface ui;
-    STANDARDWARNING(ui, status, 30, "a.tfx   ", "ignored");
-    STANDARDWARNING(ui, status, 30, "b.tfx");
-    STANDARDWARNING(ui, status, 30);
+    showWarning(ui, status, 30, "a.tfx   ", "ignored");
+    showWarning(ui, status, 30, "b.tfx");
+    showWarning(ui, status, 30);
     ASSERT_EQ(ui.boxes().size(), 3u);
     EXPECT_EQ(ui.boxes()[0].text, "File (a.tfx) could not be opened.  Error: Access Denied (5).");
     EXPECT_EQ(ui.boxes()[1].text, "File (b.tfx) could not be opened.  Error: Access Denied (5).");
@@ -125,7 +125,7 @@ TEST(StandardWarning, UnknownIdShowsNothing)
 {
     FakeStoreStatus status;
     ScriptedUserInterface ui;
-    EXPECT_EQ(STANDARDWARNING(ui, status, 7, kPath), 0);
+    EXPECT_EQ(showWarning(ui, status, 7, kPath), 0);
     EXPECT_TRUE(ui.boxes().empty());
     EXPECT_TRUE(ui.halts().isEmpty());
 }
@@ -135,16 +135,16 @@ TEST(ErrorText, StandardTextAndCodeOrTheDetailedFormForCode90)
     FakeStoreStatus status;
     status.code = FileNotFound;
     status.text = "File Not Found     ";
-    EXPECT_EQ(ERRORTEXT(status), "File Not Found (2)");
+    EXPECT_EQ(lastErrorDescription(status), "File Not Found (2)");
 
     status.code = FileSystemError;
     status.text = standardErrorText(FileSystemError);
     status.detailText = "No space left on device   ";
     status.detailCode = "28  ";
-    EXPECT_EQ(ERRORTEXT(status), "No space left on device (28)");
+    EXPECT_EQ(lastErrorDescription(status), "No space left on device (28)");
 
     ScriptedUserInterface ui;
-    EXPECT_THROW(STANDARDWARNING(ui, status, 4, kPath), ScriptedHalt);
+    EXPECT_THROW(showWarning(ui, status, 4, kPath), ScriptedHalt);
     ASSERT_EQ(ui.boxes().size(), 1u);
     EXPECT_EQ(ui.boxes()[0].text,
         "Error: (No space left on device (28)) creating /home/u/Budget.tfx.  Press OK to end this "
@@ -157,7 +157,7 @@ TEST(ErrorText, IsCutTo150Characters)
     status.code = FileSystemError;
     status.detailText = QString(200, 'x');
     status.detailCode = "1";
-    EXPECT_EQ(ERRORTEXT(status), QString(150, 'x'));
+    EXPECT_EQ(lastErrorDescription(status), QString(150, 'x'));
 }
 
 TEST(CheckError, ShowsNothingAfterSuccess)
@@ -165,7 +165,7 @@ TEST(CheckError, ShowsNothingAfterSuccess)
     FakeStoreStatus status;
     status.succeed();
     ScriptedUserInterface ui;
-    CHECKERROR(ui, status, "Can't Add Saved Record");
+    showFileErrorBox(ui, status, "Can't Add Saved Record");
     EXPECT_TRUE(ui.boxes().empty());
 }
 
@@ -174,10 +174,10 @@ TEST(CheckError, ShowsTenBlanksAndTheErrorTextUnderTheCaption)
     FakeStoreStatus status;
     status.fail(FileNotOpen);
     ScriptedUserInterface ui;
-    CHECKERROR(ui, status, "Can't Add Saved Record");
+    showFileErrorBox(ui, status, "Can't Add Saved Record");
     status.code = FileSystemError;
     status.text = "File System Error  "; // shown unchanged, trailing blanks included
-    CHECKERROR(ui, status, "Can't Copy TFX");
+    showFileErrorBox(ui, status, "Can't Copy TFX");
     ASSERT_EQ(ui.boxes().size(), 2u);
     EXPECT_EQ(ui.boxes()[0].caption, "Can't Add Saved Record");
     EXPECT_EQ(ui.boxes()[0].text, "          File Not Open");

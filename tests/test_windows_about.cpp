@@ -137,7 +137,7 @@ TEST(NewFileOpened, ShowsTheNoticeTextsAndClosesOnOk)
         QTest::mouseClick(ok, Qt::LeftButton);
         EXPECT_FALSE(notice->isVisible());
     });
-    NEWFILEOPENED();
+    showNewFileOpened();
     EXPECT_TRUE(reached);
 }
 

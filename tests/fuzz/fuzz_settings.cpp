@@ -23,13 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     SettingsFile settings(dir.path());
     Labels labels;
-    SETUPINITVARIABLES(labels, settings);
-    FIELDCOMMA(labels);
+    loadLabels(labels, settings);
+    deriveCaptions(labels);
     for (int n = 1; n <= 40; ++n) {
         // "Blank" is blanks only: a label of tabs is the user's own text.
         const bool blank = std::all_of(
-            labels.FIELD[n].cbegin(), labels.FIELD[n].cend(), [](QChar c) { return c == QLatin1Char(' '); });
-        if (blank || labels.FIELD[n].size() > Labels::labelWidth(n))
+            labels.text[n].cbegin(), labels.text[n].cend(), [](QChar c) { return c == QLatin1Char(' '); });
+        if (blank || labels.text[n].size() > Labels::labelWidth(n))
             std::abort();
         if (!labels.caption[n].contains(QLatin1Char(':')))
             std::abort();

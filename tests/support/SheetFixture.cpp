@@ -18,19 +18,19 @@ bool RecordingDocuments::loadLastDocument()
     return createsNewDocument;
 }
 
-void RecordingDocuments::OPENLEDGERBOOK()
+void RecordingDocuments::openDocument()
 {
     m_log << QStringLiteral("OPENLEDGERBOOK");
-    m_sheet.setTitle(m_state.TITLESTRING + QStringLiteral(" (Test.tfx)"));
-    DISPLAYSELECTION(m_state, m_sheet);
+    m_sheet.setTitle(m_state.titleText + QStringLiteral(" (Test.tfx)"));
+    recalculateAndRedisplay(m_state, m_sheet);
 }
 
-void RecordingDocuments::SAVERECORD()
+void RecordingDocuments::saveRecord()
 {
     m_log << QStringLiteral("SAVERECORD");
     // What the document receives is the snapshot of the last recalculation.
     BudgetRecord record;
-    m_state.CURRENTRECORD.restoreInto(record);
+    m_state.snapshot.restoreInto(record);
     saved.push_back(record);
 }
 

@@ -35,8 +35,8 @@ public:
         , m_log(log)
     { }
     bool loadLastDocument() override;
-    void OPENLEDGERBOOK() override;
-    void SAVERECORD() override;
+    void openDocument() override;
+    void saveRecord() override;
     void fileNew() override { m_log << QStringLiteral("fileNew"); }
     void fileOpen() override { m_log << QStringLiteral("fileOpen"); }
     void fileSaveAs() override { m_log << QStringLiteral("fileSaveAs"); }

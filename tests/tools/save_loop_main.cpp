@@ -62,16 +62,16 @@ int main(int argc, char **argv)
     StderrUserInterface ui;
     NoSheet sheet;
     tfx::DocumentCommands documents(state, ui, settings, sheet);
-    state.LEDGERBOOKFILE = QString::fromLocal8Bit(argv[1]);
-    documents.OPENLEDGERBOOK();
-    if (!documents.LEDGERBOOK().isOpen())
+    state.documentPath = QString::fromLocal8Bit(argv[1]);
+    documents.openDocument();
+    if (!documents.store().isOpen())
         return 4;
     announce("o");
     for (std::int32_t income = state.record.income() + 1;; ++income) {
         state.record.setIncome(income);
-        tfx::DISPLAYSELECTION(state, sheet);
+        tfx::recalculateAndRedisplay(state, sheet);
         announce("b " + std::to_string(income));
-        documents.SAVERECORD();
+        documents.saveRecord();
         announce("d " + std::to_string(income));
     }
 }
