@@ -72,7 +72,16 @@ void DocumentCommands::openDocument()
     const QString path = withoutTrailingBlanks(m_state.documentPath);
     m_sheet.setTitle(m_state.titleText + QStringLiteral(" (") + path + QStringLiteral(")"));
     // A failed open is not reported: the steps below then fail too and the record stays as it was.
+    // A refused journal is the exception: nothing else would tell the user why the document stays
+    // shut, or which file to move away.
     m_store.open(m_state.documentPath);
+    if (!m_store.refusedJournal().isEmpty()) {
+        m_ui.messageBox(QStringLiteral("Can't Open TFX"),
+            QStringLiteral("The document %1 was not opened and no file was changed: %2.  Move that file "
+                           "away, then open the document again.")
+                .arg(path, m_store.fileErrorText()),
+            MessageIcon::Exclamation, ButtonOk, ButtonOk);
+    }
     m_settings.write(kSettingsSection, kSettingsKey, path, QString::fromLatin1(kSettingsFileName));
 
     m_store.beginTransaction(1000);

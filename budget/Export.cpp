@@ -218,6 +218,11 @@ std::optional<BudgetRecord> readDocumentForExport(const QString &path, QString &
         case AccessDenied:
             why = QStringLiteral("permission denied");
             break;
+        case FileSystemError:
+            why = store.refusedJournal().isEmpty()
+                ? QStringLiteral("cannot be read")
+                : QStringLiteral("not read, because of the file beside it");
+            break;
         default:
             why = QStringLiteral("cannot be read");
             break;

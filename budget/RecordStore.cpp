@@ -1,6 +1,8 @@
 // The keyed record store for one document file (LEDGERBOOK), kept as an SQLite database.
 #include "budget/RecordStore.h"
 
+#include "budget/DocumentVfs.h"
+#include "budget/JournalCheck.h"
 #include "messages/StandardWarning.h"
 
 #include <QFile>
@@ -105,13 +107,21 @@ int syncDirectoryOf(const QByteArray &path)
     return rc;
 }
 
-// A journal beside the document means a save was interrupted and is not yet rolled back.
-bool hasHotJournal(const QByteArray &path)
+// The journal that SQLite would roll back into the document at `path`, open on `fd`, judged by the
+// document's own page size and length.
+JournalFinding journalBeside(const QByteArray &path, int fd, QByteArray &journal)
 {
-    struct stat journal
+    journal = journalPathOf(path);
+    struct stat st
     {
     };
-    return ::stat((path + "-journal").constData(), &journal) == 0 && journal.st_size > 0;
+    unsigned char header[18] {};
+    std::uint32_t pageSize = 0;
+    if (::fstat(fd, &st) == 0 && ::pread(fd, header, sizeof header, 0) == qint64(sizeof header)) {
+        const std::uint32_t raw = (std::uint32_t(header[16]) << 8) | header[17];
+        pageSize = raw == 1 ? 65536 : raw;
+    }
+    return inspectJournal(journal, pageSize, st.st_size);
 }
 
 // A temporary file beside `target`; returns its descriptor (or -1 with errno) and its path.
@@ -148,6 +158,7 @@ struct RecordStore::Private
     QString text;
     QString detailText;
     QString detailCode;
+    QString refusedJournal;
 
     void set(int newCode)
     {
@@ -155,6 +166,7 @@ struct RecordStore::Private
         text = standardErrorText(newCode);
         detailText.clear();
         detailCode.clear();
+        refusedJournal.clear();
     }
     void ok() { set(NoError); }
 
@@ -184,12 +196,24 @@ struct RecordStore::Private
     }
 
     // The document is half of an interrupted save that only an opener that may write can repair.
-    void setInterruptedSave(const QString &why)
+    void setInterruptedSave(const QByteArray &journal, const QString &why)
     {
         set(FileSystemError);
-        detailText = QStringLiteral("an interrupted save is waiting to be rolled back; open the document "
-                                    "in Tallyfox once to repair it");
+        detailText = QStringLiteral("an interrupted save of this document is waiting in %1 to be rolled "
+                                    "back; opening the document in Tallyfox rolls it back")
+                         .arg(QFile::decodeName(journal));
         detailCode = why;
+    }
+
+    // A file in the journal's place that is not a journal of our saves: it is never rolled back.
+    void setForeignJournal(const QByteArray &journal, const QString &reason)
+    {
+        set(FileSystemError);
+        refusedJournal = QFile::decodeName(journal);
+        detailText = QStringLiteral("%1 is in the way: it is not the journal of a save of this document, "
+                                    "%2; Tallyfox does not open the document while it is there")
+                         .arg(refusedJournal, reason);
+        detailCode = QStringLiteral("journal refused");
     }
 
     // A failure reported by SQLite on `handle`.
@@ -198,7 +222,7 @@ struct RecordStore::Private
         const int err = handle ? sqlite3_system_errno(handle) : 0;
         if (rc == SQLITE_READONLY_ROLLBACK) {
             // Only an opener that may write can roll back the journal an interrupted save left.
-            setInterruptedSave(QStringLiteral("SQLite %1").arg(rc));
+            setInterruptedSave(journalPathOf(QFile::encodeName(name)), QStringLiteral("SQLite %1").arg(rc));
             return;
         }
         switch (rc & 0xff) {
@@ -264,9 +288,10 @@ struct RecordStore::Private
 
     bool openFile(const QString &path, AccessMode accessMode);
     bool takeLock(const QByteArray &path, AccessMode accessMode);
-    bool checkHeader(const QByteArray &path);
+    bool checkHeader(const QByteArray &path, AccessMode accessMode);
     bool openDatabase(const QByteArray &path, AccessMode accessMode);
     bool checkContents();
+    bool placeNewDocument(const QByteArray &temp, const QByteArray &target);
 };
 
 namespace {
@@ -345,7 +370,7 @@ bool RecordStore::Private::takeLock(const QByteArray &path, AccessMode accessMod
 }
 
 // Checks the SQLite header through our own descriptor, before SQLite sees the file at all.
-bool RecordStore::Private::checkHeader(const QByteArray &path)
+bool RecordStore::Private::checkHeader(const QByteArray &path, AccessMode accessMode)
 {
     struct stat st
     {
@@ -371,8 +396,20 @@ bool RecordStore::Private::checkHeader(const QByteArray &path)
         return false;
     }
     // A hot journal beside the file means a save was interrupted; SQLite rolls it back on the first
-    // read, and the size only agrees with the header after that.
-    const bool hotJournal = hasHotJournal(path);
+    // read, and the size only agrees with the header after that. Only a journal of our own saves is
+    // left to SQLite: whatever else lies there is data from outside, and rolling it back could
+    // overwrite the document or delete a file that the journal names.
+    QByteArray journal;
+    const JournalFinding finding = journalBeside(path, lockFd, journal);
+    if (finding.kind == JournalKind::Foreign) {
+        setForeignJournal(journal, finding.reason);
+        return false;
+    }
+    const bool hotJournal = finding.kind == JournalKind::Interrupted;
+    if (hotJournal && accessMode == AccessMode::ReadOnly) {
+        setInterruptedSave(journal, QStringLiteral("journal present"));
+        return false;
+    }
     const std::uint32_t pageCount = bigEndian32(header + 28);
     const bool countValid = pageCount != 0 && bigEndian32(header + 24) == bigEndian32(header + 92);
     if (!hotJournal
@@ -388,7 +425,7 @@ bool RecordStore::Private::openDatabase(const QByteArray &path, AccessMode acces
     const bool writing = accessMode == AccessMode::ReadWriteDenyWrite;
     const int flags = (writing ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_NOMUTEX
         | SQLITE_OPEN_PRIVATECACHE | SQLITE_OPEN_EXRESCODE;
-    const int rc = sqlite3_open_v2(path.constData(), &db, flags, nullptr);
+    const int rc = sqlite3_open_v2(path.constData(), &db, flags, documentVfsName());
     if (rc != SQLITE_OK) {
         setSqlite(rc, db);
         return false;
@@ -514,7 +551,7 @@ bool RecordStore::Private::openFile(const QString &path, AccessMode accessMode)
         set(FileNotFound);
         return false;
     }
-    if (!takeLock(native, accessMode) || !checkHeader(native) || !openDatabase(native, accessMode)
+    if (!takeLock(native, accessMode) || !checkHeader(native, accessMode) || !openDatabase(native, accessMode)
         || !checkContents()) {
         closeHandles();
         return false;
@@ -540,6 +577,54 @@ bool RecordStore::Private::openFile(const QString &path, AccessMode accessMode)
     }
     mode = accessMode;
     current = position = 0;
+    ok();
+    return true;
+}
+
+// Renames the finished new document `temp` over `target`. A journal left under the target's name
+// would be rolled back onto the new file at its first open, so it goes first; afterwards the placed
+// file must be ours and stand alone.
+bool RecordStore::Private::placeNewDocument(const QByteArray &temp, const QByteArray &target)
+{
+    auto fail = [&](int err) {
+        ::unlink(temp.constData());
+        setOs(err);
+        return false;
+    };
+    struct stat built
+    {
+    };
+    if (::stat(temp.constData(), &built) != 0)
+        return fail(errno);
+    const QByteArray canonical = canonicalFileName(target);
+    if (canonical.isEmpty())
+        return fail(ENOENT);
+    const QByteArray staleJournal = canonical + "-journal";
+    struct stat st
+    {
+    };
+    if (::lstat(staleJournal.constData(), &st) == 0) {
+        if (S_ISDIR(st.st_mode))
+            return fail(EISDIR); // no journal could ever be made there
+        if (::unlink(staleJournal.constData()) != 0 && errno != ENOENT)
+            return fail(errno);
+    }
+    if (::rename(temp.constData(), target.constData()) != 0)
+        return fail(errno);
+    const int err = syncDirectoryOf(target);
+    if (err != 0) {
+        setOs(err);
+        return false;
+    }
+    const QByteArray journal = journalPathOf(target);
+    if (::stat(target.constData(), &st) != 0 || st.st_dev != built.st_dev || st.st_ino != built.st_ino
+        || ::lstat(journal.constData(), &st) == 0) {
+        set(FileSystemError);
+        detailText = QStringLiteral("the new document was replaced, or a journal appeared beside it, while "
+                                    "it was put in place");
+        detailCode = QStringLiteral("placement");
+        return false;
+    }
     ok();
     return true;
 }
@@ -591,7 +676,8 @@ void RecordStore::create(const QString &path)
     ::close(fd);
 
     sqlite3 *db = nullptr;
-    int rc = sqlite3_open_v2(temp.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc = sqlite3_open_v2(
+        temp.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, documentVfsName());
     if (rc == SQLITE_OK) {
         const std::string sql = "PRAGMA journal_mode=DELETE; PRAGMA synchronous=EXTRA; PRAGMA application_id="
             + std::to_string(kApplicationId) + "; BEGIN; " + formatTableSql() + "; " + recordTableSql()
@@ -606,18 +692,7 @@ void RecordStore::create(const QString &path)
         return;
     }
     sqlite3_close_v2(db);
-    if (::rename(temp.constData(), target.constData()) != 0) {
-        const int err = errno;
-        ::unlink(temp.constData());
-        d->setOs(err);
-        return;
-    }
-    const int err = syncDirectoryOf(target);
-    if (err != 0) {
-        d->setOs(err);
-        return;
-    }
-    d->ok();
+    d->placeNewDocument(temp, target);
 }
 
 void RecordStore::close()
@@ -649,14 +724,20 @@ void RecordStore::copy(const QString &source, const QString &target)
         d->set(FileLocked); // still open for writing in this program
         return;
     }
-    if (hasHotJournal(from)) {
-        // The file alone is half of an interrupted save; only an open rolls it back.
-        d->setInterruptedSave(QStringLiteral("journal present"));
-        return;
-    }
     const int in = ::open(from.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (in < 0) {
         d->setOs(errno);
+        return;
+    }
+    QByteArray journal;
+    const JournalFinding finding = journalBeside(from, in, journal);
+    if (finding.kind != JournalKind::None) {
+        ::close(in);
+        // The file alone is half of an interrupted save, or has a stranger's journal beside it.
+        if (finding.kind == JournalKind::Foreign)
+            d->setForeignJournal(journal, finding.reason);
+        else
+            d->setInterruptedSave(journal, QStringLiteral("journal present"));
         return;
     }
     // A shared lock keeps any writer of ours out while the bytes are read.
@@ -706,18 +787,7 @@ void RecordStore::copy(const QString &source, const QString &target)
         return;
     }
     ::close(out);
-    if (::rename(temp.constData(), to.constData()) != 0) {
-        err = errno;
-        ::unlink(temp.constData());
-        d->setOs(err);
-        return;
-    }
-    err = syncDirectoryOf(to);
-    if (err != 0) {
-        d->setOs(err);
-        return;
-    }
-    d->ok();
+    d->placeNewDocument(temp, to);
 }
 
 bool RecordStore::isOpen() const
@@ -921,6 +991,11 @@ QString RecordStore::fileErrorText() const
 QString RecordStore::fileErrorCode() const
 {
     return d->detailCode;
+}
+
+QString RecordStore::refusedJournal() const
+{
+    return d->refusedJournal;
 }
 
 } // namespace tfx

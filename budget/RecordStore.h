@@ -30,12 +30,14 @@ public:
     RecordStore &operator=(const RecordStore &) = delete;
 
     // codes 0, 2, 32, 46, 47, 52; 5 when the file may not be read (or written, for the standard mode).
-    // Anything that is not one of our documents gives 47 and is left exactly as it was.
+    // Anything that is not one of our documents gives 47 and is left exactly as it was. A hot journal
+    // that is not one of our own saves' is never rolled back: 90, with refusedJournal() naming it.
     void open(const QString &path, AccessMode mode = AccessMode::ReadWriteDenyWrite);
-    // An empty document at `path`, replacing a file of that name.
+    // An empty document at `path`, replacing a file of that name and removing a stale journal of it.
     void create(const QString &path);
     void close(); // harmless when closed
-    // The closed document file byte for byte to `target`, replacing a file there.
+    // The closed document file byte for byte to `target`, replacing a file there and removing a stale
+    // journal of it.
     void copy(const QString &source, const QString &target);
     bool isOpen() const;
     QString name() const; // the path, for warnings
@@ -67,6 +69,9 @@ public:
     QString errorText() const override;
     QString fileErrorText() const override;
     QString fileErrorCode() const override;
+    // The file in the journal's place that made the last open or copy fail; empty otherwise. It was
+    // left as it was, and so was the document.
+    QString refusedJournal() const;
 
 private:
     struct Private;

@@ -1,7 +1,9 @@
 // Kills a process in the middle of its saves, again and again, and checks the document each time.
 #include "budget/BudgetRecord.h"
+#include "budget/JournalCheck.h"
 #include "budget/RecordStore.h"
 #include "labels/SettingsFile.h"
+#include "support/CraftedJournals.h"
 #include "support/StoredRecords.h"
 
 #include <QElapsedTimer>
@@ -151,8 +153,14 @@ TEST(CrashSafety, KilledSavesLeaveTheLastOrTheNewRecord)
         if (done > 0)
             savesCompleted += int(done - before.income());
         QFileInfo journal(document + QStringLiteral("-journal"));
-        if (journal.exists() && journal.size() > 0)
+        if (journal.exists() && journal.size() > 0) {
             ++hotJournals;
+            // A real crash's journal is one the store accepts as its own and rolls back.
+            const JournalFinding finding = inspectJournal(QFile::encodeName(journal.absoluteFilePath()),
+                test::documentPageSize(document), QFileInfo(document).size());
+            ASSERT_NE(finding.kind, JournalKind::Foreign)
+                << "kill " << kills << ": " << finding.reason.toStdString();
+        }
 
         const test::StoredRecords after = readDocument(document);
         ASSERT_EQ(after.openCode, 0) << "kill " << kills << " left a document that does not open";

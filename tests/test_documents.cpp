@@ -3,6 +3,7 @@
 
 #include "budget/Recalculation.h"
 
+#include "support/CraftedJournals.h"
 #include "support/ReadOnlyDirectory.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/StoredRecords.h"
@@ -429,6 +430,127 @@ TEST_F(DocumentsTest, NewAtAnotherPathBecomesTheCurrentDocument)
     EXPECT_EQ(recordsIn(file).at(0), budget(1));
     typeAndSave(8);
     EXPECT_EQ(recordsIn(fresh).at(0).expense(Column::Left, 1), Money::fromUnits(8));
+}
+
+// ---- Journals from outside ----------------------------------------------------------------------
+
+namespace {
+
+const QByteArray kThesis = "Chapter 1. Three years of work.\n";
+
+// A shared document with a crafted journal beside it that names `victim` as its super-journal.
+struct HostileJournal
+{
+    QString document;
+    QString journal;
+    QString victim;
+    QByteArray documentBytes;
+    QByteArray journalBytes;
+
+    HostileJournal(const QString &folder, const BudgetRecord &record)
+        : document(QDir(folder).canonicalPath() + QStringLiteral("/shared.tfx"))
+        , journal(document + QStringLiteral("-journal"))
+        , victim(QDir(folder).canonicalPath() + QStringLiteral("/thesis.tex"))
+    {
+        writeDocument(document, {record});
+        writeFile(victim, kThesis);
+        writeFile(
+            journal, test::superJournalNaming(QFile::encodeName(victim), test::documentPageCount(document)));
+        documentBytes = fileBytes(document);
+        journalBytes = fileBytes(journal);
+    }
+    static void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+    void expectUntouched() const
+    {
+        EXPECT_EQ(fileBytes(victim), kThesis) << "the file the journal names must survive";
+        EXPECT_EQ(fileBytes(document), documentBytes);
+        EXPECT_EQ(fileBytes(journal), journalBytes);
+    }
+};
+
+} // namespace
+
+TEST_F(DocumentsTest, AHostileJournalStopsTheStartUpOpenWithAMessageAndTouchesNothing)
+{
+    const HostileJournal shared(m_dir.path(), budget(3));
+    remember(shared.document);
+    start();
+    ASSERT_EQ(m_ui.boxes().size(), 1u);
+    EXPECT_EQ(m_ui.boxes()[0].caption, QStringLiteral("Can't Open TFX"));
+    EXPECT_EQ(m_ui.boxes()[0].icon, MessageIcon::Exclamation);
+    const QString &text = m_ui.boxes()[0].text;
+    EXPECT_TRUE(text.startsWith(
+        QStringLiteral("The document ") + shared.document + QStringLiteral(" was not opened")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(shared.journal + QStringLiteral(" is in the way"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("super-journal"))) << text.toStdString();
+    EXPECT_FALSE(m_commands.store().isOpen());
+    EXPECT_EQ(m_state.record, BudgetRecord());
+    EXPECT_EQ(remembered(), shared.document);
+    shared.expectUntouched();
+}
+
+TEST_F(DocumentsTest, AHostileJournalStopsFileOpenWithAMessageAndTouchesNothing)
+{
+    startWith({budget(1)});
+    const HostileJournal shared(m_dir.path(), budget(3));
+    m_ui.confirmNextFileDialog(shared.document);
+    m_commands.fileOpen();
+    ASSERT_EQ(m_ui.boxes().size(), 1u);
+    EXPECT_EQ(m_ui.boxes()[0].caption, QStringLiteral("Can't Open TFX"));
+    EXPECT_TRUE(m_ui.boxes()[0].text.contains(shared.journal)) << m_ui.boxes()[0].text.toStdString();
+    EXPECT_EQ(m_state.record, budget(1)) << "the values of the previous document stay";
+    shared.expectUntouched();
+}
+
+// A journal left under the target's name by a save of another budget cut short must not be rolled
+// onto the new file.
+TEST_F(DocumentsTest, SaveAsAndNewRemoveAStaleJournalOfTheTarget)
+{
+    startWith({budget(1)});
+    struct Case
+    {
+        const char *command;
+        std::function<void()> run;
+        BudgetRecord expected;
+    };
+    const QString target = path(QStringLiteral("target.tfx"));
+    BudgetRecord cleared;
+    const Case cases[] = {
+        {"Save As", [&] { m_commands.fileSaveAs(); }, budget(1)},
+        {"New", [&] { m_commands.fileNew(); }, cleared},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.command);
+        m_commands.closeDocument();
+        QFile::remove(target);
+        writeDocument(target, {budget(7)});
+        const test::InterruptedSave crash = test::interruptedSave(target);
+        HostileJournal::writeFile(target, crash.document);
+        HostileJournal::writeFile(target + QStringLiteral("-journal"), crash.journal);
+        if (std::string(c.command) == "Save As") {
+            m_state.documentPath = path(QStringLiteral("a.tfx"));
+            m_commands.openDocument();
+        }
+
+        m_ui.confirmNextFileDialog(target);
+        c.run();
+        EXPECT_TRUE(m_ui.boxes().empty()) << m_ui.boxes().front().text.toStdString();
+        EXPECT_EQ(m_state.documentPath, target);
+        EXPECT_TRUE(m_commands.store().isOpen());
+        m_commands.closeDocument();
+        EXPECT_FALSE(QFile::exists(target + QStringLiteral("-journal")));
+        const auto records = recordsIn(target);
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0].income(), c.expected.income());
+        EXPECT_EQ(records[0].balance(1), c.expected.balance(1));
+        EXPECT_EQ(m_state.record.income(), c.expected.income());
+    }
 }
 
 // ---- Failure handling ---------------------------------------------------------------------------
