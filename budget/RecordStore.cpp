@@ -36,6 +36,13 @@ constexpr int kFormatVersion = 1;
 constexpr qint64 kMaxDocumentBytes = 64LL * 1024 * 1024;
 // Strings and blobs may not be longer than this: a record, and a little room.
 constexpr int kLengthLimit = kRecordSize + 1024;
+// A file system error whose cause a person can act on gets its own text in the same warning.
+constexpr const char *kDiskFullText = "No Space Left on the Disk";
+
+bool isDiskFull(int err)
+{
+    return err == ENOSPC || err == EDQUOT;
+}
 
 const std::string &formatTableSql()
 {
@@ -189,6 +196,8 @@ struct RecordStore::Private
             return;
         default:
             set(FileSystemError);
+            if (isDiskFull(err))
+                text = QString::fromLatin1(kDiskFullText);
             detailText = QString::fromLocal8Bit(std::strerror(err));
             detailCode = QStringLiteral("errno %1").arg(err);
             return;
@@ -249,6 +258,8 @@ struct RecordStore::Private
             break;
         }
         set(FileSystemError);
+        if ((rc & 0xff) == SQLITE_FULL || isDiskFull(err))
+            text = QString::fromLatin1(kDiskFullText);
         detailText = QString::fromUtf8(handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc));
         if (err != 0)
             detailText += QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(err));

@@ -198,6 +198,30 @@ INSTANTIATE_TEST_SUITE_P(EveryOperation, SaveFaults,
         return std::string(opName(info.param.op)) + (info.param.persistent ? "FromThenOn" : "Once");
     });
 
+// The box of a failed save names a full disk as such; other faults keep the general text.
+TEST(SaveFaultTexts, AFullDiskIsNamedInTheSameWarning)
+{
+    test::installFaultVfs();
+    struct Case
+    {
+        FaultOp op;
+        const char *text;
+    };
+    const Case cases[] = {
+        {FaultOp::Write, "No Space Left on the Disk"}, // the write fault is SQLite's "disk full"
+        {FaultOp::Sync, "File System Error"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(opName(c.op));
+        OpenSheet sheet;
+        ASSERT_TRUE(sheet.saveWithFault(c.op, 1, true));
+        ASSERT_EQ(sheet.ui.boxes().size(), 1u);
+        EXPECT_EQ(sheet.ui.boxes()[0].caption, QStringLiteral("Can't Add Saved Record"));
+        EXPECT_EQ(sheet.ui.boxes()[0].text, QString(10, QLatin1Char(' ')) + QString::fromLatin1(c.text));
+        EXPECT_EQ(sheet.ui.boxes()[0].icon, MessageIcon::Exclamation);
+    }
+}
+
 // A read error while a document opens: the open fails quietly, the sheet keeps what it had, and the
 // file is unharmed for the next open.
 TEST(OpenFaults, ReadErrorLeavesRecordAndFileAlone)
@@ -265,7 +289,8 @@ TEST(FullDisk, SaveAndSettingsWriteKeepTheOldContents)
 
     sheet.recalculateWithIncome(kNewIncome);
     sheet.documents.saveRecord();
-    EXPECT_EQ(boxesCaptioned(sheet.ui, QStringLiteral("Can't Add Saved Record")), 1);
+    ASSERT_EQ(boxesCaptioned(sheet.ui, QStringLiteral("Can't Add Saved Record")), 1);
+    EXPECT_EQ(sheet.ui.boxes().back().text, QStringLiteral("          No Space Left on the Disk"));
     sheet.settings.write(QStringLiteral("field1"), QStringLiteral("f1"), QStringLiteral("Rent"),
         QString::fromLatin1(kSettingsFileName));
 
