@@ -1,6 +1,7 @@
 // Tests of the SQLite record store: format, codes, storage order, transactions, locks, hostile files.
 #include "budget/RecordStore.h"
 
+#include "support/CraftedJournals.h"
 #include "support/ReadOnlyDirectory.h"
 #include "support/StoredRecords.h"
 
@@ -60,15 +61,8 @@ int runHelper(const char *mode)
         return 0;
     }
     if (which == "crash") {
-        // A save cut short by a crash: the stored record deleted, new pages already written over
-        // the file (a tiny cache makes SQLite spill them), the journal left behind, no commit.
-        sqlite3 *db = nullptr;
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_exec(db,
-            "PRAGMA cache_size=2; BEGIN IMMEDIATE; DELETE FROM budget_record; "
-            "INSERT INTO budget_record(image) SELECT zeroblob(13982) FROM (SELECT 1 UNION SELECT 2 "
-            "UNION SELECT 3 UNION SELECT 4 UNION SELECT 5 UNION SELECT 6)",
-            nullptr, nullptr, nullptr);
+        // A save cut short by a crash.
+        test::beginInterruptedSave(path);
         std::printf("crashed\n");
         std::fflush(stdout);
         std::_Exit(0);

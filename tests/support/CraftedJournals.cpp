@@ -70,10 +70,8 @@ std::uint32_t documentPageCount(const QString &path)
     return headerWord(path, 28, 4);
 }
 
-InterruptedSave interruptedSave(const QString &path)
+sqlite3 *beginInterruptedSave(const QString &path)
 {
-    // A tiny cache makes SQLite write the journal and spill changed pages before the commit; both
-    // files are taken then, and the save is rolled back.
     sqlite3 *db = nullptr;
     sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_exec(db,
@@ -81,6 +79,13 @@ InterruptedSave interruptedSave(const QString &path)
         "INSERT INTO budget_record(image) SELECT zeroblob(13982) FROM (SELECT 1 UNION SELECT 2 "
         "UNION SELECT 3 UNION SELECT 4 UNION SELECT 5 UNION SELECT 6)",
         nullptr, nullptr, nullptr);
+    return db;
+}
+
+InterruptedSave interruptedSave(const QString &path)
+{
+    // Both files are taken while the save runs, and then it is rolled back.
+    sqlite3 *db = beginInterruptedSave(path);
     const InterruptedSave taken {fileBytes(path), fileBytes(path + QStringLiteral("-journal"))};
     sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(db);

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+struct sqlite3;
+
 namespace tfx::test {
 
 // The first header of a rollback journal: magic, no page records, a nonce, the size of the database
@@ -20,6 +22,11 @@ QByteArray superJournalNaming(const QByteArray &superJournal, std::uint32_t firs
 // The page size and page count the header of the document at `path` gives.
 std::uint32_t documentPageSize(const QString &path);
 std::uint32_t documentPageCount(const QString &path);
+
+// Starts a save of the document at `path` that has deleted the stored record and already written new
+// pages over the file (a tiny cache makes SQLite spill them), its hot journal beside it; it is not
+// committed. Ending the process now leaves what a crash in the middle of a save leaves.
+sqlite3 *beginInterruptedSave(const QString &path);
 
 // A save of the document at `path` cut short, as a crash would leave it: the half-written document
 // and its hot journal, taken while the save ran. The document itself is left as it was.
