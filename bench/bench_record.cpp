@@ -2,8 +2,13 @@
 // re-encoding every field of the image.
 #include "budget/BudgetRecord.h"
 #include "budget/Calculations.h"
+#include "budget/RecordHistory.h"
 
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <fstream>
 
 using namespace tfx;
 
@@ -120,6 +125,39 @@ void BM_DecodeEncodeImageByName(benchmark::State &state)
         state.SkipWithError("the copy differs from the source");
 }
 BENCHMARK(BM_DecodeEncodeImageByName);
+
+// Resident memory of this process, from /proc/self/statm; 0 where there is none.
+double residentMegabytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    if (!(statm >> pages >> resident))
+        return 0;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+// The undo history filled past its bound with whole records: what it holds at most. held_MB is the
+// records it keeps; rss_growth_MB what the process's resident memory grew by while it filled.
+void BM_UndoHistoryAtItsBound(benchmark::State &state)
+{
+    const int saves = int(RecordHistory::kMaxSteps) + 100;
+    for (auto _ : state) {
+        const double before = residentMegabytes();
+        RecordHistory history;
+        BudgetRecord record = fullRecord();
+        history.reset(record);
+        for (int i = 1; i <= saves; ++i) {
+            record.setIncome(i);
+            history.recordSaved(record);
+        }
+        state.counters["steps"] = double(history.undoSteps());
+        state.counters["held_MB"] = double(history.bytesHeld()) / 1e6;
+        state.counters["rss_growth_MB"] = residentMegabytes() - before;
+        benchmark::DoNotOptimize(history);
+    }
+}
+BENCHMARK(BM_UndoHistoryAtItsBound)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,4 +1,5 @@
-// The sheet's hot interaction: Tab into an expense field recalculates and redisplays every control.
+// The sheet's hot interaction: Tab into an expense field recalculates and redisplays every control;
+// Undo and Redo, which put a saved record back, recalculate and redisplay as much.
 // Also: the time from the program entry to the sheet's event loop, splash and first-use notice skipped.
 #include "app/Application.h"
 #include "budget/ProgramState.h"
@@ -8,6 +9,7 @@
 #include "sheet/BudgetSheet.h"
 #include "sheet/BudgetSheetWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -35,9 +37,9 @@ public:
     bool loadLastDocument() override { return false; }
     void openDocument() override { recalculateAndRedisplay(m_state, m_sheet); }
     void saveRecord() override { }
-    void fileNew() override { }
-    void fileOpen() override { }
-    void fileSaveAs() override { }
+    bool fileNew() override { return false; }
+    bool fileOpen() override { return false; }
+    bool fileSaveAs() override { return false; }
     void closeDocument() override { }
 
 private:
@@ -134,6 +136,75 @@ void BM_TabIntoExpenseFieldWithSave(benchmark::State &state)
     QDir::setCurrent(previous);
 }
 BENCHMARK(BM_TabIntoExpenseFieldWithSave)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Undo, then Redo when the history is used up, then Undo again, through a history of saved changes:
+// each iteration is one item chosen, to the record put back, the sheet redrawn and the record saved.
+void undoAndRedo(benchmark::State &state, BudgetSheet &sheet)
+{
+    constexpr int kSteps = 100;
+    sheet.state().record.setIncome(3000);
+    sheet.window().control(QStringLiteral("?MOV:E1"))->setFocus(Qt::TabFocusReason);
+    QWidget *last = sheet.window().control(QStringLiteral("?MOV:C215"));
+    // Each Tab into an expense field saves one changed amount: one step of the history.
+    for (int step = 1; step <= kSteps; ++step) {
+        if (QApplication::focusWidget() == last)
+            sheet.window().control(QStringLiteral("?MOV:E1"))->setFocus(Qt::TabFocusReason);
+        sheet.state().record.setExpense(Column::Right, 15, Money::fromCents(100 * step + 99));
+        pressTab();
+    }
+    bool undoing = true;
+    std::vector<double> micros;
+    micros.reserve(1000);
+    for (auto _ : state) {
+        if (undoing && !sheet.history().canUndo())
+            undoing = false;
+        else if (!undoing && !sheet.history().canRedo())
+            undoing = true;
+        QAction *item = undoing ? sheet.window().undoItem() : sheet.window().redoItem();
+        const auto start = std::chrono::steady_clock::now();
+        item->trigger();
+        const auto end = std::chrono::steady_clock::now();
+        const double us = std::chrono::duration<double, std::micro>(end - start).count();
+        micros.push_back(us);
+        state.SetIterationTime(us / 1e6);
+    }
+    state.counters["steps"] = double(sheet.history().undoSteps() + sheet.history().redoSteps());
+    reportPercentiles(state, micros);
+}
+
+void BM_UndoRedo(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    ProgramState program;
+    QtUserInterface ui;
+    SettingsFile settings(dir.path());
+    BudgetSheet sheet(program, ui, settings, {},
+        [&](SheetDisplay &display) { return std::make_unique<NoDocuments>(program, display); });
+    sheet.startUp();
+    waitUntilActive(sheet.window());
+    undoAndRedo(state, sheet);
+}
+BENCHMARK(BM_UndoRedo)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The same with the program's own document commands: every Undo and Redo commits the record to disk.
+void BM_UndoRedoWithSave(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    {
+        ProgramState program;
+        QtUserInterface ui;
+        SettingsFile settings(dir.path());
+        BudgetSheet sheet(program, ui, settings);
+        sheet.startUp();
+        waitUntilActive(sheet.window());
+        undoAndRedo(state, sheet);
+        sheet.documents().closeDocument();
+    }
+    QDir::setCurrent(previous);
+}
+BENCHMARK(BM_UndoRedoWithSave)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // From the program entry to the event loop of the sheet, which is left at once.
 void BM_ProgramEntryToEventLoop(benchmark::State &state)

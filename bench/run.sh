@@ -12,7 +12,7 @@ starts=${TFX_BENCH_STARTS:-15}
 echo "== Building a release build in $build"
 cmake -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTFX_BUILD_TESTS=OFF -DTFX_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j4 >/dev/null
-for target in tallyfox bench_sheet bench_store bench_report; do
+for target in tallyfox bench_sheet bench_store bench_report bench_record; do
     [ -x "$build/$target" ] || [ -x "$build/bench/$target" ] || { echo "missing $target"; exit 1; }
 done
 # The offscreen platform's notes on size hints are noise here.
@@ -22,8 +22,11 @@ bench() {
 }
 
 echo
-echo "== Tab -> recalculated -> durably saved (the sheet with its document; median_us, p99_us)"
-bench bench_sheet '^BM_TabIntoExpenseField(WithSave)?(/|$)'
+echo "== Tab, and Undo/Redo -> recalculated -> durably saved (the sheet with its document; median_us, p99_us)"
+bench bench_sheet '^BM_(TabIntoExpenseField|UndoRedo)(WithSave)?(/|$)'
+echo
+echo "== Undo history at its bound of 1,000 steps (held_MB, rss_growth_MB)"
+bench bench_record '^BM_UndoHistoryAtItsBound(/|$)'
 echo
 echo "== One save beside raw SQLite's same transaction and a raw 14 KB write + fdatasync"
 bench bench_store '^BM_Interleaved(/|$)'

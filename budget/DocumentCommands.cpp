@@ -131,32 +131,34 @@ void DocumentCommands::saveRecord()
     checkError(caption); // a commit that did not happen is a save that did not happen
 }
 
-void DocumentCommands::fileNew()
+bool DocumentCommands::fileNew()
 {
     if (!m_ui.fileDialog(
             FileDialogKind::Save, QStringLiteral("Create a New TFX File"), kFilter, m_state.documentPath))
-        return;
+        return false;
     m_sheet.takeFocusedEntry(); // what was typed goes into the document it was typed for
     m_store.close();
     createDocument();
     openDocument();
+    return true;
 }
 
-void DocumentCommands::fileOpen()
+bool DocumentCommands::fileOpen()
 {
     if (!m_ui.fileDialog(
             FileDialogKind::Open, QStringLiteral("Open a Different TFX File"), kFilter, m_state.documentPath))
-        return;
+        return false;
     m_sheet.takeFocusedEntry();
     m_store.close();
     openDocument();
+    return true;
 }
 
-void DocumentCommands::fileSaveAs()
+bool DocumentCommands::fileSaveAs()
 {
     if (!m_ui.fileDialog(
             FileDialogKind::Save, QStringLiteral("Save TFX File As ..."), kFilter, m_state.saveAsPath))
-        return;
+        return false;
     m_sheet.takeFocusedEntry(); // the copy holds what is shown
     m_store.close();
     checkError(QStringLiteral("Can't Close TFX"));
@@ -164,6 +166,7 @@ void DocumentCommands::fileSaveAs()
     checkError(QStringLiteral("Can't Copy TFX"));
     m_state.documentPath = m_state.saveAsPath;
     openDocument();
+    return true;
 }
 
 void DocumentCommands::closeDocument()

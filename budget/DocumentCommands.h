@@ -24,9 +24,11 @@ public:
     void openDocument();
     // Writes the snapshot into the document when it changed (SAVERECORD).
     void saveRecord();
-    void fileNew();
-    void fileOpen();
-    void fileSaveAs();
+    // New, Open and Save As: true when the user confirmed the dialog and the sheet went on to the
+    // chosen document, false when nothing happened.
+    bool fileNew();
+    bool fileOpen();
+    bool fileSaveAs();
     void closeDocument();
 
     // The report's open-or-create (CHECKOPEN); may end the program through the warnings. An omitted

@@ -6,6 +6,7 @@
 #include "messages/HomePage.h"
 #include "messages/WindowIcons.h"
 #include "sheet/BudgetSheetWindow.h"
+#include "sheet/SheetEntry.h"
 #include "sheet/SheetLayout.h"
 
 #include <QCoreApplication>
@@ -66,6 +67,7 @@ BudgetSheet::BudgetSheet(ProgramState &state, UserInterface &ui, SettingsFile &s
                             : std::make_unique<StoreDocuments>(m_state, m_ui, m_settings, *m_window);
     m_window->setEventHandler([this](int control, SheetEvent event) { handle(control, event); });
     m_window->setHelpHandlers([this] { call(m_hooks.helpContents); }, [this] { call(m_hooks.helpSearch); });
+    m_window->setEditHandlers({[this] { undo(); }, [this] { redo(); }, [this] { updateEditItems(); }});
 }
 
 BudgetSheet::~BudgetSheet() = default;
@@ -88,6 +90,7 @@ void BudgetSheet::startUp()
     deriveCaptions(m_state.labels); // 8. captions
     const bool newFile = m_documents->loadLastDocument(); // 9. which document
     m_documents->openDocument(); // 10. open, title, recalculate
+    startHistory();
     m_window->redisplay(); // 11.
     m_window->focusFirstControl();
     if (newFile) // 12. first-use notice
@@ -136,26 +139,33 @@ void BudgetSheet::handle(int control, SheetEvent event)
         leaveLoop();
         break;
     case SheetAction::FileNew:
-        m_documents->fileNew();
+        if (m_documents->fileNew())
+            startHistory();
         break;
     case SheetAction::FileOpen:
-        m_documents->fileOpen();
+        if (m_documents->fileOpen())
+            startHistory();
         break;
     case SheetAction::FileSaveAs:
-        m_documents->fileSaveAs();
+        if (m_documents->fileSaveAs())
+            startHistory();
         break;
     case SheetAction::Report:
         saveWhatIsShown();
         call(m_hooks.report);
         m_documents->openDocument();
+        m_history.reread(snapshot());
+        updateEditItems();
         break;
     case SheetAction::CustomNames:
         call(m_hooks.customNames);
         deriveCaptions(m_state.labels);
+        updateEditItems(); // the texts name lines by their labels
         break;
     case SheetAction::CustomDebtNames:
         call(m_hooks.customDebtNames);
         deriveCaptions(m_state.labels);
+        updateEditItems();
         break;
     case SheetAction::HomePage:
         openHomePage(m_ui);
@@ -172,7 +182,7 @@ void BudgetSheet::handle(int control, SheetEvent event)
         const bool unsaved = m_state.snapshot.bytes() != m_state.record.image();
         recalculateAndRedisplay(m_state, *m_window);
         if (unsaved)
-            m_documents->saveRecord();
+            saveRecord();
         break;
     }
     }
@@ -181,7 +191,74 @@ void BudgetSheet::handle(int control, SheetEvent event)
 void BudgetSheet::recalculateAndSave()
 {
     recalculateAndRedisplay(m_state, *m_window);
+    saveRecord();
+}
+
+BudgetRecord BudgetSheet::snapshot() const
+{
+    BudgetRecord record;
+    m_state.snapshot.restoreInto(record);
+    return record;
+}
+
+void BudgetSheet::saveRecord()
+{
+    // Every save of the sheet passes here, whatever caused it, so every saved change can be taken back.
     m_documents->saveRecord();
+    if (m_history.recordSaved(snapshot()))
+        updateEditItems();
+}
+
+void BudgetSheet::startHistory()
+{
+    m_history.reset(snapshot());
+    updateEditItems();
+}
+
+void BudgetSheet::undo()
+{
+    if (m_leaving)
+        return;
+    // Reached from the menu while an entry still has typing of its own: that goes first, as Ctrl+Z
+    // in the entry would do.
+    if (SheetEntry *entry = m_window->focusedEntry(); entry && entry->isUndoAvailable()) {
+        entry->undo();
+        return;
+    }
+    if (const std::optional<BudgetRecord> record = m_history.undo())
+        showAndSave(*record);
+}
+
+void BudgetSheet::redo()
+{
+    if (m_leaving)
+        return;
+    if (SheetEntry *entry = m_window->focusedEntry(); entry && entry->isRedoAvailable()) {
+        entry->redo();
+        return;
+    }
+    if (const std::optional<BudgetRecord> record = m_history.redo())
+        showAndSave(*record);
+}
+
+void BudgetSheet::showAndSave(const BudgetRecord &record)
+{
+    m_state.record = record;
+    recalculateAndRedisplay(m_state, *m_window);
+    // The history already stands at this record, so the save adds no step.
+    saveRecord();
+    updateEditItems();
+}
+
+void BudgetSheet::updateEditItems()
+{
+    const SheetEntry *entry = m_window->focusedEntry();
+    const bool typingToUndo = entry && entry->isUndoAvailable();
+    const bool typingToRedo = entry && entry->isRedoAvailable();
+    m_window->setEditItems(typingToUndo ? QStringLiteral("Undo Typing") : m_history.undoText(m_state.labels),
+        typingToUndo || m_history.canUndo(),
+        typingToRedo ? QStringLiteral("Redo Typing") : m_history.redoText(m_state.labels),
+        typingToRedo || m_history.canRedo());
 }
 
 void BudgetSheet::saveWhatIsShown()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "budget/ProgramState.h"
+#include "budget/RecordHistory.h"
 #include "labels/SettingsFile.h"
 #include "messages/UserInterface.h"
 #include "sheet/SheetDispatch.h"
@@ -50,6 +51,12 @@ public:
     // The dispatch: the first matching row's action for the event.
     void handle(int control, SheetEvent event);
 
+    // Edit > Undo and Redo: typing in the focused entry first, then whole saved changes, each put back
+    // into the record, recalculated, redisplayed and saved.
+    void undo();
+    void redo();
+    const RecordHistory &history() const { return m_history; }
+
     ProgramState &state() { return m_state; }
     UserInterface &ui() { return m_ui; }
     SettingsFile &settings() { return m_settings; }
@@ -69,6 +76,15 @@ private:
     void recalculateAndSave();
     // Before leaving and before the report: the focused entry's text taken, recalculated, saved once.
     void saveWhatIsShown();
+    // The documents' save, and the change it saved becomes a step of the history.
+    void saveRecord();
+    // The record as the last recalculation left it, which is what a save writes.
+    BudgetRecord snapshot() const;
+    // Puts a record of the history back on the sheet and into the document.
+    void showAndSave(const BudgetRecord &record);
+    // New, Open or Save As went on to another document: its history starts now.
+    void startHistory();
+    void updateEditItems();
     void leaveLoop();
 
     ProgramState &m_state;
@@ -77,6 +93,7 @@ private:
     SheetHooks m_hooks;
     std::unique_ptr<BudgetSheetWindow> m_window;
     std::unique_ptr<SheetDocuments> m_documents;
+    RecordHistory m_history;
     QString m_helpFile;
     int m_K = 0;
     bool m_leaving = false;

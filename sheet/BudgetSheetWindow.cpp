@@ -35,7 +35,7 @@ namespace tfx {
 
 namespace {
 
-enum class ItemKind { Command, Separator, HelpContents, HelpSearch };
+enum class ItemKind { Command, Separator, HelpContents, HelpSearch, Undo, Redo };
 
 struct MenuRow
 {
@@ -59,6 +59,7 @@ using Key = QKeySequence;
 
 const MenuRow kMenus[] = {
     {MenuFile, "?FILE", "&File"},
+    {0, "", "&Edit"},
     {0, "", "&Report"},
     {0, "", "&Customize Labels"},
     {MenuHelp, "?HELP", "&Help"},
@@ -71,16 +72,20 @@ const MenuItemRow kMenuItems[] = {
         "Ctrl+Shift+S"},
     {0, ItemKind::Separator, 0, "", ""},
     {0, ItemKind::Command, MenuFileExit, "?FILEEXIT", "E&xit", Key::Quit, "Ctrl+Q"},
-    {1, ItemKind::Command, MenuReport, "?TFXREPORT", "Print Tallyfox Report", Key::Print, "Ctrl+P"},
-    {2, ItemKind::Command, MenuCustomExpense, "?CUSTOMEXPENSEFIELDS", "Set up Custom Expense Labels"},
-    {2, ItemKind::Command, MenuCustomDebt, "?CUSTOMDEBTFIELDS", "Set up Custom Debt Labels"},
-    {3, ItemKind::HelpContents, 0, "", "How to Use Tallyfox ...", Key::HelpContents, "F1"},
-    {3, ItemKind::HelpSearch, 0, "", "Search Tallyfox Help..."},
-    {3, ItemKind::Separator, 0, "", ""},
-    {3, ItemKind::Command, MenuHomePage, "?TALLYFOX", "&Go to Tallyfox Home Page..."},
-    {3, ItemKind::Separator, 0, "", ""},
-    {3, ItemKind::Separator, 0, "", ""},
-    {3, ItemKind::Command, MenuHelpAbout, "?HELPABOUT", "About Tallyfox ..."},
+    // Undo and Redo are the sheet's own, outside the dispatch: no use names, no control numbers. Their
+    // keys are set with them, the same on every desktop.
+    {1, ItemKind::Undo, 0, "", "&Undo"},
+    {1, ItemKind::Redo, 0, "", "&Redo"},
+    {2, ItemKind::Command, MenuReport, "?TFXREPORT", "Print Tallyfox Report", Key::Print, "Ctrl+P"},
+    {3, ItemKind::Command, MenuCustomExpense, "?CUSTOMEXPENSEFIELDS", "Set up Custom Expense Labels"},
+    {3, ItemKind::Command, MenuCustomDebt, "?CUSTOMDEBTFIELDS", "Set up Custom Debt Labels"},
+    {4, ItemKind::HelpContents, 0, "", "How to Use Tallyfox ...", Key::HelpContents, "F1"},
+    {4, ItemKind::HelpSearch, 0, "", "Search Tallyfox Help..."},
+    {4, ItemKind::Separator, 0, "", ""},
+    {4, ItemKind::Command, MenuHomePage, "?TALLYFOX", "&Go to Tallyfox Home Page..."},
+    {4, ItemKind::Separator, 0, "", ""},
+    {4, ItemKind::Separator, 0, "", ""},
+    {4, ItemKind::Command, MenuHelpAbout, "?HELPABOUT", "About Tallyfox ..."},
 };
 
 constexpr int kIncomeEntryWidth = 60; // dialog units; the base layout leaves the income entry's width alone
@@ -202,10 +207,53 @@ void BudgetSheetWindow::buildMenus()
                     m_helpSearch();
             });
             break;
+        case ItemKind::Undo:
+            m_undoItem = action;
+            action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+            action->setEnabled(false);
+            connect(action, &QAction::triggered, this, [this] {
+                if (m_editHandlers.undo)
+                    m_editHandlers.undo();
+            });
+            // The texts say what would be taken back at the moment the menu opens.
+            connect(menu, &QMenu::aboutToShow, this, [this] {
+                if (m_editHandlers.aboutToShow)
+                    m_editHandlers.aboutToShow();
+            });
+            break;
+        case ItemKind::Redo:
+            m_redoItem = action;
+            action->setShortcuts(
+                {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+            action->setEnabled(false);
+            connect(action, &QAction::triggered, this, [this] {
+                if (m_editHandlers.redo)
+                    m_editHandlers.redo();
+            });
+            break;
         case ItemKind::Separator:
             break;
         }
     }
+}
+
+void BudgetSheetWindow::setEditItems(
+    const QString &undoText, bool canUndo, const QString &redoText, bool canRedo)
+{
+    // The texts name labels the user chose: an "&" in them is shown, not taken for a mnemonic.
+    const auto itemText = [](QString text) {
+        return QStringLiteral("&") + text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    };
+    m_undoItem->setText(itemText(undoText));
+    m_undoItem->setEnabled(canUndo);
+    m_redoItem->setText(itemText(redoText));
+    m_redoItem->setEnabled(canRedo);
+}
+
+SheetEntry *BudgetSheetWindow::focusedEntry() const
+{
+    // The entry keeps being the window's focus while its menu is open.
+    return qobject_cast<SheetEntry *>(focusWidget());
 }
 
 void BudgetSheetWindow::buildControls()

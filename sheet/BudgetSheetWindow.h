@@ -19,6 +19,7 @@ class QScrollArea;
 
 namespace tfx {
 
+class SheetEntry;
 struct ControlDef;
 struct ProgramState;
 
@@ -37,6 +38,21 @@ public:
     void setEventHandler(EventHandler handler) { m_handler = std::move(handler); }
     // The two help items are served without the dispatch.
     void setHelpHandlers(std::function<void()> contents, std::function<void()> search);
+
+    // The Edit menu's items are served without the dispatch too; `aboutToShow` runs as the menu opens.
+    struct EditHandlers
+    {
+        std::function<void()> undo;
+        std::function<void()> redo;
+        std::function<void()> aboutToShow;
+    };
+    void setEditHandlers(EditHandlers handlers) { m_editHandlers = std::move(handlers); }
+    // Texts without the mnemonic ("Undo Rent: $450.50 → $500.00"); a disabled item does not take its key.
+    void setEditItems(const QString &undoText, bool canUndo, const QString &redoText, bool canRedo);
+    QAction *undoItem() const { return m_undoItem; }
+    QAction *redoItem() const { return m_redoItem; }
+    // The entry with the window's focus, or null when the focus is elsewhere.
+    SheetEntry *focusedEntry() const;
 
     void setTitle(const QString &title) override;
     void redisplay() override;
@@ -84,6 +100,9 @@ private:
     EventHandler m_handler;
     std::function<void()> m_helpContents;
     std::function<void()> m_helpSearch;
+    EditHandlers m_editHandlers;
+    QAction *m_undoItem = nullptr;
+    QAction *m_redoItem = nullptr;
     QScrollArea *m_scroll = nullptr;
     QWidget *m_canvas = nullptr;
     std::vector<QWidget *> m_controls; // index = number - 12

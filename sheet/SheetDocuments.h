@@ -12,9 +12,10 @@ public:
     virtual bool loadLastDocument() = 0; // true when a new document was created
     virtual void openDocument() = 0;
     virtual void saveRecord() = 0;
-    virtual void fileNew() = 0;
-    virtual void fileOpen() = 0;
-    virtual void fileSaveAs() = 0;
+    // True when the dialog was confirmed and the sheet went on to the chosen document.
+    virtual bool fileNew() = 0;
+    virtual bool fileOpen() = 0;
+    virtual bool fileSaveAs() = 0;
     virtual void closeDocument() = 0;
     // The real commands, when these are they; the report needs them.
     virtual DocumentCommands *commands() { return nullptr; }
@@ -30,9 +31,9 @@ public:
     bool loadLastDocument() override { return m_commands.loadLastDocument(); }
     void openDocument() override { m_commands.openDocument(); }
     void saveRecord() override { m_commands.saveRecord(); }
-    void fileNew() override { m_commands.fileNew(); }
-    void fileOpen() override { m_commands.fileOpen(); }
-    void fileSaveAs() override { m_commands.fileSaveAs(); }
+    bool fileNew() override { return m_commands.fileNew(); }
+    bool fileOpen() override { return m_commands.fileOpen(); }
+    bool fileSaveAs() override { return m_commands.fileSaveAs(); }
     void closeDocument() override { m_commands.closeDocument(); }
     DocumentCommands *commands() override { return &m_commands; }
 

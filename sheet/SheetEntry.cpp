@@ -2,6 +2,7 @@
 #include "sheet/SheetEntry.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 
 namespace tfx {
 
@@ -40,9 +41,68 @@ bool SheetEntry::commit()
     return false;
 }
 
+namespace {
+
+QKeyCombination withoutKeypad(const QKeyEvent *key)
+{
+    return QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key()));
+}
+
+} // namespace
+
+bool SheetEntry::isUndoKey(const QKeyEvent *key)
+{
+    return withoutKeypad(key) == QKeyCombination(Qt::CTRL, Qt::Key_Z);
+}
+
+bool SheetEntry::isRedoKey(const QKeyEvent *key)
+{
+    const QKeyCombination pressed = withoutKeypad(key);
+    return pressed == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z)
+        || pressed == QKeyCombination(Qt::CTRL, Qt::Key_Y);
+}
+
+bool SheetEntry::event(QEvent *event)
+{
+    // The entry keeps the undo keys only while it has typing of its own to take back; otherwise they
+    // reach the sheet's Undo and Redo, which take back whole saved changes.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (isUndoKey(key)) {
+            event->setAccepted(isUndoAvailable());
+            return true;
+        }
+        if (isRedoKey(key)) {
+            event->setAccepted(isRedoAvailable());
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
+void SheetEntry::keyPressEvent(QKeyEvent *event)
+{
+    // The line edit knows only the platform's own redo key; the sheet's are the same in an entry.
+    if (isRedoKey(event)) {
+        redo();
+        event->accept();
+        return;
+    }
+    if (isUndoKey(event)) {
+        undo();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
 void SheetEntry::focusOutEvent(QFocusEvent *event)
 {
     const bool changed = isUserFocus(event->reason()) && commit();
+    // Once the value is taken, the typing that led to it is no longer the entry's to undo: Ctrl+Z back
+    // in this entry takes back the whole saved change. (Setting the text clears the line edit's history.)
+    if (isUserFocus(event->reason()) && (isUndoAvailable() || isRedoAvailable()))
+        setText(text());
     QLineEdit::focusOutEvent(event);
     if (changed)
         Q_EMIT accepted();

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QKeyEvent;
+
 namespace tfx {
 
 // A menu (opened by mouse, Alt or a mnemonic) or another window taking or giving back the focus is not
@@ -32,6 +34,10 @@ public:
     // Stores the text if the user changed it; true when a changed value was stored.
     bool commit();
 
+    // The sheet's undo keys: Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y for redo.
+    static bool isUndoKey(const QKeyEvent *key);
+    static bool isRedoKey(const QKeyEvent *key);
+
 Q_SIGNALS:
     void stored();
     // The user left the entry and its changed value was stored.
@@ -39,6 +45,8 @@ Q_SIGNALS:
     void refused(const QString &message);
 
 protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:

@@ -294,10 +294,10 @@ TEST_F(DocumentsTest, CancellingAnyDialogChangesNothing)
     const QByteArray settingsBefore = fileBytes(m_settings.pathOf(QStringLiteral("tfx.ini")));
     const QByteArray documentBefore = fileBytes(file);
     const int titles = int(m_sheet.titles.size());
-    for (void (DocumentCommands::*command)() :
+    for (bool (DocumentCommands::*command)() :
         {&DocumentCommands::fileNew, &DocumentCommands::fileOpen, &DocumentCommands::fileSaveAs}) {
         m_ui.cancelNextFileDialog();
-        (m_commands.*command)();
+        EXPECT_FALSE((m_commands.*command)()) << "a cancelled dialog reported as done";
         EXPECT_TRUE(m_commands.store().isOpen()) << "not closed";
     }
     ASSERT_EQ(m_ui.fileDialogs().size(), 3u);
@@ -353,7 +353,7 @@ TEST_F(DocumentsTest, SaveAsCopiesAndFurtherSavesChangeOnlyTheNewFile)
     typeAndSave(11);
     m_state.record.setIncome(777); // typed after the last save: Save As does not save first
     m_ui.confirmNextFileDialog(target);
-    m_commands.fileSaveAs();
+    EXPECT_TRUE(m_commands.fileSaveAs());
     EXPECT_TRUE(m_ui.boxes().empty());
     EXPECT_EQ(m_state.documentPath, target);
     EXPECT_EQ(remembered(), target);
@@ -384,7 +384,7 @@ TEST_F(DocumentsTest, OpenSwitchesDocumentsAndAFailedOpenKeepsThePreviousValues)
     start();
 
     m_ui.confirmNextFileDialog(second);
-    m_commands.fileOpen();
+    EXPECT_TRUE(m_commands.fileOpen());
     EXPECT_EQ(m_state.record, budget(2));
     EXPECT_EQ(remembered(), second);
 
@@ -408,7 +408,7 @@ TEST_F(DocumentsTest, NewOverTheCurrentDocumentReplacesItWithAnEmptyBudget)
 {
     const QString file = startWith({budget(1)});
     m_ui.confirmNextFileDialog(file); // after the dialog's own replace question
-    m_commands.fileNew();
+    EXPECT_TRUE(m_commands.fileNew());
     EXPECT_TRUE(m_ui.boxes().empty());
     const auto records = recordsIn(file);
     ASSERT_EQ(records.size(), 1u);

@@ -7,6 +7,7 @@
 #include "support/ScriptedUserInterface.h"
 #include "support/StoredRecords.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -148,4 +149,45 @@ TEST(SheetDocuments, FileCommandsKeepTheTypedValueInTheDocumentItWasTypedFor)
         EXPECT_EQ(target.records[0].decimal("E27"), c.targetHoldsIt ? Money::fromUnits(999) : Money());
         run.exit();
     }
+}
+
+TEST(SheetDocuments, UndoAndRedoReachTheDocumentAndSaveAsStartsANewHistory)
+{
+    QTemporaryDir dir;
+    ScopedCurrentDirectory cwd(dir.path());
+    const QString file = dir.filePath(QStringLiteral("Newfile.tfx"));
+    const QString copy = dir.filePath(QStringLiteral("copy.tfx"));
+    ProgramRun run(dir.path());
+    const auto rentIn = [](const QString &path) {
+        const test::StoredRecords stored = test::recordsIn(path);
+        EXPECT_EQ(stored.openCode, 0) << path.toStdString();
+        EXPECT_EQ(stored.records.size(), 1u) << path.toStdString();
+        return stored.records.empty() ? Money() : stored.records.front().decimal("E2");
+    };
+    const auto key
+        = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier); };
+    run.type("?MOV:E2", "450.50");
+    run.tab();
+    run.type("?MOV:E2", "500");
+    run.tab();
+    ASSERT_EQ(rentIn(file), Money::fromCents(50000));
+
+    key(Qt::Key_Z);
+    EXPECT_EQ(rentIn(file), Money::fromCents(45050));
+    EXPECT_EQ(test::recordsIn(file).records.at(0), run.state.record);
+    EXPECT_EQ(run.entry("?MOV:E2")->text(), QStringLiteral("$450.50"));
+    key(Qt::Key_Y);
+    EXPECT_EQ(rentIn(file), Money::fromCents(50000));
+    key(Qt::Key_Z);
+
+    run.ui.confirmNextFileDialog(copy);
+    run.sheet->window().menuItem(MenuFileSaveAs)->trigger();
+    ASSERT_EQ(run.state.documentPath, copy);
+    EXPECT_FALSE(run.sheet->window().undoItem()->isEnabled());
+    EXPECT_FALSE(run.sheet->window().redoItem()->isEnabled());
+    key(Qt::Key_Z);
+    key(Qt::Key_Y);
+    EXPECT_EQ(rentIn(copy), Money::fromCents(45050));
+    EXPECT_EQ(rentIn(file), Money::fromCents(45050));
+    run.exit();
 }

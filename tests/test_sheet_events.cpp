@@ -143,7 +143,7 @@ TEST(SheetEvents, MenusByKeyboardOrMouseSaveOnlyThroughTheirCommand)
         const char *how;
         std::function<void(SheetFixture &)> act;
         std::size_t saves; // and the saved record holds the typed value
-        QStringList steps; // besides SAVERECORD
+        QStringList steps; // besides saveRecord
     };
     const auto altAlone = [](SheetFixture &) {
         QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt);
@@ -208,7 +208,7 @@ TEST(SheetEvents, MenusByKeyboardOrMouseSaveOnlyThroughTheirCommand)
             1, {}},
         {"mouse Report > Print",
             [](SheetFixture &f) {
-                clickMenu(f, 1);
+                clickMenu(f, 2); // Report, after File and Edit
                 clickItem(f.window().menuItem(MenuReport));
             },
             1, {"TFXREPORT", "OPENLEDGERBOOK"}},

@@ -111,10 +111,11 @@ TEST(SheetKeys, NoTwoItemsShareAKeyAndTheKeysOfOtherCommandsStayFree)
                 EXPECT_FALSE(taken.contains(key)) << key.toString().toStdString();
                 taken << key;
             }
-    // Kept for the plan window and the Edit menu's Undo and Redo.
-    for (const QKeySequence &free : {QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(QKeySequence::Undo),
-             QKeySequence(QKeySequence::Redo)})
-        EXPECT_FALSE(taken.contains(free)) << free.toString().toStdString();
+    // Kept for the plan window.
+    EXPECT_FALSE(taken.contains(QKeySequence(Qt::CTRL | Qt::Key_L)));
+    // The desktop's undo and redo keys are the Edit menu's.
+    EXPECT_TRUE(f.window().undoItem()->shortcuts().contains(QKeySequence(QKeySequence::Undo)));
+    EXPECT_TRUE(f.window().redoItem()->shortcuts().contains(QKeySequence(QKeySequence::Redo)));
 }
 
 namespace {

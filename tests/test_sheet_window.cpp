@@ -136,7 +136,7 @@ TEST(SheetWindow, MenusHaveTheExactTextsAndNumbers)
     QStringList titles;
     for (QAction *menu : f.window().menuBar()->actions())
         titles << menu->text();
-    EXPECT_EQ(titles, QStringList({"&File", "&Report", "&Customize Labels", "&Help"}));
+    EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Report", "&Customize Labels", "&Help"}));
 
     auto items = [&](const char *menuName, int index) {
         QMenu *menu = index < 0 ? f.window().findChild<QMenu *>(QString::fromLatin1(menuName))
@@ -149,8 +149,9 @@ TEST(SheetWindow, MenusHaveTheExactTextsAndNumbers)
     EXPECT_EQ(items("?FILE", -1),
         QStringList({"&New Tallyfox File...", "&Open Tallyfox File ...", "&Save Tallyfox File As ...", "-",
             "E&xit"}));
-    EXPECT_EQ(items("", 1), QStringList({"Print Tallyfox Report"}));
-    EXPECT_EQ(items("", 2), QStringList({"Set up Custom Expense Labels", "Set up Custom Debt Labels"}));
+    EXPECT_EQ(items("", 1), QStringList({"&Undo", "&Redo"}));
+    EXPECT_EQ(items("", 2), QStringList({"Print Tallyfox Report"}));
+    EXPECT_EQ(items("", 3), QStringList({"Set up Custom Expense Labels", "Set up Custom Debt Labels"}));
     EXPECT_EQ(items("?HELP", -1),
         QStringList({"How to Use Tallyfox ...", "Search Tallyfox Help...", "-",
             "&Go to Tallyfox Home Page...", "-", "-", "About Tallyfox ..."}));
@@ -172,6 +173,19 @@ TEST(SheetWindow, MenusHaveTheExactTextsAndNumbers)
         ASSERT_NE(f.window().menuItem(number), nullptr) << number;
         EXPECT_EQ(f.window().menuItem(number)->objectName(), QString::fromLatin1(name));
     }
+    // The Edit menu is not part of the window definition: no use names, no control numbers.
+    QAction *edit = f.window().menuBar()->actions()[1];
+    EXPECT_TRUE(edit->menu()->objectName().isEmpty());
+    EXPECT_FALSE(edit->property("controlNumber").isValid());
+    for (QAction *item : edit->menu()->actions()) {
+        EXPECT_TRUE(item->objectName().isEmpty()) << item->text().toStdString();
+        EXPECT_FALSE(item->property("controlNumber").isValid()) << item->text().toStdString();
+    }
+    EXPECT_EQ(
+        f.window().undoItem()->shortcuts(), QList<QKeySequence>({QKeySequence(QStringLiteral("Ctrl+Z"))}));
+    EXPECT_EQ(f.window().redoItem()->shortcuts(),
+        QList<QKeySequence>(
+            {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))}));
 }
 
 TEST(SheetWindow, ControlsCarryTheirTextsStylesAndSectionColours)

@@ -70,7 +70,7 @@ TEST(HelpFile, EveryIndexEntryLeadsToAPlaceInTheGuide)
 TEST(HelpFile, TheGuideCoversWhatTheProgramDoes)
 {
     const QString html = guideText();
-    for (const char *anchor : {"contents", "sheet", "expenses", "income", "debts", "recalc", "months",
+    for (const char *anchor : {"contents", "sheet", "expenses", "income", "debts", "recalc", "months", "undo",
              "documents", "labels", "report", "keyboard", "index"})
         EXPECT_TRUE(html.contains(QStringLiteral("<a name=\"%1\"></a>").arg(QLatin1String(anchor))))
             << anchor;

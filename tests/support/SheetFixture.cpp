@@ -34,6 +34,18 @@ void RecordingDocuments::saveRecord()
     saved.push_back(record);
 }
 
+bool RecordingDocuments::switchDocument(const QString &command)
+{
+    m_log << command;
+    if (!nextDocument)
+        return false;
+    m_sheet.takeFocusedEntry(); // as the document commands do once the dialog is confirmed
+    m_state.record = *nextDocument;
+    nextDocument.reset();
+    openDocument();
+    return true;
+}
+
 SheetFixture::SheetFixture(SheetHooks hooks)
     : m_settings(m_dir.path())
 {

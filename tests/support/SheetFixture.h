@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <ostream>
@@ -37,15 +38,19 @@ public:
     bool loadLastDocument() override;
     void openDocument() override;
     void saveRecord() override;
-    void fileNew() override { m_log << QStringLiteral("fileNew"); }
-    void fileOpen() override { m_log << QStringLiteral("fileOpen"); }
-    void fileSaveAs() override { m_log << QStringLiteral("fileSaveAs"); }
+    bool fileNew() override { return switchDocument(QStringLiteral("fileNew")); }
+    bool fileOpen() override { return switchDocument(QStringLiteral("fileOpen")); }
+    bool fileSaveAs() override { return switchDocument(QStringLiteral("fileSaveAs")); }
     void closeDocument() override { m_log << QStringLiteral("closeDocument"); }
 
     bool createsNewDocument = false;
     std::vector<BudgetRecord> saved; // the record each save wrote, in order
+    // What the next New, Open or Save As opens; without one its dialog counts as cancelled.
+    std::optional<BudgetRecord> nextDocument;
 
 private:
+    bool switchDocument(const QString &command);
+
     ProgramState &m_state;
     SheetDisplay &m_sheet;
     QStringList &m_log;

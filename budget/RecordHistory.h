@@ -1,0 +1,65 @@
+// Undo and redo of saved record changes: the records as they were before each save, and their names.
+#pragma once
+
+#include "budget/BudgetRecord.h"
+#include "labels/Labels.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace tfx {
+
+// One history per document. Every step is a whole record, so taking a step back restores exactly what
+// the document held before that save, whatever fields the save changed.
+class RecordHistory
+{
+public:
+    // About 14 MB of records at most.
+    static constexpr std::size_t kMaxSteps = 1000;
+
+    // Starts a new history at the record the document holds now (start-up, New, Open, Save As).
+    void reset(const BudgetRecord &saved);
+    // A save wrote `saved`. When it differs from the record saved before, that record becomes the step
+    // Undo goes back to and the redo side is dropped; returns whether a step was added. Beyond
+    // kMaxSteps the oldest step is forgotten.
+    bool recordSaved(const BudgetRecord &saved);
+    // The document was read again (after the report). The history goes on when the document still holds
+    // the record saved last, and starts again at `read` when it does not: its steps would no longer
+    // lead back from what the document holds.
+    void reread(const BudgetRecord &read);
+
+    bool canUndo() const { return !m_undo.empty(); }
+    bool canRedo() const { return !m_redo.empty(); }
+    std::size_t undoSteps() const { return m_undo.size(); }
+    std::size_t redoSteps() const { return m_redo.size(); }
+
+    // One step back or forward: the record to show and save (it is then the record saved last), or
+    // nothing when there is no step to take.
+    std::optional<BudgetRecord> undo();
+    std::optional<BudgetRecord> redo();
+
+    // What Undo and Redo would do, in the user's words: "Undo Rent: $450.50 → $500.00",
+    // "Redo Grocery need"; just "Undo" or "Redo" when there is nothing to take back.
+    QString undoText(const Labels &labels) const;
+    QString redoText(const Labels &labels) const;
+
+    const BudgetRecord &lastSaved() const { return m_saved; }
+    // Memory held by the records of the history, the record saved last included.
+    std::size_t bytesHeld() const;
+
+private:
+    BudgetRecord m_saved;
+    std::deque<BudgetRecord> m_undo; // oldest first
+    std::vector<BudgetRecord> m_redo; // the next step forward last
+};
+
+// Names the change from `before` to `after` by the lines' labels and the values through the sheet's
+// pictures: "Rent: $450.50 → $500.00", "Grocery need", "Car 1 rate: 18.00% → 19.00%", or, when several
+// fields changed, "3 changes (Rent, Grocery need, Income)".
+QString describeChange(const BudgetRecord &before, const BudgetRecord &after, const Labels &labels);
+
+} // namespace tfx
