@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <vector>
 
 using namespace tfx;
@@ -76,7 +77,20 @@ void reportPercentiles(benchmark::State &state, std::vector<double> &micros)
     state.counters["max_us"] = micros.back();
 }
 
+// Times one call of `act` as the iteration's time.
+template<typename Act> void timeIteration(benchmark::State &state, std::vector<double> &micros, Act act)
+{
+    const auto start = std::chrono::steady_clock::now();
+    act();
+    const auto end = std::chrono::steady_clock::now();
+    const double us = std::chrono::duration<double, std::micro>(end - start).count();
+    micros.push_back(us);
+    state.SetIterationTime(us / 1e6);
+}
+
 // Tabs through the sixty expense amounts and need boxes, starting again at ?MOV:E1 after the last.
+// Before each Tab (untimed) the income changes, as if just typed, so every Tab's selection has a
+// change to recalculate and save.
 void tabThroughExpenses(benchmark::State &state, BudgetSheet &sheet)
 {
     QWidget *first = sheet.window().control(QStringLiteral("?MOV:E1"));
@@ -87,68 +101,28 @@ void tabThroughExpenses(benchmark::State &state, BudgetSheet &sheet)
     first->setFocus(Qt::TabFocusReason);
     std::vector<double> micros;
     micros.reserve(1000);
+    std::int32_t income = 3000;
     for (auto _ : state) {
-        if (QApplication::focusWidget() == last) {
-            state.PauseTiming();
+        if (QApplication::focusWidget() == last)
             first->setFocus(Qt::TabFocusReason);
-            state.ResumeTiming();
-        }
-        const auto start = std::chrono::steady_clock::now();
-        pressTab();
-        const auto end = std::chrono::steady_clock::now();
-        const double us = std::chrono::duration<double, std::micro>(end - start).count();
-        micros.push_back(us);
-        state.SetIterationTime(us / 1e6);
+        sheet.state().record.setIncome(++income);
+        timeIteration(state, micros, pressTab);
     }
     reportPercentiles(state, micros);
 }
-
-void BM_TabIntoExpenseField(benchmark::State &state)
-{
-    QTemporaryDir dir;
-    ProgramState program;
-    QtUserInterface ui;
-    SettingsFile settings(dir.path());
-    BudgetSheet sheet(program, ui, settings, {},
-        [&](SheetDisplay &display) { return std::make_unique<NoDocuments>(program, display); });
-    sheet.startUp();
-    waitUntilActive(sheet.window());
-    tabThroughExpenses(state, sheet);
-}
-BENCHMARK(BM_TabIntoExpenseField)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-// The same with the program's own document commands, each Tab saving the record into the document.
-void BM_TabIntoExpenseFieldWithSave(benchmark::State &state)
-{
-    QTemporaryDir dir;
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    {
-        ProgramState program;
-        QtUserInterface ui;
-        SettingsFile settings(dir.path());
-        BudgetSheet sheet(program, ui, settings);
-        sheet.startUp();
-        waitUntilActive(sheet.window());
-        tabThroughExpenses(state, sheet);
-        sheet.documents().closeDocument();
-    }
-    QDir::setCurrent(previous);
-}
-BENCHMARK(BM_TabIntoExpenseFieldWithSave)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Undo, then Redo when the history is used up, then Undo again, through a history of saved changes:
 // each iteration is one item chosen, to the record put back, the sheet redrawn and the record saved.
 void undoAndRedo(benchmark::State &state, BudgetSheet &sheet)
 {
     constexpr int kSteps = 100;
-    sheet.state().record.setIncome(3000);
-    sheet.window().control(QStringLiteral("?MOV:E1"))->setFocus(Qt::TabFocusReason);
+    QWidget *first = sheet.window().control(QStringLiteral("?MOV:E1"));
     QWidget *last = sheet.window().control(QStringLiteral("?MOV:C215"));
+    first->setFocus(Qt::TabFocusReason);
     // Each Tab into an expense field saves one changed amount: one step of the history.
     for (int step = 1; step <= kSteps; ++step) {
         if (QApplication::focusWidget() == last)
-            sheet.window().control(QStringLiteral("?MOV:E1"))->setFocus(Qt::TabFocusReason);
+            first->setFocus(Qt::TabFocusReason);
         sheet.state().record.setExpense(Column::Right, 15, Money::fromCents(100 * step + 99));
         pressTab();
     }
@@ -161,18 +135,16 @@ void undoAndRedo(benchmark::State &state, BudgetSheet &sheet)
         else if (!undoing && !sheet.history().canRedo())
             undoing = true;
         QAction *item = undoing ? sheet.window().undoItem() : sheet.window().redoItem();
-        const auto start = std::chrono::steady_clock::now();
-        item->trigger();
-        const auto end = std::chrono::steady_clock::now();
-        const double us = std::chrono::duration<double, std::micro>(end - start).count();
-        micros.push_back(us);
-        state.SetIterationTime(us / 1e6);
+        timeIteration(state, micros, [item] { item->trigger(); });
     }
     state.counters["steps"] = double(sheet.history().undoSteps() + sheet.history().redoSteps());
     reportPercentiles(state, micros);
 }
 
-void BM_UndoRedo(benchmark::State &state)
+using Interaction = void (*)(benchmark::State &, BudgetSheet &);
+
+// The sheet's own cost alone: documents that only recalculate on open and never write.
+void onSheetAlone(benchmark::State &state, Interaction interaction)
 {
     QTemporaryDir dir;
     ProgramState program;
@@ -182,12 +154,12 @@ void BM_UndoRedo(benchmark::State &state)
         [&](SheetDisplay &display) { return std::make_unique<NoDocuments>(program, display); });
     sheet.startUp();
     waitUntilActive(sheet.window());
-    undoAndRedo(state, sheet);
+    interaction(state, sheet);
 }
-BENCHMARK(BM_UndoRedo)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The same with the program's own document commands: every Undo and Redo commits the record to disk.
-void BM_UndoRedoWithSave(benchmark::State &state)
+// With the program's own document commands, on a new document in an empty folder: every save commits
+// the record to disk.
+void onSheetWithDocument(benchmark::State &state, Interaction interaction)
 {
     QTemporaryDir dir;
     const QString previous = QDir::currentPath();
@@ -199,10 +171,33 @@ void BM_UndoRedoWithSave(benchmark::State &state)
         BudgetSheet sheet(program, ui, settings);
         sheet.startUp();
         waitUntilActive(sheet.window());
-        undoAndRedo(state, sheet);
+        interaction(state, sheet);
         sheet.documents().closeDocument();
     }
     QDir::setCurrent(previous);
+}
+
+void BM_TabIntoExpenseField(benchmark::State &state)
+{
+    onSheetAlone(state, tabThroughExpenses);
+}
+BENCHMARK(BM_TabIntoExpenseField)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_TabIntoExpenseFieldWithSave(benchmark::State &state)
+{
+    onSheetWithDocument(state, tabThroughExpenses);
+}
+BENCHMARK(BM_TabIntoExpenseFieldWithSave)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_UndoRedo(benchmark::State &state)
+{
+    onSheetAlone(state, undoAndRedo);
+}
+BENCHMARK(BM_UndoRedo)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_UndoRedoWithSave(benchmark::State &state)
+{
+    onSheetWithDocument(state, undoAndRedo);
 }
 BENCHMARK(BM_UndoRedoWithSave)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
