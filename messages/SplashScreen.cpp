@@ -3,6 +3,7 @@
 
 #include "messages/DialogUnits.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -56,7 +57,7 @@ SplashWindow::SplashWindow(std::chrono::milliseconds delay, QWidget *parent)
 
     m_timer.setSingleShot(true);
     m_timer.setInterval(delay);
-    connect(&m_timer, &QTimer::timeout, this, &QDialog::accept);
+    connect(&m_timer, &QTimer::timeout, this, &SplashWindow::finish);
 }
 
 void SplashWindow::showEvent(QShowEvent *event)
@@ -70,7 +71,7 @@ void SplashWindow::showEvent(QShowEvent *event)
 void SplashWindow::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
-        accept();
+        finish();
         return;
     }
     QDialog::mousePressEvent(event);
@@ -79,7 +80,7 @@ void SplashWindow::mousePressEvent(QMouseEvent *event)
 void SplashWindow::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
-        accept();
+        finish();
         return;
     }
     QDialog::mouseDoubleClickEvent(event);
@@ -89,6 +90,21 @@ void SplashWindow::keyPressEvent(QKeyEvent *event)
 {
     // Only the timer and the mouse close the splash; Escape must not cut the greeting short.
     event->ignore();
+}
+
+void SplashWindow::closeEvent(QCloseEvent *event)
+{
+    // A close request from the window manager (Alt+F4) is refused like Escape.
+    if (m_finishing)
+        QDialog::closeEvent(event);
+    else
+        event->ignore();
+}
+
+void SplashWindow::finish()
+{
+    m_finishing = true;
+    accept();
 }
 
 void SplashScreen(std::chrono::milliseconds delay)

@@ -25,9 +25,13 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
+    void finish();
+
     QTimer m_timer;
+    bool m_finishing = false;
 };
 
 // Shows the splash modally and returns once it has closed. The program always uses the default delay.

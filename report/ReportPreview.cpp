@@ -5,7 +5,7 @@
 #include "report/PreviewWidgets.h"
 
 #include <QAction>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -168,6 +168,9 @@ ReportPreview::ReportPreview(const QStringList &queue, const PageImages &images,
     m_toolbar->setPalette(toolbarPalette);
     m_pageArea = new QWidget(m_client);
     m_pageArea->setObjectName(QStringLiteral("pageArea"));
+    // The page area holds the keyboard focus, so a stray Space or Enter prints nothing: printing
+    // takes a deliberate choice of Print.
+    m_pageArea->setFocusPolicy(Qt::StrongFocus);
     buildToolbar();
 
     m_statusBar = new QStatusBar(this);
@@ -250,13 +253,7 @@ void ReportPreview::buildToolbar()
         prompt->setBuddy(spin);
         const int number = row.number;
         connect(spin, &LimitSpinBox::newSelection, this, [this, number] { newSelection(number); });
-        connect(spin, &LimitSpinBox::accepted, this, [this, number] {
-            // A value typed within the range counts as chosen, like one reached with the arrows.
-            if (number == CURRENTPAGESPIN)
-                accepted(number);
-            else
-                newSelection(number);
-        });
+        connect(spin, &LimitSpinBox::accepted, this, [this, number] { accepted(number); });
         connect(spin, &LimitSpinBox::rejected, this, [this, number](int value) { rejected(number, value); });
         m_controls[number] = spin;
     }
@@ -362,7 +359,9 @@ void ReportPreview::openWindow()
     setWindowState(windowState() | Qt::WindowMaximized);
     // Modal from the moment it shows: exec() on a window already shown would not make it modal.
     setWindowModality(Qt::ApplicationModal);
+    m_pageArea->setFocus();
     show();
+    m_pageArea->setFocus();
     layoutClient();
 
     // 2. Image 100 measures the first page; all pages are taken to be that size.
@@ -476,6 +475,13 @@ void ReportPreview::accepted(int number)
     case CURRENTPAGESPIN:
         m_currentPage = m_currentPageSpin->value();
         changeDisplay();
+        return;
+    case PAGESACROSSSPIN:
+    case PAGESDOWNSPIN:
+        // A typed grid size is only stored; the grid takes it at the next redisplay, and only a
+        // size reached with the arrows switches to the grid at once.
+        m_pagesAcross = m_acrossSpin->value();
+        m_pagesDown = m_downSpin->value();
         return;
     default:
         if (number >= ZOOMNOZOOMITEM && number < int(ZOOMNOZOOMITEM) + int(ZoomChoiceCount)) {
@@ -632,6 +638,9 @@ void ReportPreview::createZoomView()
     m_zoomArea->viewport()->installEventFilter(this);
     connect(m_zoomImage, &PageImageView::clicked, this, [this] { imageClicked(ZOOMIMAGE); });
     m_zoomArea->show();
+    // The page keeps the focus in the enlarged view too, where the keys scroll it.
+    if (m_pageArea->hasFocus())
+        m_zoomArea->setFocus();
     m_runtime[ZOOMIMAGE] = m_zoomArea;
     m_zoomPresent = true;
 }
@@ -725,6 +734,10 @@ void ReportPreview::destroyControl(int number)
     const auto it = m_runtime.find(number);
     if (it == m_runtime.end())
         return;
+    // Focus leaving a hidden control would move on to the next one, the Print button among them.
+    const QWidget *focus = QApplication::focusWidget();
+    if (focus && (focus == it->second || it->second->isAncestorOf(focus)))
+        m_pageArea->setFocus();
     // A control may be destroyed from its own click, so it goes once the event is over.
     it->second->hide();
     it->second->deleteLater();

@@ -6,6 +6,8 @@
 #include "support/SyntheticPages.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTest>
@@ -46,10 +48,21 @@ struct Preview
         QTest::keyClicks(box, text);
         QTest::keyClick(box, Qt::Key_Return);
     }
+    // Steps a spin box with the arrow keys, one new selection per step.
+    void step(int number, int target) const
+    {
+        QSpinBox *box = spin(number);
+        box->setFocus();
+        while (box->value() != target) {
+            const int before = box->value();
+            QTest::keyClick(box, target > before ? Qt::Key_Up : Qt::Key_Down);
+            ASSERT_NE(box->value(), before) << number;
+        }
+    }
     void grid(int across, int down) const
     {
-        type(21, QString::number(across));
-        type(22, QString::number(down));
+        step(21, across);
+        step(22, down);
     }
     void next() const { action(5)->trigger(); }
     void previous() const { action(6)->trigger(); }
@@ -198,6 +211,77 @@ TEST_P(PreviewCases, ShowsWhatTheTableSays)
 
 INSTANTIATE_TEST_SUITE_P(Table, PreviewCases, ::testing::ValuesIn(kCases),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Preview, OpensWithTheFocusOnThePagesSoAStrayKeyPrintsNothing)
+{
+    struct Way
+    {
+        const char *name;
+        std::function<void(Preview &)> before;
+    };
+    const Way ways[] = {
+        {"at opening", [](Preview &) {}},
+        {"after a zoom and back",
+            [](Preview &p) {
+                p.action(14)->trigger(); // 100 Percent
+                p.click(102);
+            }},
+        {"after a grid cell was clicked", [](Preview &p) { p.click(204); }},
+    };
+    for (const Way &way : ways) {
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+            Preview p(3);
+            way.before(p);
+            QWidget *focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr) << way.name;
+            EXPECT_EQ(qobject_cast<QToolButton *>(focus), nullptr)
+                << way.name << ": " << focus->objectName().toStdString();
+            EXPECT_TRUE(focus == p.window->findChild<QWidget *>(QStringLiteral("pageArea"))
+                || p.window->findChild<QWidget *>(QStringLiteral("pageArea"))->isAncestorOf(focus))
+                << way.name << ": " << focus->objectName().toStdString();
+            QTest::keyClick(focus, key);
+            EXPECT_TRUE(p.window->isVisible()) << way.name << " key " << key;
+            EXPECT_EQ(p.window->result(), 0) << way.name << " key " << key;
+        }
+    }
+    // Print stays one deliberate choice away: its mnemonic still prints.
+    Preview p(3);
+    QTest::keyClick(p.window.get(), Qt::Key_F, Qt::AltModifier);
+    QMenu *file = p.window->findChild<QMenu *>(QStringLiteral("?FILEMENU"));
+    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([file] { return file->isVisible(); }));
+    QTest::keyClick(file, Qt::Key_P);
+    EXPECT_EQ(p.window->result(), int(QDialog::Accepted));
+}
+
+TEST(Preview, TypedGridSizeIsStoredButOnlyArrowsSwitchToTheGrid)
+{
+    Preview p(8);
+    p.action(14)->trigger(); // 100 Percent
+    p.type(21, QStringLiteral("2"));
+    p.type(22, QStringLiteral("3"));
+    EXPECT_TRUE(p.window->ZOOMPRESENT());
+    EXPECT_TRUE(p.window->zoomChoices()[ZOOM100]);
+    EXPECT_EQ(p.window->THUMBNAILSPRESENT(), 0);
+    EXPECT_EQ(p.window->PAGESACROSS(), 2);
+    EXPECT_EQ(p.window->PAGESDOWN(), 3);
+    // The stored size is the one the grid takes when it is shown again.
+    p.action(10)->trigger();
+    EXPECT_EQ(p.window->THUMBNAILSPRESENT(), 6);
+
+    // In the grid a typed size waits for the next redisplay too.
+    p.type(21, QStringLiteral("3"));
+    EXPECT_EQ(p.window->THUMBNAILSPRESENT(), 6);
+    p.next();
+    EXPECT_EQ(p.window->THUMBNAILSPRESENT(), 9);
+
+    // An arrow step is a new selection: back to the grid at once, with the size shown.
+    p.action(14)->trigger();
+    p.step(22, 2);
+    EXPECT_FALSE(p.window->ZOOMPRESENT());
+    EXPECT_TRUE(p.window->zoomChoices()[ZOOMNOZOOM]);
+    EXPECT_EQ(p.window->THUMBNAILSPRESENT(), 6);
+}
 
 TEST(Preview, OnePageDisablesSpinBoxesAndViewMenu)
 {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,21 @@ TEST(SplashWindow, EscapeDoesNotCloseIt)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
     QTest::keyClick(&splash, Qt::Key_Escape);
     EXPECT_TRUE(splash.isVisible());
+}
+
+TEST(SplashWindow, RefusesACloseRequestButStillClosesOnItsTimer)
+{
+    SplashWindow splash(400ms);
+    splash.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+    // What Alt+F4 delivers: the window manager's request on the native window, then the widget's own.
+    splash.windowHandle()->close();
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_FALSE(splash.close());
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_EQ(splash.result(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&splash] { return !splash.isVisible(); }, 5000));
+    EXPECT_EQ(splash.result(), QDialog::Accepted);
 }
 
 TEST(SplashWindow, IsFramelessCentredAndShowsItsTexts)
