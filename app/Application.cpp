@@ -6,6 +6,7 @@
 #include "labels/SettingsFile.h"
 #include "messages/AboutBox.h"
 #include "messages/HelpWindow.h"
+#include "messages/HomePage.h"
 #include "messages/NewFileOpened.h"
 #include "messages/QtUserInterface.h"
 #include "messages/SplashScreen.h"
@@ -23,7 +24,7 @@ SheetHooks programHooks(BudgetSheet &sheet, const ProgramOptions &options)
     QWidget *window = &sheet.window();
     hooks.splashScreen = [] { SplashScreen(); };
     hooks.newFileOpened = [window] { showNewFileOpened(window); };
-    hooks.aboutBox = [&sheet, window] { AboutBox(sheet.ui(), window); };
+    hooks.aboutBox = [&sheet, window] { AboutBox(sheet.ui(), homePageAddress(sheet.settings()), window); };
     hooks.customNames
         = [&sheet, window] { editExpenseLabels(sheet.state().labels, sheet.settings(), window); };
     hooks.customDebtNames

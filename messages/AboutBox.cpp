@@ -13,9 +13,10 @@
 
 namespace tfx {
 
-AboutDialog::AboutDialog(UserInterface &ui, QWidget *parent)
+AboutDialog::AboutDialog(UserInterface &ui, const QString &homePage, QWidget *parent)
     : QDialog(parent, kSystemMenuDialog)
     , m_ui(ui)
+    , m_homePage(homePage)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About Tallyfox"));
@@ -43,14 +44,14 @@ AboutDialog::AboutDialog(UserInterface &ui, QWidget *parent)
     placeText(this, "?STRING14", QStringLiteral("Written by:"), bold, du.point(100, 48));
     placeText(this, nullptr, QStringLiteral("The Tallyfox Authors"), bold, du.point(110, 60));
 
-    auto *link = new QPushButton(QString::fromLatin1(kHomePageAddress), this);
+    auto *link = new QPushButton(m_homePage, this);
     link->setObjectName(QStringLiteral("?LINK"));
     link->setFont(bold);
     setTextColour(link, Qt::blue);
     link->setCursor(Qt::PointingHandCursor);
     link->setAutoDefault(false);
     link->setGeometry(QRect(du.point(53, 97), QSize(du.x(150), link->sizeHint().height())));
-    connect(link, &QPushButton::clicked, this, [this] { openHomePage(m_ui); });
+    connect(link, &QPushButton::clicked, this, [this] { openHomePage(m_ui, m_homePage); });
 
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("?OK"));
@@ -62,9 +63,9 @@ AboutDialog::AboutDialog(UserInterface &ui, QWidget *parent)
     ok->setFocus();
 }
 
-void AboutBox(UserInterface &ui, QWidget *parent)
+void AboutBox(UserInterface &ui, const QString &homePage, QWidget *parent)
 {
-    AboutDialog box(ui, parent);
+    AboutDialog box(ui, homePage, parent);
     box.exec();
 }
 

@@ -12,13 +12,15 @@ class AboutDialog : public QDialog
     Q_OBJECT
 
 public:
-    explicit AboutDialog(UserInterface &ui, QWidget *parent = nullptr);
+    // `homePage` is the address the link button shows and opens.
+    AboutDialog(UserInterface &ui, const QString &homePage, QWidget *parent = nullptr);
 
 private:
     UserInterface &m_ui;
+    QString m_homePage;
 };
 
 // Shows the about box modally over `parent` and returns when it has been closed.
-void AboutBox(UserInterface &ui, QWidget *parent = nullptr);
+void AboutBox(UserInterface &ui, const QString &homePage, QWidget *parent = nullptr);
 
 } // namespace tfx

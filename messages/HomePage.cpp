@@ -1,15 +1,33 @@
 // Opening the home page: the address goes to the browser as an address, never inside a command line.
 #include "messages/HomePage.h"
 
+#include "labels/SettingsFile.h"
 #include "messages/UserInterface.h"
 
-#include <QString>
+#include <QUrl>
 
 namespace tfx {
 
-void openHomePage(UserInterface &ui)
+bool isWebAddress(const QString &url)
 {
-    ui.openUrl(QString::fromLatin1(kHomePageAddress));
+    const QUrl address(url.trimmed(), QUrl::StrictMode);
+    return address.isValid()
+        && (address.scheme() == QLatin1String("http") || address.scheme() == QLatin1String("https"))
+        && !address.host().isEmpty();
+}
+
+QString homePageAddress(const SettingsFile &settings)
+{
+    const QString stored = settings
+                               .read(QString::fromLatin1(kHomePageSection), QString::fromLatin1(kHomePageKey),
+                                   QString(), QString::fromLatin1(kSettingsFileName))
+                               .trimmed();
+    return isWebAddress(stored) ? stored : QString::fromLatin1(kHomePageAddress);
+}
+
+void openHomePage(UserInterface &ui, const QString &address)
+{
+    ui.openUrl(address);
 }
 
 } // namespace tfx

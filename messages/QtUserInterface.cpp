@@ -1,6 +1,7 @@
 // Message boxes, the halt box and file dialogs on Qt widgets; the browser through QDesktopServices.
 #include "messages/QtUserInterface.h"
 #include "labels/FixedText.h"
+#include "messages/HomePage.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -176,10 +177,7 @@ QString QtUserInterface::defaultSuffixOf(const QString &nameFilter)
 
 bool QtUserInterface::isWebAddress(const QString &url)
 {
-    const QUrl address(url.trimmed(), QUrl::StrictMode);
-    return address.isValid()
-        && (address.scheme() == QLatin1String("http") || address.scheme() == QLatin1String("https"))
-        && !address.host().isEmpty();
+    return tfx::isWebAddress(url);
 }
 
 } // namespace tfx

@@ -168,7 +168,7 @@ void BudgetSheet::handle(int control, SheetEvent event)
         updateEditItems();
         break;
     case SheetAction::HomePage:
-        openHomePage(m_ui);
+        openHomePage(m_ui, homePageAddress(m_settings));
         break;
     case SheetAction::AboutBox:
         call(m_hooks.aboutBox);

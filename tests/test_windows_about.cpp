@@ -1,4 +1,5 @@
 // The about box and the first-use notice, driven through their real modal dialogs.
+#include "labels/SettingsFile.h"
 #include "messages/AboutBox.h"
 #include "messages/DialogUnits.h"
 #include "messages/HomePage.h"
@@ -11,6 +12,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -33,6 +35,67 @@ TEST(HomePage, IsAnHttpsAddressTheBrowserWillBeGiven)
     EXPECT_TRUE(QtUserInterface::isWebAddress(QString::fromLatin1(kHomePageAddress)));
 }
 
+struct AddressCase
+{
+    const char *name;
+    const char *stored; // nullptr: no setting at all
+    const char *used; // nullptr: the built-in address
+};
+
+const AddressCase kAddressCases[] = {
+    {"NoSetting", nullptr, nullptr},
+    {"Empty", "", nullptr},
+    {"Https", "https://budget.example.net/tallyfox", "https://budget.example.net/tallyfox"},
+    {"Http", "http://intranet.example/home", "http://intranet.example/home"},
+    {"BlanksAround", "   https://b.example/   ", "https://b.example/"},
+    {"SchemeInCapitals", "HTTPS://c.example/", "HTTPS://c.example/"},
+    {"LocalFile", "file:///etc/passwd", nullptr},
+    {"Ftp", "ftp://files.example/", nullptr},
+    {"Script", "javascript:alert(1)", nullptr},
+    {"NoHost", "https://", nullptr},
+    {"NoScheme", "tallyfox.example.org", nullptr},
+    {"Command", "https://a.example/ & rm -rf ~", nullptr},
+};
+
+class HomePageSetting : public ::testing::TestWithParam<AddressCase>
+{
+};
+
+TEST_P(HomePageSetting, IsReadFromTheSettingsFileAndOnlyWebAddressesCount)
+{
+    const AddressCase &c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    SettingsFile settings(dir.path());
+    const QString ini = QString::fromLatin1(kSettingsFileName);
+    settings.write(QStringLiteral("field1"), QStringLiteral("f1"), QStringLiteral("Rent"), ini);
+    if (c.stored) {
+        settings.write(QString::fromLatin1(kHomePageSection), QString::fromLatin1(kHomePageKey),
+            QString::fromLatin1(c.stored), ini);
+    }
+    const QString expected = QString::fromLatin1(c.used ? c.used : kHomePageAddress);
+    EXPECT_EQ(homePageAddress(settings), expected);
+    // Whatever the file says, what reaches the browser is a web address.
+    EXPECT_TRUE(isWebAddress(homePageAddress(settings)));
+
+    ScriptedUserInterface ui;
+    ModalDriver driver;
+    QString caption;
+    driver.onNextModal([&](QWidget *box) {
+        auto *link = box->findChild<QPushButton *>(QStringLiteral("?LINK"));
+        ASSERT_NE(link, nullptr);
+        caption = link->text();
+        QTest::mouseClick(link, Qt::LeftButton);
+        QTest::mouseClick(box->findChild<QPushButton *>(QStringLiteral("?OK")), Qt::LeftButton);
+    });
+    AboutBox(ui, homePageAddress(settings));
+    EXPECT_EQ(caption, expected);
+    EXPECT_EQ(ui.openedUrls(), QStringList({expected}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, HomePageSetting, ::testing::ValuesIn(kAddressCases),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST(AboutBox, TwoPressesOfTheLinkStartTheBrowserTwiceAndTheBoxStays)
 {
     ScriptedUserInterface ui;
@@ -46,7 +109,7 @@ TEST(AboutBox, TwoPressesOfTheLinkStartTheBrowserTwiceAndTheBoxStays)
         stayed = box->isVisible();
         QTest::mouseClick(box->findChild<QPushButton *>(QStringLiteral("?OK")), Qt::LeftButton);
     });
-    AboutBox(ui);
+    AboutBox(ui, QString::fromLatin1(kHomePageAddress));
     EXPECT_TRUE(stayed);
     EXPECT_EQ(ui.openedUrls(),
         QStringList({QString::fromLatin1(kHomePageAddress), QString::fromLatin1(kHomePageAddress)}));
@@ -84,7 +147,7 @@ TEST(AboutBox, ShowsItsTextsAndClosesOnEnter)
         QTest::keyClick(box, Qt::Key_Return);
         EXPECT_FALSE(box->isVisible());
     });
-    AboutBox(ui);
+    AboutBox(ui, QString::fromLatin1(kHomePageAddress));
     EXPECT_TRUE(ui.openedUrls().isEmpty());
 }
 

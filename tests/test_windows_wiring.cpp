@@ -140,6 +140,25 @@ TEST_F(WiredSheet, TheAboutBoxLinkAndTheHomePageItemOpenTheHomePage)
     EXPECT_EQ(m_fx.ui().openedUrls(), QStringList({home, home, home}));
 }
 
+TEST_F(WiredSheet, TheHomePageAddressComesFromTheSettingsFile)
+{
+    const QString home = QStringLiteral("https://our-budget.example.net/help");
+    m_fx.sheet().settings().write(
+        QString::fromLatin1(kHomePageSection), QString::fromLatin1(kHomePageKey), home, kIni);
+    m_fx.start();
+    QString caption;
+    choose("?HELPABOUT", [&caption](QWidget *box) {
+        auto *link = box->findChild<QPushButton *>(QStringLiteral("?LINK"));
+        ASSERT_NE(link, nullptr);
+        caption = link->text();
+        click(box, "?LINK");
+        click(box, "?OK");
+    });
+    command("?TALLYFOX")->trigger();
+    EXPECT_EQ(caption, home);
+    EXPECT_EQ(m_fx.ui().openedUrls(), QStringList({home, home}));
+}
+
 TEST_F(WiredSheet, TheHelpItemsOpenTheGuideBesideTheSheet)
 {
     m_fx.start();
