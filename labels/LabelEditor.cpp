@@ -177,6 +177,13 @@ QLineEdit *LabelEditorDialog::entry(int n) const
     return nullptr;
 }
 
+void LabelEditorDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Centred on the screen, not over the sheet.
+    centreOnScreen(*this);
+}
+
 void LabelEditorDialog::storeEntry(int n, const QLineEdit *edit)
 {
     m_labels.text[n] = edit->text().leftJustified(Labels::labelWidth(n), QLatin1Char(' '), true);

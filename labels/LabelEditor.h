@@ -57,6 +57,9 @@ public Q_SLOTS:
     void reject() override; // Cancel (also Escape)
     void resetToDefaults();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void storeEntry(int n, const QLineEdit *edit);
     void storeEntries();

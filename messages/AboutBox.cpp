@@ -39,7 +39,7 @@ AboutDialog::AboutDialog(UserInterface &ui, const QString &homePage, QWidget *pa
     bold.setBold(true);
     // Texts stand on the white panel behind them; labels draw no background of their own.
     QLabel *title = placeText(
-        this, "?STRING12", QStringLiteral("Tallyfox v2.1"), headingFont(14, true, false), du.point(13, 19));
+        this, "?STRING12", QStringLiteral("Tallyfox v2.1"), arielFont(14, true, false), du.point(13, 19));
     setTextColour(title, QColor(0x00, 0x00, 0x80));
     placeText(this, "?STRING14", QStringLiteral("Written by:"), bold, du.point(100, 48));
     placeText(this, nullptr, QStringLiteral("The Tallyfox Authors"), bold, du.point(110, 60));

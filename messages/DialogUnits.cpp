@@ -76,14 +76,24 @@ QFont windowFont(int points)
     return font;
 }
 
-QFont headingFont(int points, bool bold, bool italic)
+QFont definitionFont(const char *face, int points, bool bold, bool italic)
 {
-    QFont font(QStringLiteral("Arial"));
+    QFont font(QString::fromLatin1(face));
     font.setPointSize(points);
     font.setStyleHint(QFont::SansSerif);
     font.setBold(bold);
     font.setItalic(italic);
     return font;
+}
+
+QFont headingFont(int points, bool bold, bool italic)
+{
+    return definitionFont("Arial", points, bold, italic);
+}
+
+QFont arielFont(int points, bool bold, bool italic)
+{
+    return definitionFont(kArielFace, points, bold, italic);
 }
 
 void setTextColour(QWidget *widget, const QColor &colour)

@@ -52,9 +52,15 @@ inline constexpr Qt::WindowFlags kSystemMenuDialog = Qt::Dialog | Qt::CustomizeW
 
 // The font the windows are defined in: "MS Sans Serif", 8 points unless a window says otherwise.
 QFont windowFont(int points = 8);
-// The face of the large headings: Arial, as the definitions' "Ariel" names no common font; the desktop
-// may substitute it.
+// The face the definitions name for the sheet's text styles and the 14-point headings of the about box
+// and the first-use notice. It names no common font: the font system substitutes a sans-serif face.
+inline constexpr const char *kArielFace = "Ariel";
+// A font of a named face as the definitions ask for it; a face the desktop lacks is substituted.
+QFont definitionFont(const char *face, int points, bool bold, bool italic);
+// The headings of the splash and the label editors, whose definitions name Arial.
 QFont headingFont(int points, bool bold, bool italic);
+// The headings and styles that the definitions name as "Ariel".
+QFont arielFont(int points, bool bold, bool italic);
 // Gives a text or a button's caption its own colour.
 void setTextColour(QWidget *widget, const QColor &colour);
 // A text of `font` sized to its content with its top left at `at` (pixels); `name`, when given, is its

@@ -48,7 +48,7 @@ NewFileNotice::NewFileNotice(QWidget *parent)
 
     auto *heading = new QLabel(QStringLiteral("First Time User"), this);
     heading->setObjectName(QStringLiteral("?HEADING"));
-    heading->setFont(headingFont(14, true, false));
+    heading->setFont(arielFont(14, true, false));
     setTextColour(heading, Qt::red);
     heading->adjustSize();
     heading->move(du.point(60, 8));

@@ -6,11 +6,16 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QSpacerItem>
 #include <QUrl>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -75,7 +80,33 @@ public:
     }
 };
 
+// Makes a message box wide enough for the window manager to show its caption whole beside the window
+// icon and the title bar's buttons, which Qt's own sizing leaves no room for.
+void keepCaptionWhole(QMessageBox &box)
+{
+    const int room = QtUserInterface::captionRoom(box.windowTitle(), box.font());
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    int width = room;
+    if (const QScreen *screen = box.screen())
+        width = std::min(width, screen->availableGeometry().width() * 9 / 10);
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+        grid->columnCount());
+}
+
 } // namespace
+
+int QtUserInterface::captionRoom(const QString &caption, const QFont &font)
+{
+    // Title bars draw the caption in a bold face; beside it stand the window icon and up to three
+    // buttons, each about as wide as the bar is high, and a margin at either end.
+    QFont title = font;
+    title.setBold(true);
+    const QFontMetrics metrics(title);
+    const int bar = metrics.height() + 6;
+    return metrics.horizontalAdvance(caption) + 4 * bar + 2 * metrics.height();
+}
 
 int QtUserInterface::messageBox(
     const QString &caption, const QString &text, MessageIcon icon, int buttons, int defaultButton)
@@ -93,6 +124,7 @@ int QtUserInterface::messageBox(
         if (b.ours == escape)
             box.setEscapeButton(button);
     }
+    keepCaptionWhole(box);
     const int pressed = box.exec();
     for (const ButtonMapping &b : kButtons)
         if (pressed == b.qt && (buttons & b.ours))
@@ -137,6 +169,7 @@ void QtUserInterface::halt(const QString &text)
     QMessageBox box(
         QMessageBox::Critical, QStringLiteral("Halt"), text, QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    keepCaptionWhole(box);
     box.exec();
     // Ends at once: no window gets a close event, so nothing is saved; what the document store
     // committed is already on disk.

@@ -3,6 +3,7 @@
 
 #include "messages/UserInterface.h"
 
+#include <QFont>
 #include <QStringList>
 
 namespace tfx {
@@ -22,6 +23,8 @@ public:
     // The extension a name filter adds to a name typed without one: "tfx" for "TFX (*.tfx)",
     // nothing for "ALL (*.*)" or a filter of several patterns.
     static QString defaultSuffixOf(const QString &nameFilter);
+    // The width a message box needs for the window manager to show `caption` whole in its title bar.
+    static int captionRoom(const QString &caption, const QFont &font);
     // Only http and https addresses with a host are handed to the browser.
     static bool isWebAddress(const QString &url);
 };

@@ -1,6 +1,8 @@
 // The text styles of the window definition, as one table.
 #include "sheet/TextStyles.h"
 
+#include "messages/DialogUnits.h"
+
 namespace tfx {
 
 namespace {
@@ -13,9 +15,6 @@ struct StyleRow
     bool italic;
     const char *color;
 };
-
-// The face is requested as the window definition names it; the font system substitutes.
-constexpr const char *kStyleFace = "Ariel";
 
 const StyleRow kStyles[] = {
     {TextStyle::Title, 12, true, true, "#A58C7B"},
@@ -40,11 +39,8 @@ QFont styleFont(TextStyle style, const QFont &windowFont)
     const StyleRow *row = findStyle(style);
     if (!row)
         return windowFont;
-    QFont font(QString::fromLatin1(kStyleFace));
-    font.setPointSize(row->points);
-    font.setBold(row->bold);
-    font.setItalic(row->italic);
-    return font;
+    // The face is requested as the window definition names it; the font system substitutes.
+    return arielFont(row->points, row->bold, row->italic);
 }
 
 QColor styleColor(TextStyle style)

@@ -154,6 +154,46 @@ TEST(QtUserInterface, HaltShowsTheHaltBoxThenEndsWithExitCodeZero)
         ::testing::ExitedWithCode(0), "box caption=Halt icon=3 buttons=OK text=File Creation Error!");
 }
 
+// What a title bar needs at the least: the caption in bold, the window icon and three buttons, each
+// at least a text line wide.
+static bool captionFits(const QWidget *box)
+{
+    QFont bold = box->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    return box->width() >= metrics.horizontalAdvance(box->windowTitle()) + 4 * metrics.height();
+}
+
+TEST(QtUserInterface, MessageBoxesAreWideEnoughForTheirCaptions)
+{
+    const struct
+    {
+        const char *caption;
+        const char *text;
+    } cases[] = {
+        {"Can't Add Saved Record", "          File Not Open"},
+        {"Can't Create File", "          Access Denied"},
+        {"Can't Open New File", "x"},
+        {"Record Retrieval Error", "Error: (File Not Found (2)) attempting to access a record."},
+        {"Invalid Key", "a.tfx key file is invalid.  Do you want to rebuild the key?"},
+        {"Halt", "Disk Error"},
+    };
+    QtUserInterface ui;
+    for (const auto &c : cases) {
+        ModalDriver driver;
+        bool fits = false;
+        int width = 0;
+        driver.onNextModal([&](QWidget *w) {
+            fits = captionFits(w);
+            width = w->width();
+            ModalDriver::clickButton(w, "OK");
+        });
+        ui.messageBox(QString::fromLatin1(c.caption), QString::fromLatin1(c.text), MessageIcon::Exclamation,
+            ButtonOk, ButtonOk);
+        EXPECT_TRUE(fits) << c.caption << " in a box " << width << " pixels wide";
+    }
+}
+
 TEST(QtUserInterface, FilterTextsBecomeNameFilters)
 {
     EXPECT_EQ(QtUserInterface::nameFilters("TFX|*.tfx|ALL|*.*"), (QStringList {"TFX (*.tfx)", "ALL (*.*)"}));
