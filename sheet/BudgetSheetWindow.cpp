@@ -132,6 +132,7 @@ BudgetSheetWindow::BudgetSheetWindow(ProgramState &state, QWidget *parent)
     m_scroll->setWidgetResizable(false);
     m_canvas = new QWidget;
     m_canvas->setObjectName(QStringLiteral("SheetCanvas"));
+    m_canvas->setPalette(sheetPalette());
     m_refusalNote = new QLabel(m_canvas);
     m_refusalNote->setObjectName(QStringLiteral("RefusalNote"));
     m_refusalNote->setTextFormat(Qt::PlainText);
@@ -339,9 +340,14 @@ int BudgetSheetWindow::naturalWidth(const ControlDef &def, QWidget *widget) cons
 {
     switch (def.kind) {
     case ControlKind::Value: {
-        // A value is as wide as its picture.
+        // A value is as wide as its picture filled with its widest characters: digits, or the "#" of
+        // a number too wide for it.
         const QFontMetrics metrics(widget->font());
-        return metrics.horizontalAdvance(QString(pictureWidth(def.picture), QLatin1Char('0'))) + 2;
+        const int characters = pictureWidth(def.picture);
+        int widest = 0;
+        for (const QChar fill : {QLatin1Char('0'), QLatin1Char('#'), QLatin1Char('$')})
+            widest = std::max(widest, metrics.horizontalAdvance(QString(characters, fill)));
+        return widest + 2;
     }
     case ControlKind::Entry:
         return m_units.x(kIncomeEntryWidth);
@@ -355,26 +361,63 @@ int BudgetSheetWindow::naturalWidth(const ControlDef &def, QWidget *widget) cons
 
 void BudgetSheetWindow::placeControls(int kThousandths)
 {
-    QRect extent;
-    QRect sectionArea[3]; // the section pictures come first in the base layout
+    struct Placed
+    {
+        const ControlDef *def;
+        QWidget *widget;
+        QRect rect;
+    };
+    std::vector<Placed> placed;
+    QRect sectionArea[3];
     for (const LayoutBox &box : scaledLayout(kThousandths)) {
         const ControlDef *found = findControl(box.useName);
         if (!found)
             continue;
-        const ControlDef &def = *found;
-        QWidget *widget = control(def.number);
+        QWidget *widget = control(found->number);
         QRect rect = m_units.rect(box.x, box.y, 0, box.height);
-        rect.setWidth(box.width >= 0 ? m_units.x(box.width) : naturalWidth(def, widget));
-        if (def.kind == ControlKind::Picture) {
-            sectionArea[static_cast<int>(def.section)] = rect;
-        } else if (def.kind == ControlKind::Value || def.kind == ControlKind::Caption) {
-            // A picture's width can reach past its section's edge; the box stops inside the section.
-            const QRect &area = sectionArea[static_cast<int>(def.section)];
-            if (area.isValid() && rect.right() > area.right() - kSectionEdge)
-                rect.setRight(std::max(rect.left(), area.right() - kSectionEdge));
+        rect.setWidth(box.width >= 0 ? m_units.x(box.width) : naturalWidth(*found, widget));
+        if (found->kind == ControlKind::Picture)
+            sectionArea[static_cast<int>(found->section)] = rect;
+        placed.push_back({found, widget, rect});
+    }
+
+    // A right-aligned value as wide as its widest text would run under a caption that follows it on
+    // its row (" Months"): it keeps its right edge before that caption and grows to the left.
+    for (Placed &p : placed) {
+        if (p.def->kind != ControlKind::Value || !p.def->rightAligned)
+            continue;
+        for (const Placed &caption : placed) {
+            if (caption.def->kind == ControlKind::Caption && caption.rect.intersects(p.rect)
+                && caption.rect.left() > p.rect.left())
+                p.rect.moveRight(caption.rect.left() - 1);
         }
-        widget->setGeometry(rect);
-        extent |= rect;
+    }
+
+    // The widest texts of the two sections on the right (the monthly interests and their total, or
+    // their "#" fills) reach past the sections' edge: both sections grow to the right alike until
+    // every text fits inside. The expense section has the others beside it; its texts stop inside.
+    const auto index = [](Section section) { return static_cast<int>(section); };
+    int rightEdge
+        = std::max(sectionArea[index(Section::Income)].right(), sectionArea[index(Section::Debt)].right());
+    for (const Placed &p : placed) {
+        if ((p.def->kind == ControlKind::Value || p.def->kind == ControlKind::Caption)
+            && p.def->section != Section::Expense)
+            rightEdge = std::max(rightEdge, p.rect.right() + kSectionEdge);
+    }
+    for (const Section section : {Section::Income, Section::Debt})
+        sectionArea[index(section)].setRight(rightEdge);
+
+    QRect extent;
+    for (Placed &p : placed) {
+        const QRect &area = sectionArea[index(p.def->section)];
+        if (p.def->kind == ControlKind::Picture) {
+            p.rect = area;
+        } else if ((p.def->kind == ControlKind::Value || p.def->kind == ControlKind::Caption)
+            && area.isValid() && p.rect.right() > area.right() - kSectionEdge) {
+            p.rect.setRight(std::max(p.rect.left(), area.right() - kSectionEdge));
+        }
+        p.widget->setGeometry(p.rect);
+        extent |= p.rect;
     }
     m_canvas->setFixedSize(
         extent.right() + 1 + m_units.x(kCanvasMargin), extent.bottom() + 1 + m_units.y(kCanvasMargin));

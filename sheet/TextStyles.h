@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 
 namespace tfx {
 
@@ -12,6 +13,9 @@ namespace tfx {
 QFont styleFont(TextStyle style, const QFont &windowFont);
 // The style's text colour; invalid for the plain style (system default).
 QColor styleColor(TextStyle style);
+
+// The colours of the sheet's plain texts, entries and need boxes, fixed for its fixed backgrounds.
+QPalette sheetPalette();
 
 // Background of every caption, value and need box of a section.
 QColor sectionColor(Section section);

@@ -201,15 +201,15 @@ TEST(SheetWindow, ControlsCarryTheirTextsStylesAndSectionColours)
         const char *section; // background
     };
     const Case cases[] = {
-        {"?EXPENSETITLE", "Monthly Expense Section", 12, true, true, "#a58c7b", "#cce5ff"},
+        {"?EXPENSETITLE", "Monthly Expense Section", 12, true, true, "#66564c", "#cce5ff"},
         {"?EXPENSE1", "Expense           $", 9, true, false, "#000080", "#cce5ff"},
         {"?WANTTOT", nullptr, 9, true, false, "#000080", "#cce5ff"},
-        {"?INCOMETITLE", "Income Section", 12, true, true, "#a58c7b", "#ceccff"},
-        {"?INCOMESTR", "Monthly Income = ", 10, true, false, "#008000", "#ceccff"},
+        {"?INCOMETITLE", "Income Section", 12, true, true, "#66564c", "#ceccff"},
+        {"?INCOMESTR", "Monthly Income = ", 10, true, false, "#006800", "#ceccff"},
         {"?TIMENEEDSSTR", "Time to Pay Debt (needs) = ", 10, true, true, "#000080", "#ceccff"},
         {"?DAYS2", " Months", 10, true, true, "#000080", "#ceccff"},
         {"?INCOMENEEDS", nullptr, 10, true, false, "#000080", "#ceccff"},
-        {"?DEBTTITLE", "Debt Section", 12, true, true, "#a58c7b", "#e7ccff"},
+        {"?DEBTTITLE", "Debt Section", 12, true, true, "#66564c", "#e7ccff"},
         {"?DEBTTOTRATE", "Monthly Interest Payment:", 9, true, false, "#000080", "#e7ccff"},
         {"?MI4", nullptr, 9, true, false, "#000080", "#e7ccff"},
         {"?FD10", nullptr, 0, false, false, nullptr, "#e7ccff"},
@@ -260,7 +260,16 @@ TEST(SheetWindow, SectionPicturesAreCarriedInsideAndStretched)
         EXPECT_TRUE(label->hasScaledContents());
         const LayoutBox box = scaleBox(*std::find_if(baseLayout().begin(), baseLayout().end(),
             [&](const LayoutBox &b) { return b.useName == QLatin1String(name); }));
-        EXPECT_EQ(label->geometry(), f.window().dialogUnits().rect(box.x, box.y, box.width, box.height))
+        const QRect base = f.window().dialogUnits().rect(box.x, box.y, box.width, box.height);
+        if (QLatin1String(name) == QLatin1String("?PANELUSE")) {
+            EXPECT_EQ(label->geometry(), base) << name;
+            continue;
+        }
+        // The two sections on the right grow to the right alike, as far as their widest texts need.
+        EXPECT_EQ(label->geometry().topLeft(), base.topLeft()) << name;
+        EXPECT_EQ(label->height(), base.height()) << name;
+        EXPECT_GE(label->geometry().right(), base.right()) << name;
+        EXPECT_EQ(label->geometry().right(), f.control(QStringLiteral("?PANELDEBT"))->geometry().right())
             << name;
     }
 }
