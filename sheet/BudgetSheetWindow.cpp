@@ -506,20 +506,75 @@ QAction *BudgetSheetWindow::menuItem(int number) const
 
 void BudgetSheetWindow::showRefusal(QWidget *entry, const QString &message)
 {
-    // A note under the entry rather than a message box: a box would take the focus in mid-Tab.
+    // A note on the sheet rather than a message box: a box would take the focus in mid-Tab.
     m_lastRefusal = message;
     m_refusalNote->setText(message);
-    const int width = m_units.x(kRefusalNoteWidth);
-    m_refusalNote->setFixedWidth(width);
-    m_refusalNote->adjustSize();
-    QPoint at(entry->x(), entry->geometry().bottom() + 2);
-    at.setX(std::min(at.x(), m_canvas->width() - width));
-    if (at.y() + m_refusalNote->height() > m_canvas->height())
-        at.setY(entry->y() - m_refusalNote->height() - 2);
-    m_refusalNote->move(at);
+    placeRefusalNote(entry);
     m_refusalNote->show();
     m_refusalNote->raise();
     m_refusalTimer->start();
+}
+
+void BudgetSheetWindow::placeRefusalNote(const QWidget *entry)
+{
+    // The note may cover no entry or need box (the focus is on one of them), and preferably no text;
+    // of the places that leave them free, the one nearest the refused entry within the part of the
+    // sheet on screen. Narrower notes, with more lines, fit into smaller empty areas nearer by.
+    QRect area = QRect(m_canvas->mapFrom(m_scroll->viewport(), QPoint(0, 0)), m_scroll->viewport()->size())
+        & m_canvas->rect();
+    if (area.width() < m_units.x(kRefusalNoteWidth) || area.height() < m_units.y(40))
+        area = m_canvas->rect();
+    const int gap = 2;
+    const QPoint target = entry->geometry().center();
+    const int step = std::max(2, m_units.x(4));
+    std::vector<QRect> texts;
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        const QWidget *w = m_controls[i];
+        if (qobject_cast<const QLabel *>(w) && !qobject_cast<const QLabel *>(w)->pixmap().isNull())
+            continue; // a section picture
+        if (std::find(m_focusOrder.begin(), m_focusOrder.end(), w) == m_focusOrder.end())
+            texts.push_back(w->geometry());
+    }
+    const auto covers = [gap](const QRect &note, const QRect &control) {
+        return note.adjusted(-gap, -gap, gap, gap).intersects(control);
+    };
+
+    QRect best;
+    long long bestScore = -1;
+    for (const int widthUnits : {kRefusalNoteWidth, kRefusalNoteWidth * 3 / 4, kRefusalNoteWidth / 2}) {
+        const QSize size = refusalNoteSize(m_units.x(widthUnits));
+        for (int y = area.top(); y + size.height() <= area.bottom() + 1; y += step) {
+            for (int x = area.left(); x + size.width() <= area.right() + 1; x += step) {
+                const QRect note(QPoint(x, y), size);
+                if (std::any_of(m_focusOrder.begin(), m_focusOrder.end(),
+                        [&](const QWidget *w) { return covers(note, w->geometry()); }))
+                    continue;
+                const long long dx = note.center().x() - target.x();
+                const long long dy = note.center().y() - target.y();
+                long long score = dx * dx + dy * dy;
+                if (std::any_of(texts.begin(), texts.end(), [&](const QRect &t) { return covers(note, t); }))
+                    score += 1LL << 40;
+                if (bestScore < 0 || score < bestScore) {
+                    bestScore = score;
+                    best = note;
+                }
+            }
+        }
+    }
+    if (bestScore < 0) {
+        // Nowhere free of the controls (a tiny window): beside the entry, as near as the sheet allows.
+        best = QRect(QPoint(entry->geometry().right() + gap, entry->y()),
+            refusalNoteSize(m_units.x(kRefusalNoteWidth)));
+        best.moveRight(std::min(best.right(), m_canvas->width() - 1));
+    }
+    m_refusalNote->setFixedSize(best.size());
+    m_refusalNote->move(best.topLeft());
+}
+
+QSize BudgetSheetWindow::refusalNoteSize(int width) const
+{
+    // Tall enough for every line the text wraps into at that width.
+    return {width, m_refusalNote->heightForWidth(width)};
 }
 
 void BudgetSheetWindow::post(int control, SheetEvent event)

@@ -93,6 +93,8 @@ private:
     void post(int control, SheetEvent event);
     bool moveAlongColumn(QWidget *from, const QKeyEvent &key);
     void showRefusal(QWidget *entry, const QString &message);
+    void placeRefusalNote(const QWidget *entry);
+    QSize refusalNoteSize(int width) const;
 
     ProgramState &m_state;
     QFont m_windowFont;

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
@@ -121,6 +122,46 @@ TEST(SheetLook, NegativeResultsShowWhole)
     state.record.setDecimal("DR1", Money::fromUnits(100));
     DISPLAYSELECTION(state, f.window());
     expectWholeTexts(f, "negative");
+}
+
+// The bounding box of the pixels in which two renderings differ.
+QRect differingArea(const QImage &a, const QImage &b)
+{
+    QRect area;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+struct RefusalCase
+{
+    const char *name;
+    const char *entry;
+    const char *typed;
+    int width, height; // of the window
+};
+
+const RefusalCase kRefusals[] = {
+    {"RateOfTheFirstDebtRow", "?MOV:DR10", "777", 1200, 800},
+    {"RateInTheMiddle", "?MOV:DR4", "777", 1200, 800},
+    {"RateOfTheLastDebtRow", "?MOV:DR9", "777", 1200, 800},
+    {"BalanceOfTheLastDebtRow", "?MOV:DT9", "abc", 1200, 800},
+    {"FirstAmount", "?MOV:E1", "abc", 1200, 800},
+    {"LastAmountOfTheRightColumn", "?MOV:E215", "99999999999999", 1200, 800},
+    {"Income", "?MOV:INCOME", "x", 1200, 800},
+    {"RateInASmallWindow", "?MOV:DR4", "777", 800, 500},
+};
+
+class RefusalNote : public ::testing::TestWithParam<RefusalCase>
+{
+};
+
+// `a` lies wholly inside `b`.
+bool within(const QRect &a, const QRect &b)
+{
+    return b.contains(a.topLeft()) && b.contains(a.bottomRight());
 }
 
 // WCAG 2 relative luminance and contrast ratio.
@@ -296,6 +337,51 @@ TEST_P(SheetContrast, EveryTextStandsOutFromItsBackground)
         }
     }
 }
+
+TEST_P(RefusalNote, CoversNoEntryOrNeedBoxAndStaysReadable)
+{
+    const RefusalCase &c = GetParam();
+    SheetFixture f;
+    f.start(c.width, c.height);
+    const QString name = QString::fromLatin1(c.entry);
+    f.typeInto(name, QString::fromLatin1(c.typed));
+    f.tab();
+    QLabel *note = f.window().refusalNote();
+    ASSERT_TRUE(note->isVisible()) << c.name;
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+
+    // What the note hides: where the sheet differs with and without it.
+    QWidget *canvas = f.window().canvas();
+    const QImage withNote = render(canvas);
+    note->hide();
+    const QImage without = render(canvas);
+    note->show();
+    keepShot(withNote, QStringLiteral("refusal-%1").arg(QString::fromLatin1(c.name)));
+    const QRect hidden = differingArea(withNote, without);
+    ASSERT_FALSE(hidden.isEmpty()) << c.name;
+
+    for (const ControlDef &def : sheetControls()) {
+        if (def.kind != ControlKind::Entry && def.kind != ControlKind::NeedBox)
+            continue;
+        const QWidget *w = f.window().control(def.number);
+        EXPECT_FALSE(hidden.intersects(w->geometry()))
+            << c.name << ": the note covers " << def.useName.toStdString()
+            << (w == focus ? " (it has the focus)" : "");
+    }
+    // On screen, whole, and its text dark on light.
+    QScrollArea *scroll = f.window().scrollArea();
+    const QRect onScreen(canvas->mapFrom(scroll->viewport(), QPoint(0, 0)), scroll->viewport()->size());
+    EXPECT_TRUE(within(hidden, onScreen)) << c.name;
+    EXPECT_GE(measure(withNote.copy(hidden)).ratio, 4.5) << c.name;
+    EXPECT_EQ(note->text(), f.window().lastRefusal());
+    // No line of it cut off.
+    EXPECT_GE(note->height(), note->heightForWidth(note->width())) << c.name;
+    EXPECT_TRUE(within(note->geometry(), onScreen)) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, RefusalNote, ::testing::ValuesIn(kRefusals),
+    [](const auto &info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Themes, SheetContrast, ::testing::ValuesIn(kThemes),
     [](const auto &info) { return std::string(info.param.name); });
