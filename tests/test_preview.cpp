@@ -260,27 +260,27 @@ TEST(Preview, TypedGridSizeIsStoredButOnlyArrowsSwitchToTheGrid)
     p.action(14)->trigger(); // 100 Percent
     p.type(21, QStringLiteral("2"));
     p.type(22, QStringLiteral("3"));
-    EXPECT_TRUE(p.window->ZOOMPRESENT());
+    EXPECT_TRUE(p.window->zoomPresent());
     EXPECT_TRUE(p.window->zoomChoices()[ZOOM100]);
-    EXPECT_EQ(p.window->THUMBNAILSPRESENT(), 0);
-    EXPECT_EQ(p.window->PAGESACROSS(), 2);
-    EXPECT_EQ(p.window->PAGESDOWN(), 3);
+    EXPECT_EQ(p.window->thumbnailsPresent(), 0);
+    EXPECT_EQ(p.window->pagesAcross(), 2);
+    EXPECT_EQ(p.window->pagesDown(), 3);
     // The stored size is the one the grid takes when it is shown again.
     p.action(10)->trigger();
-    EXPECT_EQ(p.window->THUMBNAILSPRESENT(), 6);
+    EXPECT_EQ(p.window->thumbnailsPresent(), 6);
 
     // In the grid a typed size waits for the next redisplay too.
     p.type(21, QStringLiteral("3"));
-    EXPECT_EQ(p.window->THUMBNAILSPRESENT(), 6);
+    EXPECT_EQ(p.window->thumbnailsPresent(), 6);
     p.next();
-    EXPECT_EQ(p.window->THUMBNAILSPRESENT(), 9);
+    EXPECT_EQ(p.window->thumbnailsPresent(), 9);
 
     // An arrow step is a new selection: back to the grid at once, with the size shown.
     p.action(14)->trigger();
     p.step(22, 2);
-    EXPECT_FALSE(p.window->ZOOMPRESENT());
+    EXPECT_FALSE(p.window->zoomPresent());
     EXPECT_TRUE(p.window->zoomChoices()[ZOOMNOZOOM]);
-    EXPECT_EQ(p.window->THUMBNAILSPRESENT(), 6);
+    EXPECT_EQ(p.window->thumbnailsPresent(), 6);
 }
 
 TEST(Preview, OnePageDisablesSpinBoxesAndViewMenu)

@@ -53,7 +53,7 @@ void fillLargest(SheetFixture &f)
             state.record.setByte(*def.recordField, 1);
     }
     state.record.setIncome(999'999'999);
-    DISPLAYSELECTION(state, f.window());
+    recalculateAndRedisplay(state, f.window());
 }
 
 // A control's pixels inside `image` of the canvas.
@@ -120,7 +120,7 @@ TEST(SheetLook, NegativeResultsShowWhole)
     for (const char *name : {"E1", "E2", "DT1", "DT2"})
         state.record.setDecimal(name, Money::fromCents(99'999'999'999));
     state.record.setDecimal("DR1", Money::fromUnits(100));
-    DISPLAYSELECTION(state, f.window());
+    recalculateAndRedisplay(state, f.window());
     expectWholeTexts(f, "negative");
 }
 
@@ -294,7 +294,7 @@ TEST_P(SheetContrast, EveryTextStandsOutFromItsBackground)
     // focus leaves it.
     for (const char *name : {"C1", "C3", "C25", "C214"})
         f.state().record.setByte(name, 0);
-    DISPLAYSELECTION(f.state(), f.window());
+    recalculateAndRedisplay(f.state(), f.window());
     f.tabTo(QStringLiteral("?MOV:DT3"));
     const QImage canvas = render(f.window().canvas());
     keepShot(canvas, QStringLiteral("sheet-%1").arg(QString::fromLatin1(GetParam().name)));

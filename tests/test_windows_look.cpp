@@ -31,7 +31,7 @@ struct Windows
     Windows()
         : settings(dir.path())
     {
-        SETUPINITVARIABLES(labels, settings);
+        loadLabels(labels, settings);
     }
     QTemporaryDir dir;
     SettingsFile settings;
