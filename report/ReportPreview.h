@@ -51,9 +51,11 @@ public:
     const QStringList &pageList() const { return m_queue; }
     const PageImages &pageImages() const { return m_images; }
 
-    // The preview's state (CURRENTPAGE, THUMBNAILSPRESENT, ZOOMPRESENT, ZOOMMODIFIER, IMAGEWIDTH,
-    // IMAGEHEIGHT, THUMBNAILWIDTH).
+    // The preview's state (CURRENTPAGE, PAGESACROSS, PAGESDOWN, THUMBNAILSPRESENT, ZOOMPRESENT, ZOOMMODIFIER,
+    // IMAGEWIDTH, IMAGEHEIGHT, THUMBNAILWIDTH).
     int currentPage() const { return m_currentPage; }
+    int pagesAcross() const { return m_pagesAcross; }
+    int pagesDown() const { return m_pagesDown; }
     int thumbnailsPresent() const { return m_thumbnailsPresent; }
     bool zoomPresent() const { return m_zoomPresent; }
     const ZoomChoices &zoomChoices() const { return m_zoom; }
