@@ -269,15 +269,23 @@ private:
     QPalette m_palette;
 };
 
+QPalette lightPalette()
+{
+    return QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+}
+
 struct ThemeCase
 {
     const char *name;
     QPalette (*palette)();
+    int width, height; // of the window: the usual screen sizes
 };
 
 const ThemeCase kThemes[] = {
-    {"FusionDark", &darkPalette},
-    {"FusionLight", [] { return QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette(); }},
+    {"FusionDark1920", &darkPalette, 1920, 1080},
+    {"FusionDark1366", &darkPalette, 1366, 768},
+    {"FusionLight1920", &lightPalette, 1920, 1080},
+    {"FusionLight1366", &lightPalette, 1366, 768},
 };
 
 class SheetContrast : public ::testing::TestWithParam<ThemeCase>
@@ -288,7 +296,7 @@ TEST_P(SheetContrast, EveryTextStandsOutFromItsBackground)
 {
     const DesktopTheme theme(QStringLiteral("Fusion"), GetParam().palette());
     SheetFixture f;
-    f.start();
+    f.start(GetParam().width, GetParam().height);
     fillLargest(f);
     // Some need boxes clear, so both states are looked at; an entry with its text selected, as the
     // focus leaves it.
@@ -297,7 +305,7 @@ TEST_P(SheetContrast, EveryTextStandsOutFromItsBackground)
     recalculateAndRedisplay(f.state(), f.window());
     f.tabTo(QStringLiteral("?MOV:DT3"));
     const QImage canvas = render(f.window().canvas());
-    keepShot(canvas, QStringLiteral("sheet-%1").arg(QString::fromLatin1(GetParam().name)));
+    keepShot(render(&f.window()), QStringLiteral("window-%1").arg(QString::fromLatin1(GetParam().name)));
 
     for (const ControlDef &def : sheetControls()) {
         QWidget *w = f.window().control(def.number);
