@@ -480,8 +480,7 @@ void ReportPreview::accepted(int number)
     case PAGESDOWNSPIN:
         // A typed grid size is only stored; the grid takes it at the next redisplay, and only a
         // size reached with the arrows switches to the grid at once.
-        m_pagesAcross = m_acrossSpin->value();
-        m_pagesDown = m_downSpin->value();
+        storeGridSize();
         return;
     default:
         if (number >= ZOOMNOZOOMITEM && number < int(ZOOMNOZOOMITEM) + int(ZoomChoiceCount)) {
@@ -493,6 +492,12 @@ void ReportPreview::accepted(int number)
     }
 }
 
+void ReportPreview::storeGridSize()
+{
+    m_pagesAcross = m_acrossSpin->value();
+    m_pagesDown = m_downSpin->value();
+}
+
 void ReportPreview::newSelection(int number)
 {
     switch (number) {
@@ -502,8 +507,7 @@ void ReportPreview::newSelection(int number)
         return;
     case PAGESACROSSSPIN:
     case PAGESDOWNSPIN:
-        m_pagesAcross = m_acrossSpin->value();
-        m_pagesDown = m_downSpin->value();
+        storeGridSize();
         clearZoomChoices();
         m_zoom[ZOOMNOZOOM] = true;
         changeDisplay();

@@ -81,6 +81,7 @@ private:
     void layoutClient();
     void accepted(int number);
     void newSelection(int number);
+    void storeGridSize(); // PAGESACROSS and PAGESDOWN from their spin boxes
     void rejected(int number, int value);
     void imageClicked(int number);
 
