@@ -1,0 +1,181 @@
+// The debt-free plan: month by month, with interest, until every debt of the sheet is paid off.
+#pragma once
+
+#include "budget/BudgetRecord.h"
+#include "budget/Money.h"
+#include "labels/Labels.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace tfx {
+
+// The order in which what is left after the interest goes to the debts.
+enum class PlanOrder {
+    HighestRate, // ties: smaller balance, then line number
+    SmallestBalance, // ties: higher rate, then line number
+    Sheet, // line 1 to 10
+};
+inline constexpr std::array<PlanOrder, 3> kPlanOrders {
+    PlanOrder::HighestRate, PlanOrder::SmallestBalance, PlanOrder::Sheet};
+
+// A plan gives up after this many months (a hundred years).
+inline constexpr int kPlanMonthLimit = 1200;
+
+// A calendar month; month is 1..12.
+struct YearMonth
+{
+    int year = 2000;
+    int month = 1;
+
+    bool operator==(const YearMonth &) const = default;
+};
+
+// The calendar month of plan month `planMonth`, month 1 being `first`.
+YearMonth planCalendarMonth(YearMonth first, int planMonth);
+
+// One debt line of the sheet that is in the plan.
+struct PlanDebt
+{
+    int line = 1; // 1..10
+    QString label; // without its filling blanks
+    Money balance; // DTn
+    Money rate; // DRn: hundredths of a percent, as the record holds it (1800.00 is 18 %)
+};
+
+// The debt lines of the record whose balance is above zero, in line order, named by their labels.
+std::vector<PlanDebt> planDebts(const BudgetRecord &record, const Labels &labels);
+
+// Where the monthly amount comes from by default.
+enum class PlanAmountSource {
+    AfterAllExpenses, // INCOMEEXPTOT
+    AfterNeeds, // INCOMENEEDS
+    Typed,
+};
+
+// One debt in one month of the schedule.
+struct PlanEntry
+{
+    Money payment;
+    Money interest;
+    Money balance; // still owed at the end of the month
+};
+
+struct PlanDebtResult
+{
+    PlanDebt debt;
+    int paidOffMonth = 0; // 0: not paid off within the plan
+    Money interest; // charged over the plan
+};
+
+struct DebtPlan
+{
+    enum class Outcome {
+        NoDebts, // nothing to pay off
+        PaidOff, // every debt paid off in `months`
+        Never, // the amount does not exceed the first month's interest
+        BeyondLimit, // not paid off within kPlanMonthLimit months
+    };
+
+    PlanOrder order = PlanOrder::HighestRate;
+    Money amount; // P, for the debts each month
+    Outcome outcome = Outcome::NoDebts;
+    int months = 0; // PaidOff: the month the last debt is paid; BeyondLimit: the months computed
+    Money firstMonthInterest; // what the debts cost in interest in month 1
+    Money startingDebt;
+    Money totalInterest;
+    Money totalPaid;
+    Money stillOwed; // at the end of the last month computed: 0 when paid off
+    std::vector<PlanDebtResult> debts; // in the plan's order
+    // Month by month (m - 1), one entry per debt in the order of `debts`; empty unless asked for.
+    std::vector<std::vector<PlanEntry>> schedule;
+
+    bool paidOff() const { return outcome == Outcome::PaidOff || outcome == Outcome::NoDebts; }
+};
+
+// The debts' places in `order` (indices into `debts`).
+std::vector<std::size_t> planSequence(const std::vector<PlanDebt> &debts, PlanOrder order);
+
+// One month's interest of a balance at a yearly rate: balance x rate / 120000, rounded half away from
+// zero to the cent (the sheet's monthly interest); a negative rate counts as 0.
+Money monthlyInterest(Money balance, Money rate);
+
+// The plan for `debts` paying `amount` a month in `order`. The schedule is kept only when asked for:
+// comparisons need the totals alone.
+DebtPlan computePlan(const std::vector<PlanDebt> &debts, Money amount, PlanOrder order, bool withSchedule);
+
+// The three orders' plans, in the order of kPlanOrders.
+std::array<DebtPlan, 3> comparePlans(const std::vector<PlanDebt> &debts, Money amount, bool withSchedule);
+
+// What one plan gains over another.
+struct PlanSaving
+{
+    // Both plans end: how many months sooner and how much less interest `better` takes.
+    std::optional<int> monthsSooner;
+    std::optional<Money> interestSaved;
+    // The base never ends (or not within the limit) and `better` does.
+    bool endsWhereBaseDoesNot = false;
+};
+PlanSaving planSaving(const DebtPlan &base, const DebtPlan &better);
+
+// A want of the sheet: an expense line not marked as a need, with an amount above zero.
+struct WantLine
+{
+    Column column = Column::Left;
+    int line = 1; // 1..15 within its column
+    int labelNumber = 1; // 1..30
+    QString label;
+    Money amount;
+};
+
+// The wants ranked by amount, largest first (ties: label number).
+std::vector<WantLine> rankedWants(const BudgetRecord &record, const Labels &labels);
+
+// Where to cut: a want, its share of the income and what dropping it alone would gain.
+struct CutCandidate
+{
+    WantLine want;
+    std::optional<Money> shareOfIncome; // percent with two places; none when the income is not above 0
+    DebtPlan plan; // the plan with the want's amount added to the monthly amount
+    PlanSaving saving;
+};
+std::vector<CutCandidate> cutCandidates(const BudgetRecord &record, const Labels &labels,
+    const std::vector<PlanDebt> &debts, Money amount, PlanOrder order);
+
+// The what-if "Cut wants by": an amount, or a percentage of the wants' total.
+struct CutAmount
+{
+    std::optional<Money> amount; // empty when refused
+    QString reason; // why, when refused
+    bool percent = false;
+};
+// "120", "120.50", "10%", "12.5 %"; blank is 0. Percentages from 0 to 100 of `wantTotal`, rounded to
+// the cent; amounts as a money entry reads them, and not below 0.
+CutAmount parseCutAmount(const QString &text, Money wantTotal);
+// "Pay extra each month": an amount not below 0; blank is 0.
+CutAmount parseExtraAmount(const QString &text);
+
+// Texts the window, the printout and the export share.
+// "2,727.16"; "-563.00".
+QString planMoneyText(Money value);
+// "August 2029".
+QString calendarMonthText(YearMonth month);
+// "Highest rate first", "Smallest balance first", "Sheet order".
+QString planOrderName(PlanOrder order);
+// "rate", "balance", "sheet": the export's names of the orders.
+QString planOrderKey(PlanOrder order);
+std::optional<PlanOrder> planOrderFromKey(const QString &key);
+// "Debt-free in 33 months, by August 2029, paying 2,727.16 in interest", or "Never: ...".
+QString planSentence(const DebtPlan &plan, YearMonth first);
+// "33 months", "1 month", "Never", "More than 100 years".
+QString planMonthsText(const DebtPlan &plan);
+// "August 2029", or "Never" / "More than 100 years".
+QString planEndText(const DebtPlan &plan, YearMonth first);
+// "3 months sooner, 412.20 less interest", "debt-free where it was never", or empty for no gain.
+QString planSavingText(const PlanSaving &saving);
+
+} // namespace tfx
