@@ -7,6 +7,7 @@
 #include "labels/FixedText.h"
 #include "labels/SettingsFile.h"
 
+#include <QDate>
 #include <QStringList>
 
 #include <cstdint>
@@ -200,7 +201,94 @@ QByteArray csv(const BudgetRecord &record, const Labels &labels)
     return out;
 }
 
+QByteArray nullable(int value)
+{
+    return value > 0 ? QByteArray::number(value) : QByteArray("null");
+}
+
+QByteArray outcomeKey(DebtPlan::Outcome outcome)
+{
+    switch (outcome) {
+    case DebtPlan::Outcome::NoDebts:
+        return "noDebts";
+    case DebtPlan::Outcome::PaidOff:
+        return "paidOff";
+    case DebtPlan::Outcome::Never:
+        return "never";
+    case DebtPlan::Outcome::BeyondLimit:
+        return "moreThan100Years";
+    }
+    return {};
+}
+
+QByteArray planJson(const QString &path, const DebtPlan &plan, YearMonth first)
+{
+    const bool ends
+        = plan.outcome == DebtPlan::Outcome::PaidOff || plan.outcome == DebtPlan::Outcome::NoDebts;
+    const YearMonth end = planCalendarMonth(first, plan.months);
+    QByteArray out = "{\n  \"months\": " + (ends ? QByteArray::number(plan.months) : QByteArray("null"));
+    out += ",\n  \"ends\": "
+        + (ends && plan.months > 0 ? "{\"year\": " + QByteArray::number(end.year)
+                    + ", \"month\": " + QByteArray::number(end.month) + "}"
+                                   : QByteArray("null"));
+    out += ",\n  \"interest\": " + moneyText(plan.totalInterest);
+    out += ",\n  \"amount\": " + moneyText(plan.amount);
+    out += ",\n  \"order\": " + jsonString(planOrderKey(plan.order));
+    out += ",\n  \"outcome\": \"" + outcomeKey(plan.outcome) + "\"";
+    out += ",\n  \"sentence\": " + jsonString(planSentence(plan, first));
+    out += ",\n  \"firstMonthInterest\": " + moneyText(plan.firstMonthInterest);
+    out += ",\n  \"startingDebt\": " + moneyText(plan.startingDebt);
+    out += ",\n  \"stillOwed\": " + moneyText(plan.stillOwed);
+    out += ",\n  \"document\": " + jsonString(path);
+    out += ",\n  \"debts\": [\n";
+    for (std::size_t d = 0; d < plan.debts.size(); ++d) {
+        const PlanDebtResult &r = plan.debts[d];
+        out += "    {\"line\": " + QByteArray::number(r.debt.line) + ", \"label\": "
+            + jsonString(r.debt.label) + ", \"balance\": " + moneyText(r.debt.balance) + ", \"ratePercent\": "
+            + percentText(r.debt.rate) + ", \"paidOffMonth\": " + nullable(r.paidOffMonth)
+            + ", \"interest\": " + moneyText(r.interest) + "}" + (d + 1 < plan.debts.size() ? ",\n" : "\n");
+    }
+    out += "  ],\n  \"schedule\": [\n";
+    for (std::size_t m = 0; m < plan.schedule.size(); ++m) {
+        const YearMonth when = planCalendarMonth(first, int(m) + 1);
+        out += "    {\"month\": " + QByteArray::number(qsizetype(m) + 1)
+            + ", \"year\": " + QByteArray::number(when.year)
+            + ", \"calendarMonth\": " + QByteArray::number(when.month) + ", \"debts\": [";
+        for (std::size_t d = 0; d < plan.debts.size(); ++d) {
+            const PlanEntry &e = plan.schedule[m][d];
+            out += "{\"line\": " + QByteArray::number(plan.debts[d].debt.line)
+                + ", \"payment\": " + moneyText(e.payment) + ", \"interest\": " + moneyText(e.interest)
+                + ", \"balance\": " + moneyText(e.balance) + "}" + (d + 1 < plan.debts.size() ? ", " : "");
+        }
+        out += QByteArray("]}") + (m + 1 < plan.schedule.size() ? ",\n" : "\n");
+    }
+    out += "  ]\n}\n";
+    return out;
+}
+
+QByteArray planCsv(const DebtPlan &plan, YearMonth first)
+{
+    QByteArray out = "month,year,calendar_month,line,label,payment,interest,balance\r\n";
+    for (std::size_t m = 0; m < plan.schedule.size(); ++m) {
+        const YearMonth when = planCalendarMonth(first, int(m) + 1);
+        const QByteArray month = QByteArray::number(qsizetype(m) + 1) + ',' + QByteArray::number(when.year)
+            + ',' + QByteArray::number(when.month) + ',';
+        for (std::size_t d = 0; d < plan.debts.size(); ++d) {
+            const PlanEntry &e = plan.schedule[m][d];
+            out += month + QByteArray::number(plan.debts[d].debt.line) + ','
+                + csvText(plan.debts[d].debt.label) + ',' + moneyText(e.payment) + ',' + moneyText(e.interest)
+                + ',' + moneyText(e.balance) + "\r\n";
+        }
+    }
+    return out;
+}
+
 } // namespace
+
+QByteArray exportPlan(const QString &path, const DebtPlan &plan, YearMonth first, ExportFormat format)
+{
+    return format == ExportFormat::Json ? planJson(path, plan, first) : planCsv(plan, first);
+}
 
 std::optional<BudgetRecord> readDocumentForExport(const QString &path, QString &error)
 {
@@ -260,10 +348,20 @@ int runExport(const QStringList &arguments, QByteArray &out, QByteArray &err)
 {
     const QByteArray usage
         = "usage: tfx-export [--csv] FILE.tfx\n"
-          "Prints the budget of a Tallyfox document as JSON (or CSV); the file is not changed.\n";
+          "       tfx-export --plan rate|balance|sheet [--amount X] [--csv] FILE.tfx\n"
+          "Prints the budget of a Tallyfox document as JSON (or CSV); the file is not changed.\n"
+          "With --plan, the debt-free plan in that order, paying X a month for the debts (by default\n"
+          "what is left after all expenses); with --csv, its month-by-month schedule.\n";
     ExportFormat format = ExportFormat::Json;
     QString path;
-    for (const QString &argument : arguments) {
+    std::optional<PlanOrder> order;
+    std::optional<Money> amount;
+    const auto refuse = [&err, &usage](const QByteArray &why) {
+        err += "tfx-export: " + why + "\n" + usage;
+        return 2;
+    };
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
         if (argument == QLatin1String("--csv")) {
             format = ExportFormat::Csv;
         } else if (argument == QLatin1String("--json")) {
@@ -271,9 +369,22 @@ int runExport(const QStringList &arguments, QByteArray &out, QByteArray &err)
         } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
             out += usage;
             return 0;
+        } else if (argument == QLatin1String("--plan")) {
+            if (i + 1 >= arguments.size())
+                return refuse("--plan needs an order: rate, balance or sheet");
+            order = planOrderFromKey(arguments[++i]);
+            if (!order)
+                return refuse(
+                    "unknown plan order " + arguments[i].toLocal8Bit() + " (rate, balance or sheet)");
+        } else if (argument == QLatin1String("--amount")) {
+            if (i + 1 >= arguments.size())
+                return refuse("--amount needs an amount");
+            const Parsed<Money> parsed = parseMoneyEntry(arguments[++i], 15);
+            if (!parsed.value)
+                return refuse("--amount " + arguments[i].toLocal8Bit() + ": " + parsed.reason.toLocal8Bit());
+            amount = parsed.value;
         } else if (argument.startsWith(QLatin1Char('-')) || !path.isEmpty()) {
-            err += "tfx-export: unexpected argument " + argument.toLocal8Bit() + "\n" + usage;
-            return 2;
+            return refuse("unexpected argument " + argument.toLocal8Bit());
         } else {
             path = argument;
         }
@@ -282,6 +393,8 @@ int runExport(const QStringList &arguments, QByteArray &out, QByteArray &err)
         err += usage;
         return 2;
     }
+    if (amount && !order)
+        return refuse("--amount goes with --plan");
     QString error;
     const std::optional<BudgetRecord> record = readDocumentForExport(path, error);
     if (!record) {
@@ -290,6 +403,13 @@ int runExport(const QStringList &arguments, QByteArray &out, QByteArray &err)
     }
     Labels labels;
     loadLabels(labels, SettingsFile());
+    if (order) {
+        const Money monthly = amount ? *amount : Money::fromUnits(calculate(*record).INCOMEEXPTOT.value);
+        const DebtPlan plan = computePlan(planDebts(*record, labels), monthly, *order, true);
+        const QDate today = QDate::currentDate();
+        out += exportPlan(path, plan, {today.year(), today.month()}, format);
+        return 0;
+    }
     out += exportBudget(path, *record, labels, format);
     return 0;
 }

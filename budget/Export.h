@@ -2,6 +2,7 @@
 #pragma once
 
 #include "budget/BudgetRecord.h"
+#include "budget/DebtPlan.h"
 #include "labels/Labels.h"
 
 #include <QByteArray>
@@ -22,8 +23,14 @@ std::optional<BudgetRecord> readDocumentForExport(const QString &path, QString &
 QByteArray exportBudget(
     const QString &path, const BudgetRecord &record, const Labels &labels, ExportFormat format);
 
+// A debt-free plan as JSON (the summary, each debt, the schedule) or CSV (the schedule), month 1 being
+// `first`. The plan must have been computed with its schedule.
+QByteArray exportPlan(const QString &path, const DebtPlan &plan, YearMonth first, ExportFormat format);
+
 // The whole command: arguments as given after the program name; output and errors go to the streams.
-// Exit code 0, 1 when the file is not a readable document, 2 for a wrong command line.
+// With --plan ORDER [--amount X] the document's debt-free plan instead of its budget; the amount defaults
+// to what is left after all expenses. Exit code 0, 1 when the file is not a readable document, 2 for a
+// wrong command line.
 int runExport(const QStringList &arguments, QByteArray &out, QByteArray &err);
 
 } // namespace tfx

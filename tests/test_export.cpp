@@ -5,6 +5,7 @@
 #include "labels/SettingsFile.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,6 +13,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "support/Household.h"
 #include "support/StoredRecords.h"
 #include "support/WorkedExample.h"
 
@@ -166,6 +168,164 @@ TEST_F(ExportTest, TheCommandRefusesWhatItCannotRead)
         EXPECT_TRUE(err.contains(c.message)) << err.toStdString();
     }
     EXPECT_EQ(fileBytes(junk), QByteArray("groceries 40\n"));
+}
+
+class PlanExportTest : public ExportTest
+{
+protected:
+    void SetUp() override
+    {
+        ExportTest::SetUp();
+        m_plan = m_dir.filePath(QStringLiteral("household.tfx"));
+        test::writeDocument(m_plan, {test::household()});
+    }
+
+    QJsonObject planJson(const QStringList &arguments)
+    {
+        QByteArray out, err;
+        EXPECT_EQ(runExport(arguments, out, err), 0) << err.toStdString();
+        EXPECT_TRUE(err.isEmpty());
+        QJsonParseError error;
+        const QJsonDocument json = QJsonDocument::fromJson(out, &error);
+        EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+        return json.object();
+    }
+
+    QString m_plan;
+};
+
+TEST_F(PlanExportTest, ThePlanAsJsonLeavesTheFileAsItWas)
+{
+    const QByteArray before = fileBytes(m_plan);
+    const QJsonObject plan = planJson({QStringLiteral("--plan"), QStringLiteral("rate"), m_plan});
+    EXPECT_EQ(fileBytes(m_plan), before);
+
+    EXPECT_EQ(plan.value("months").toInt(), 33);
+    EXPECT_EQ(plan.value("interest").toDouble(), 2727.16);
+    EXPECT_EQ(plan.value("amount").toDouble(), 1139.0); // what is left after all expenses
+    EXPECT_EQ(plan.value("order").toString(), QStringLiteral("rate"));
+    EXPECT_EQ(plan.value("outcome").toString(), QStringLiteral("paidOff"));
+    EXPECT_EQ(plan.value("firstMonthInterest").toDouble(), 230.13);
+    // Month 1 is this month, so month 33 is 32 months on.
+    const QDate end = QDate::currentDate().addMonths(32);
+    EXPECT_EQ(plan.value("ends").toObject().value("year").toInt(), end.year());
+    EXPECT_EQ(plan.value("ends").toObject().value("month").toInt(), end.month());
+
+    const QJsonArray debts = plan.value("debts").toArray();
+    ASSERT_EQ(debts.size(), 3);
+    EXPECT_EQ(debts[0].toObject().value("line").toInt(), 1);
+    EXPECT_EQ(debts[0].toObject().value("label").toString(), QStringLiteral("Visa"));
+    EXPECT_EQ(debts[0].toObject().value("ratePercent").toDouble(), 22.9);
+    EXPECT_EQ(debts[2].toObject().value("paidOffMonth").toInt(), 33);
+    double interest = 0;
+    for (const QJsonValue &d : debts)
+        interest += d.toObject().value("interest").toDouble();
+    EXPECT_NEAR(interest, 2727.16, 0.005);
+
+    const QJsonArray schedule = plan.value("schedule").toArray();
+    ASSERT_EQ(schedule.size(), 33);
+    const QJsonObject first = schedule[0].toObject();
+    EXPECT_EQ(first.value("month").toInt(), 1);
+    EXPECT_EQ(first.value("year").toInt(), QDate::currentDate().year());
+    EXPECT_EQ(first.value("calendarMonth").toInt(), QDate::currentDate().month());
+    const QJsonArray month1 = first.value("debts").toArray();
+    ASSERT_EQ(month1.size(), 3);
+    // 5,400 at 22.90 %: 103.05 of interest; it gets everything the other two's interest leaves.
+    EXPECT_EQ(month1[0].toObject().value("interest").toDouble(), 103.05);
+    EXPECT_EQ(month1[0].toObject().value("payment").toDouble(), 1011.92); // 1,139 - 59.58 - 67.50
+    EXPECT_EQ(month1[1].toObject().value("payment").toDouble(), 59.58);
+    EXPECT_EQ(month1[2].toObject().value("balance").toDouble(), 18000.0);
+    const QJsonArray last = schedule[32].toObject().value("debts").toArray();
+    for (const QJsonValue &d : last)
+        EXPECT_EQ(d.toObject().value("balance").toDouble(), 0.0);
+}
+
+TEST_F(PlanExportTest, AnAmountThatNeverEndsAndOneTyped)
+{
+    const QJsonObject never = planJson({QStringLiteral("--plan"), QStringLiteral("balance"),
+        QStringLiteral("--amount"), QStringLiteral("189"), m_plan});
+    EXPECT_TRUE(never.value("months").isNull());
+    EXPECT_TRUE(never.value("ends").isNull());
+    EXPECT_EQ(never.value("outcome").toString(), QStringLiteral("never"));
+    EXPECT_EQ(never.value("amount").toDouble(), 189.0);
+    EXPECT_TRUE(never.value("schedule").toArray().isEmpty());
+    EXPECT_TRUE(never.value("sentence").toString().startsWith(QStringLiteral("Never: the 189.00 left")));
+
+    const QJsonObject more = planJson({QStringLiteral("--amount"), QStringLiteral("1,500.50"),
+        QStringLiteral("--plan"), QStringLiteral("sheet"), m_plan});
+    EXPECT_EQ(more.value("amount").toDouble(), 1500.5);
+    EXPECT_LT(more.value("months").toInt(), 33);
+}
+
+TEST_F(PlanExportTest, TheScheduleAsCsv)
+{
+    const QByteArray before = fileBytes(m_plan);
+    QByteArray out, err;
+    ASSERT_EQ(runExport({QStringLiteral("--plan"), QStringLiteral("rate"), QStringLiteral("--csv"), m_plan},
+                  out, err),
+        0)
+        << err.toStdString();
+    EXPECT_EQ(fileBytes(m_plan), before);
+    const QList<QByteArray> rows = out.split('\n');
+    ASSERT_EQ(rows.size(), 1 + 33 * 3 + 1);
+    EXPECT_EQ(rows[0], "month,year,calendar_month,line,label,payment,interest,balance\r");
+    const QDate today = QDate::currentDate();
+    const QByteArray month1
+        = "1," + QByteArray::number(today.year()) + ',' + QByteArray::number(today.month()) + ',';
+    EXPECT_EQ(rows[1], month1 + "1,Visa,1011.92,103.05,4491.13\r");
+    EXPECT_EQ(rows[2], month1 + "2,Car 2,59.58,59.58,11000.00\r");
+    EXPECT_TRUE(rows[99].startsWith("33,")) << rows[99].toStdString();
+    EXPECT_TRUE(rows[99].endsWith(",0.00\r")) << rows[99].toStdString();
+}
+
+TEST_F(PlanExportTest, TheEndIsCountedFromTheMonthGiven)
+{
+    const BudgetRecord record = test::household();
+    Labels labels;
+    loadLabels(labels, SettingsFile());
+    const DebtPlan plan
+        = computePlan(planDebts(record, labels), Money::fromUnits(1139), PlanOrder::HighestRate, true);
+    const QByteArray text = exportPlan(m_plan, plan, {2026, 12}, ExportFormat::Json);
+    // The summary comes first, in this order.
+    EXPECT_TRUE(text.startsWith("{\n  \"months\": 33,\n  \"ends\": {\"year\": 2029, \"month\": 8},\n  "
+                                "\"interest\": 2727.16,\n  \"amount\": 1139.00,\n"))
+        << text.left(200).toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(text).object();
+    EXPECT_EQ(json.value("ends").toObject().value("year").toInt(), 2029);
+    EXPECT_EQ(json.value("ends").toObject().value("month").toInt(), 8);
+    EXPECT_EQ(json.value("sentence").toString(),
+        QStringLiteral("Debt-free in 33 months, by August 2029, paying 2,727.16 in interest"));
+    EXPECT_EQ(json.value("schedule").toArray()[1].toObject().value("year").toInt(), 2027);
+    EXPECT_EQ(json.value("schedule").toArray()[1].toObject().value("calendarMonth").toInt(), 1);
+}
+
+TEST_F(PlanExportTest, TheCommandRefusesAWrongPlan)
+{
+    struct Case
+    {
+        QStringList arguments;
+        const char *message;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--plan")}, "--plan needs an order"},
+        {{QStringLiteral("--plan"), QStringLiteral("snowball"), m_plan}, "unknown plan order snowball"},
+        {{QStringLiteral("--plan"), QStringLiteral("rate"), QStringLiteral("--amount")},
+            "--amount needs an amount"},
+        {{QStringLiteral("--plan"), QStringLiteral("rate"), QStringLiteral("--amount"),
+             QStringLiteral("lots"), m_plan},
+            "--amount lots: "},
+        {{QStringLiteral("--amount"), QStringLiteral("100"), m_plan}, "--amount goes with --plan"},
+    };
+    const QByteArray before = fileBytes(m_plan);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message);
+        QByteArray out, err;
+        EXPECT_EQ(runExport(c.arguments, out, err), 2);
+        EXPECT_TRUE(out.isEmpty());
+        EXPECT_TRUE(err.contains(c.message)) << err.toStdString();
+        EXPECT_TRUE(err.contains("usage: tfx-export")) << err.toStdString();
+    }
+    EXPECT_EQ(fileBytes(m_plan), before);
 }
 
 // The installed command itself, while the program holds the document open.
