@@ -11,6 +11,7 @@
 #include "messages/QtUserInterface.h"
 #include "messages/SplashScreen.h"
 #include "report/BudgetReport.h"
+#include "report/DebtPlanWindow.h"
 #include "sheet/BudgetSheet.h"
 #include "sheet/BudgetSheetWindow.h"
 
@@ -37,6 +38,10 @@ SheetHooks programHooks(BudgetSheet &sheet, const ProgramOptions &options)
             BudgetReport report(sheet.state(), *documents, sheet.ui(), &sheet.window());
             report.run();
         }
+    };
+    hooks.debtPlan = [&sheet, window] {
+        DebtPlanWindow plan(sheet.state(), sheet.ui(), window);
+        plan.exec();
     };
 
     if (!options.showSplash)

@@ -130,7 +130,10 @@ void ReportEngine::drawControl(const ReportControl &control, QPoint origin, int 
     painter.setPen(Qt::black);
     painter.setBackgroundMode(Qt::TransparentMode);
 
-    QString text = control.text;
+    QString text = control.textValue ? control.textValue() : control.text;
+    // A bound text with nothing to say this time (a column another kind of row does not use).
+    if (control.kind == ReportControl::Kind::Text && control.textValue && text.isEmpty())
+        return;
     int width = control.box.width();
     int flags = Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
     if (control.kind == ReportControl::Kind::Text) {

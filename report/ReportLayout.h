@@ -35,6 +35,7 @@ struct ReportControl
     // Position within the band; a width or height of 0 means the natural size of the contents.
     QRect box;
     QString text; // Text
+    std::function<QString()> textValue; // Text: when set, read at the moment the band is printed
     Picture picture = Picture::Count10; // Value, PageNumber
     std::function<ReportValue()> value; // Value
     Align align = Align::Left; // Text inside a box of given width

@@ -68,6 +68,7 @@ BudgetSheet::BudgetSheet(ProgramState &state, UserInterface &ui, SettingsFile &s
     m_window->setEventHandler([this](int control, SheetEvent event) { handle(control, event); });
     m_window->setHelpHandlers([this] { call(m_hooks.helpContents); }, [this] { call(m_hooks.helpSearch); });
     m_window->setEditHandlers({[this] { undo(); }, [this] { redo(); }, [this] { updateEditItems(); }});
+    m_window->setDebtPlanHandler([this] { debtPlan(); });
 }
 
 BudgetSheet::~BudgetSheet() = default;
@@ -186,6 +187,15 @@ void BudgetSheet::handle(int control, SheetEvent event)
         break;
     }
     }
+}
+
+void BudgetSheet::debtPlan()
+{
+    if (m_leaving)
+        return;
+    // The plan is built from the figures the sheet shows, and they are on disk before it opens.
+    recalculateAndSave();
+    call(m_hooks.debtPlan);
 }
 
 void BudgetSheet::recalculateAndSave()

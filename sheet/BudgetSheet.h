@@ -50,6 +50,8 @@ public:
 
     // The dispatch: the first matching row's action for the event.
     void handle(int control, SheetEvent event);
+    // "Debt-Free Plan...": recalculate and save, then the plan's window.
+    void debtPlan();
 
     // Edit > Undo and Redo: typing in the focused entry first, then whole saved changes, each put back
     // into the record, recalculated, redisplayed and saved.

@@ -35,7 +35,8 @@ namespace tfx {
 
 namespace {
 
-enum class ItemKind { Command, Separator, HelpContents, HelpSearch, Undo, Redo };
+// A debt plan item has no use name and no number: it goes to its own handler, not the dispatch.
+enum class ItemKind { Command, Separator, HelpContents, HelpSearch, Undo, Redo, DebtPlan };
 
 struct MenuRow
 {
@@ -77,6 +78,7 @@ const MenuItemRow kMenuItems[] = {
     {1, ItemKind::Undo, 0, "", "&Undo"},
     {1, ItemKind::Redo, 0, "", "&Redo"},
     {2, ItemKind::Command, MenuReport, "?TFXREPORT", "Print Tallyfox Report", Key::Print, "Ctrl+P"},
+    {2, ItemKind::DebtPlan, 0, "", "Debt-Free Plan...", Key::UnknownKey, "Ctrl+L"},
     {3, ItemKind::Command, MenuCustomExpense, "?CUSTOMEXPENSEFIELDS", "Set up Custom Expense Labels"},
     {3, ItemKind::Command, MenuCustomDebt, "?CUSTOMDEBTFIELDS", "Set up Custom Debt Labels"},
     {4, ItemKind::HelpContents, 0, "", "How to Use Tallyfox ...", Key::HelpContents, "F1"},
@@ -162,6 +164,11 @@ void BudgetSheetWindow::setHelpHandlers(std::function<void()> contents, std::fun
     m_helpSearch = std::move(search);
 }
 
+void BudgetSheetWindow::setDebtPlanHandler(std::function<void()> handler)
+{
+    m_debtPlan = std::move(handler);
+}
+
 void BudgetSheetWindow::buildMenus()
 {
     m_menuItems.assign(MenuHelpAbout + 1, nullptr);
@@ -230,6 +237,14 @@ void BudgetSheetWindow::buildMenus()
             connect(action, &QAction::triggered, this, [this] {
                 if (m_editHandlers.redo)
                     m_editHandlers.redo();
+            });
+            break;
+        case ItemKind::DebtPlan:
+            action->setObjectName(QStringLiteral("DebtFreePlan"));
+            m_debtPlanItem = action;
+            connect(action, &QAction::triggered, this, [this] {
+                if (m_debtPlan)
+                    m_debtPlan();
             });
             break;
         case ItemKind::Separator:

@@ -38,6 +38,9 @@ public:
     void setEventHandler(EventHandler handler) { m_handler = std::move(handler); }
     // The two help items are served without the dispatch.
     void setHelpHandlers(std::function<void()> contents, std::function<void()> search);
+    // "Debt-Free Plan..." is served without the dispatch too.
+    void setDebtPlanHandler(std::function<void()> handler);
+    QAction *debtPlanItem() const { return m_debtPlanItem; }
 
     // The Edit menu's items are served without the dispatch too; `aboutToShow` runs as the menu opens.
     struct EditHandlers
@@ -105,6 +108,8 @@ private:
     EditHandlers m_editHandlers;
     QAction *m_undoItem = nullptr;
     QAction *m_redoItem = nullptr;
+    std::function<void()> m_debtPlan;
+    QAction *m_debtPlanItem = nullptr;
     QScrollArea *m_scroll = nullptr;
     QWidget *m_canvas = nullptr;
     std::vector<QWidget *> m_controls; // index = number - 12

@@ -15,6 +15,7 @@ struct SheetHooks
     std::function<void()> helpContents; // "How to Use Tallyfox ..."
     std::function<void()> helpSearch; // "Search Tallyfox Help..."
     std::function<void()> report; // BudgetReport::run()
+    std::function<void()> debtPlan; // the debt-free plan's window
 };
 
 } // namespace tfx

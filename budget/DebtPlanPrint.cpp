@@ -1,0 +1,133 @@
+// The debt-free plan's printout as rows of text.
+#include "budget/DebtPlanPrint.h"
+
+#include <QStringList>
+
+namespace tfx {
+
+namespace {
+
+QString rateText(Money rate)
+{
+    // The rate field holds hundredths of a percent with two places of its own.
+    const Money percent = Money::fromCents(rate.cents() / 100);
+    return planMoneyText(percent) + QLatin1Char('%');
+}
+
+// The debts paid off in month `m` (1-based), by label.
+QString paidOffIn(const DebtPlan &plan, int m)
+{
+    QStringList labels;
+    for (const PlanDebtResult &d : plan.debts) {
+        if (d.paidOffMonth == m)
+            labels << d.debt.label;
+    }
+    return labels.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QString planAmountText(PlanAmountSource source, Money base, Money cut, Money extra)
+{
+    QString text = QStringLiteral("Paying %1 a month for the debts").arg(planMoneyText(base + cut + extra));
+    switch (source) {
+    case PlanAmountSource::AfterAllExpenses:
+        text += QStringLiteral(": what is left after all expenses");
+        break;
+    case PlanAmountSource::AfterNeeds:
+        text += QStringLiteral(": what is left after needs only");
+        break;
+    case PlanAmountSource::Typed:
+        text += QStringLiteral(": an amount typed");
+        break;
+    }
+    if (!cut.isZero() || !extra.isZero()) {
+        text += QStringLiteral(" (%1").arg(planMoneyText(base));
+        if (!cut.isZero())
+            text += QStringLiteral(", wants cut by %1").arg(planMoneyText(cut));
+        if (!extra.isZero())
+            text += QStringLiteral(", %1 extra").arg(planMoneyText(extra));
+        text += QLatin1Char(')');
+    }
+    return text;
+}
+
+std::vector<PlanRow> planPrintRows(const PlanPrintout &printout)
+{
+    const DebtPlan &plan = *printout.plan;
+    std::vector<PlanRow> rows;
+    const auto add = [&rows](PlanRowKind kind, std::vector<QString> cells = {}) {
+        rows.push_back({kind, std::move(cells)});
+    };
+
+    add(PlanRowKind::Heading, {planSentence(plan, printout.first)});
+    add(PlanRowKind::Text, {printout.amountText + QLatin1Char('.')});
+    if (!plan.debts.empty()) {
+        add(PlanRowKind::Text,
+            {QStringLiteral("Owed now: %1 on %2 debt%3, costing %4 in interest the first month.")
+                    .arg(planMoneyText(plan.startingDebt))
+                    .arg(plan.debts.size())
+                    .arg(plan.debts.size() == 1 ? "" : "s")
+                    .arg(planMoneyText(plan.firstMonthInterest))});
+    }
+    add(PlanRowKind::Text, {QStringLiteral("Order: ") + planOrderName(plan.order) + QLatin1Char('.')});
+    if (!printout.savingText.isEmpty())
+        add(PlanRowKind::Text, {QStringLiteral("What if: ") + printout.savingText + QLatin1Char('.')});
+    add(PlanRowKind::Blank);
+
+    if (printout.orders) {
+        add(PlanRowKind::Heading, {QStringLiteral("The three orders")});
+        add(PlanRowKind::OrdersHead,
+            {QStringLiteral("Order"), QStringLiteral("Months"), QStringLiteral("Debt-free by"),
+                QStringLiteral("Interest")});
+        for (const DebtPlan &p : *printout.orders) {
+            add(PlanRowKind::Orders,
+                {planOrderName(p.order), planMonthsText(p), planEndText(p, printout.first),
+                    p.paidOff() ? planMoneyText(p.totalInterest) : QString()});
+        }
+        add(PlanRowKind::Blank);
+    }
+
+    if (!plan.debts.empty()) {
+        add(PlanRowKind::Heading, {QStringLiteral("Each debt")});
+        add(PlanRowKind::DebtsHead,
+            {QStringLiteral("Debt"), QStringLiteral("Balance"), QStringLiteral("Rate"),
+                QStringLiteral("Paid off in"), QStringLiteral("Interest")});
+        for (const PlanDebtResult &d : plan.debts) {
+            const QString when = d.paidOffMonth > 0
+                ? QStringLiteral("month %1, %2")
+                      .arg(d.paidOffMonth)
+                      .arg(calendarMonthText(planCalendarMonth(printout.first, d.paidOffMonth)))
+                : planMonthsText(plan);
+            add(PlanRowKind::Debts,
+                {d.debt.label, planMoneyText(d.debt.balance), rateText(d.debt.rate), when,
+                    plan.schedule.empty() ? QString() : planMoneyText(d.interest)});
+        }
+        add(PlanRowKind::Blank);
+    }
+
+    if (!plan.schedule.empty()) {
+        add(PlanRowKind::Heading, {QStringLiteral("Month by month")});
+        add(PlanRowKind::ScheduleHead,
+            {QStringLiteral("Month"), QString(), QStringLiteral("Paid"), QStringLiteral("Interest"),
+                QStringLiteral("Still owed"), QStringLiteral("Paid off")});
+        for (std::size_t m = 0; m < plan.schedule.size(); ++m) {
+            Money paid;
+            Money interest;
+            Money owed;
+            for (const PlanEntry &e : plan.schedule[m]) {
+                paid += e.payment;
+                interest += e.interest;
+                owed += e.balance;
+            }
+            const int month = int(m) + 1;
+            add(PlanRowKind::Schedule,
+                {QString::number(month), calendarMonthText(planCalendarMonth(printout.first, month)),
+                    planMoneyText(paid), planMoneyText(interest), planMoneyText(owed),
+                    paidOffIn(plan, month)});
+        }
+    }
+    return rows;
+}
+
+} // namespace tfx

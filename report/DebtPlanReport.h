@@ -1,0 +1,47 @@
+// The debt-free plan's pages through the report engine, previewed and printed on request.
+#pragma once
+
+#include "budget/DebtPlanPrint.h"
+#include "messages/UserInterface.h"
+#include "report/PageImages.h"
+#include "report/PagePrinter.h"
+#include "report/ReportEngine.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace tfx {
+
+class ReportPreview;
+
+class DebtPlanReport
+{
+public:
+    explicit DebtPlanReport(UserInterface &ui);
+
+    // Lays `rows` out on pages, shows them in the preview over `parent` and prints them when the user
+    // chooses Print there (or offers a PDF file when there is no printer).
+    PagePrinter::Outcome previewAndPrint(const std::vector<PlanRow> &rows, QWidget *parent);
+
+    // Lays `rows` out on pages, replacing the pages of the last call.
+    void layOut(const std::vector<PlanRow> &rows);
+    const PageImages &images() const { return m_images; }
+    const QStringList &pages() const { return m_queue; }
+
+    PagePrinter &printer() { return m_printer; }
+    // Called once the preview is up, before its event loop runs (tests press its buttons from here).
+    std::function<void(ReportPreview &)> previewOpened;
+
+private:
+    PagePrinter m_printer;
+    PageImages m_images;
+    QStringList m_queue;
+    const PlanRow *m_current = nullptr; // the row the detail band prints
+    ReportEngine m_engine; // after the pages it lists: it is closed first
+};
+
+} // namespace tfx
