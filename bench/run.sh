@@ -12,7 +12,7 @@ starts=${TFX_BENCH_STARTS:-15}
 echo "== Building a release build in $build"
 cmake -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTFX_BUILD_TESTS=OFF -DTFX_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j4 >/dev/null
-for target in tallyfox bench_sheet bench_store bench_report bench_record; do
+for target in tallyfox bench_sheet bench_store bench_report bench_record bench_plan; do
     [ -x "$build/$target" ] || [ -x "$build/bench/$target" ] || { echo "missing $target"; exit 1; }
 done
 # The offscreen platform's notes on size hints are noise here.
@@ -33,6 +33,9 @@ bench bench_store '^BM_Interleaved(/|$)'
 echo
 echo "== Report to preview shown, and the preview's 10 x 10 grid"
 bench bench_report '^(BM_ReportStartToPreviewShown|BM_TenByTenGridBuiltAndFilled)(/|$)'
+echo
+echo "== Debt-free plan: three orders for ten debts over the longest plan; a what-if keystroke to the window redrawn"
+bench bench_plan '^(BM_ThreeOrdersTenDebtsLongestPlan|BM_WhatIfKeystrokeRedrawn)(/|$)'
 
 # --- Measured from outside, under a private X server and window manager, as a user meets the program.
 tag=bench

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -167,6 +168,8 @@ struct DebtPlanWindow::Figures
     std::vector<CutCandidate> cuts;
 
     ScheduleModel *schedule = nullptr;
+    int monthWidth = 0; // the schedule's first two columns, in pixels
+    int dateWidth = 0;
     std::vector<QLineSeries *> series; // one per debt, in line order
     QValueAxis *axisX = nullptr;
     QValueAxis *axisY = nullptr;
@@ -302,12 +305,11 @@ void DebtPlanWindow::buildWidgets()
     m_cuts->setObjectName(QStringLiteral("WhereToCut"));
     cutTitle->setBuddy(m_cuts);
     m_cuts->setHorizontalHeaderLabels({QStringLiteral("Want"), QStringLiteral("Amount"),
-        QStringLiteral("Of income"), QStringLiteral("Sooner"), QStringLiteral("Interest saved")});
+        QStringLiteral("Of income"), QStringLiteral("Months sooner"), QStringLiteral("Interest saved")});
     m_cuts->verticalHeader()->hide();
     m_cuts->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_cuts->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_cuts->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_cuts->horizontalHeader()->setStretchLastSection(true);
     leftLayout->addWidget(m_cuts, 1);
     splitter->addWidget(left);
 
@@ -340,6 +342,18 @@ void DebtPlanWindow::buildWidgets()
     f.schedule = new ScheduleModel(m_schedule);
     m_schedule->setModel(f.schedule);
     m_schedule->verticalHeader()->hide();
+    // Fixed widths from the font, not from the contents: measuring every cell would cost each keystroke.
+    m_schedule->setWordWrap(false);
+    const QFontMetrics metrics(m_schedule->font());
+    int moneyWidth = metrics.horizontalAdvance(QStringLiteral("000,000.00"));
+    for (const PlanDebt &d : f.debts)
+        moneyWidth = std::max(moneyWidth, metrics.horizontalAdvance(d.label + QStringLiteral(" interest")));
+    m_schedule->horizontalHeader()->setDefaultSectionSize(moneyWidth + metrics.averageCharWidth() * 3);
+    m_schedule->verticalHeader()->setDefaultSectionSize(metrics.height() + metrics.height() / 2);
+    m_cuts->verticalHeader()->setDefaultSectionSize(metrics.height() + metrics.height() / 2);
+    f.monthWidth = metrics.horizontalAdvance(QStringLiteral("Month")) + metrics.averageCharWidth() * 3;
+    f.dateWidth
+        = metrics.horizontalAdvance(QStringLiteral("September 2026")) + metrics.averageCharWidth() * 3;
     m_tabs->addTab(m_schedule, QStringLiteral("&Schedule"));
     splitter->addWidget(m_tabs);
     splitter->setStretchFactor(0, 2);
@@ -456,6 +470,8 @@ void DebtPlanWindow::recomputeWhatIf()
     fillComparison();
     fillChart();
     f.schedule->setPlan(&f.plan, f.first);
+    m_schedule->setColumnWidth(0, f.monthWidth);
+    m_schedule->setColumnWidth(1, f.dateWidth);
 }
 
 void DebtPlanWindow::fillComparison()
@@ -508,6 +524,8 @@ void DebtPlanWindow::fillCuts()
         m_cuts->setItem(row, 4, cell(saved));
     }
     m_cuts->resizeColumnsToContents();
+    // The want's name takes what room is left, so the figures stay beside their headers.
+    m_cuts->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
 void DebtPlanWindow::fillChart()

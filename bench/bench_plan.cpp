@@ -1,0 +1,141 @@
+// Debt-free plan timings: all three orders for ten debts over the longest plan, and one what-if
+// keystroke to the plan's window redrawn.
+#include "budget/Calculations.h"
+#include "budget/DebtPlan.h"
+#include "budget/ProgramState.h"
+#include "messages/UserInterface.h"
+#include "report/DebtPlanWindow.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+
+using namespace tfx;
+
+namespace {
+
+struct SilentUserInterface : UserInterface
+{
+    int messageBox(const QString &, const QString &, MessageIcon, int, int defaultButton) override
+    {
+        return defaultButton;
+    }
+    bool fileDialog(FileDialogKind, const QString &, const QString &, QString &) override { return false; }
+    [[noreturn]] void halt(const QString &) override { std::abort(); }
+    void beep() override { }
+    void openUrl(const QString &) override { }
+};
+
+void reportPercentiles(benchmark::State &state, std::vector<double> &micros)
+{
+    std::sort(micros.begin(), micros.end());
+    const auto at = [&](double q) {
+        return micros[std::min(micros.size() - 1, std::size_t(q * double(micros.size())))];
+    };
+    state.counters["median_us"] = at(0.5);
+    state.counters["p99_us"] = at(0.99);
+    state.counters["max_us"] = micros.back();
+}
+
+// Ten debts of 10,000.00 at 3 % to 30 %: 1,375.00 of interest in the first month.
+BudgetRecord tenDebts(std::int32_t income)
+{
+    BudgetRecord r;
+    r.setIncome(income);
+    for (int line = 1; line <= 10; ++line) {
+        r.setBalance(line, Money::fromUnits(10000));
+        r.setRate(line, Money::fromUnits(300 * line));
+    }
+    // A few wants for where to cut.
+    for (int line = 1; line <= 6; ++line)
+        r.setExpense(Column::Left, line, Money::fromUnits(20 * line));
+    return r;
+}
+
+// One cent above the first month's interest, with the schedules: the sheet order (lowest rate first)
+// runs to the 1,200-month limit.
+void BM_ThreeOrdersTenDebtsLongestPlan(benchmark::State &state)
+{
+    Labels labels;
+    const std::vector<PlanDebt> debts = planDebts(tenDebts(0), labels);
+    Money interest;
+    for (const PlanDebt &d : debts)
+        interest += monthlyInterest(d.balance, d.rate);
+    const Money amount = interest + Money::fromCents(1);
+    std::array<int, 3> months {};
+    for (auto _ : state) {
+        const std::array<DebtPlan, 3> plans = comparePlans(debts, amount, true);
+        for (std::size_t i = 0; i < plans.size(); ++i)
+            months[i] = plans[i].months;
+        benchmark::DoNotOptimize(plans);
+    }
+    state.counters["months_rate"] = months[0];
+    state.counters["months_balance"] = months[1];
+    state.counters["months_sheet"] = months[2];
+}
+BENCHMARK(BM_ThreeOrdersTenDebtsLongestPlan)->Unit(benchmark::kMicrosecond);
+
+// The same without the schedules, as the comparison and where to cut compute them.
+void BM_ThreeOrdersTenDebtsLongestPlanTotalsOnly(benchmark::State &state)
+{
+    Labels labels;
+    const std::vector<PlanDebt> debts = planDebts(tenDebts(0), labels);
+    Money interest;
+    for (const PlanDebt &d : debts)
+        interest += monthlyInterest(d.balance, d.rate);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(comparePlans(debts, interest + Money::fromCents(1), false));
+}
+BENCHMARK(BM_ThreeOrdersTenDebtsLongestPlanTotalsOnly)->Unit(benchmark::kMicrosecond);
+
+// A digit typed into "Pay extra each month" (and taken back the next time), until the window has
+// recomputed the three orders and repainted the sentence, the comparison and the chart. The amount
+// left is one unit above the interest, so the plan runs for hundreds of months.
+void BM_WhatIfKeystrokeRedrawn(benchmark::State &state)
+{
+    ProgramState program;
+    program.record = tenDebts(1376 + 420);
+    program.results = calculate(program.record);
+    SilentUserInterface ui;
+    DebtPlanWindow window(program, ui);
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+    QLineEdit *extra = window.extraEntry();
+    extra->setFocus();
+    QApplication::processEvents();
+    std::vector<double> micros;
+    bool typed = false;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        QTest::keyClick(extra, typed ? Qt::Key_Backspace : Qt::Key_5);
+        window.repaint();
+        const auto end = std::chrono::steady_clock::now();
+        typed = !typed;
+        const double us = std::chrono::duration<double, std::micro>(end - start).count();
+        micros.push_back(us);
+        state.SetIterationTime(us / 1e6);
+    }
+    state.counters["plan_months"] = window.plan().months;
+    reportPercentiles(state, micros);
+}
+BENCHMARK(BM_WhatIfKeystrokeRedrawn)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
