@@ -13,9 +13,11 @@
 #include "support/PageText.h"
 #include "support/PdfText.h"
 #include "support/ScriptedUserInterface.h"
+#include "support/SheetFixture.h"
 #include "support/StoredRecords.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -34,11 +36,6 @@
 #include <gtest/gtest.h>
 
 using namespace tfx;
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -120,6 +117,21 @@ TEST_F(DebtPlanMenu, TheItemFollowsTheReportInTheReportMenuWithCtrlL)
     // A new item has no use name, so no number: the numbered items keep theirs.
     EXPECT_FALSE(items[1]->property("controlNumber").isValid());
     EXPECT_EQ(items[0]->property("controlNumber").toInt(), 6);
+}
+
+TEST(DebtPlanKey, CtrlLOnTheSheetSavesThenOpensThePlan)
+{
+    SheetHooks hooks;
+    QStringList *log = nullptr;
+    QStringList seen;
+    hooks.debtPlan = [&] { seen = *log; };
+    SheetFixture f(hooks);
+    log = &f.log();
+    f.start();
+    f.log().clear();
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence(Qt::CTRL | Qt::Key_L));
+    EXPECT_EQ(seen, QStringList({"SAVERECORD"}));
+    EXPECT_EQ(f.log(), QStringList({"SAVERECORD"}));
 }
 
 TEST_F(DebtPlanMenu, TheSheetRecalculatesAndSavesBeforeThePlanOpens)

@@ -111,8 +111,10 @@ TEST(SheetKeys, NoTwoItemsShareAKeyAndTheKeysOfOtherCommandsStayFree)
                 EXPECT_FALSE(taken.contains(key)) << key.toString().toStdString();
                 taken << key;
             }
-    // Kept for the plan window.
-    EXPECT_FALSE(taken.contains(QKeySequence(Qt::CTRL | Qt::Key_L)));
+    // Ctrl+L opens the plan window and nothing else.
+    QAction *plan = f.window().debtPlanItem();
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->shortcuts(), QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::Key_L)}));
     // The desktop's undo and redo keys are the Edit menu's.
     EXPECT_TRUE(f.window().undoItem()->shortcuts().contains(QKeySequence(QKeySequence::Undo)));
     EXPECT_TRUE(f.window().redoItem()->shortcuts().contains(QKeySequence(QKeySequence::Redo)));

@@ -150,7 +150,7 @@ TEST(SheetWindow, MenusHaveTheExactTextsAndNumbers)
         QStringList({"&New Tallyfox File...", "&Open Tallyfox File ...", "&Save Tallyfox File As ...", "-",
             "E&xit"}));
     EXPECT_EQ(items("", 1), QStringList({"&Undo", "&Redo"}));
-    EXPECT_EQ(items("", 2), QStringList({"Print Tallyfox Report"}));
+    EXPECT_EQ(items("", 2), QStringList({"Print Tallyfox Report", "Debt-Free Plan..."}));
     EXPECT_EQ(items("", 3), QStringList({"Set up Custom Expense Labels", "Set up Custom Debt Labels"}));
     EXPECT_EQ(items("?HELP", -1),
         QStringList({"How to Use Tallyfox ...", "Search Tallyfox Help...", "-",
