@@ -1,9 +1,9 @@
 // Debt-free plan timings: all three orders for ten debts over the longest plan, and one what-if
 // keystroke to the plan's window redrawn.
+#include "bench/BenchSupport.h"
 #include "budget/Calculations.h"
 #include "budget/DebtPlan.h"
 #include "budget/ProgramState.h"
-#include "messages/UserInterface.h"
 #include "report/DebtPlanWindow.h"
 
 #include <QApplication>
@@ -20,28 +20,8 @@ using namespace tfx;
 
 namespace {
 
-struct SilentUserInterface : UserInterface
-{
-    int messageBox(const QString &, const QString &, MessageIcon, int, int defaultButton) override
-    {
-        return defaultButton;
-    }
-    bool fileDialog(FileDialogKind, const QString &, const QString &, QString &) override { return false; }
-    [[noreturn]] void halt(const QString &) override { std::abort(); }
-    void beep() override { }
-    void openUrl(const QString &) override { }
-};
-
-void reportPercentiles(benchmark::State &state, std::vector<double> &micros)
-{
-    std::sort(micros.begin(), micros.end());
-    const auto at = [&](double q) {
-        return micros[std::min(micros.size() - 1, std::size_t(q * double(micros.size())))];
-    };
-    state.counters["median_us"] = at(0.5);
-    state.counters["p99_us"] = at(0.99);
-    state.counters["max_us"] = micros.back();
-}
+using bench::reportPercentiles;
+using bench::SilentUserInterface;
 
 // Ten debts of 10,000.00 at 3 % to 30 %: 1,375.00 of interest in the first month.
 BudgetRecord tenDebts(std::int32_t income)
@@ -58,16 +38,20 @@ BudgetRecord tenDebts(std::int32_t income)
     return r;
 }
 
-// One cent above the first month's interest, with the schedules: the sheet order (lowest rate first)
-// runs to the 1,200-month limit.
-void BM_ThreeOrdersTenDebtsLongestPlan(benchmark::State &state)
+// The ten debts and one cent above their first month's interest: the longest plan they can have.
+std::pair<std::vector<PlanDebt>, Money> longestPlan()
 {
-    Labels labels;
-    const std::vector<PlanDebt> debts = planDebts(tenDebts(0), labels);
+    const std::vector<PlanDebt> debts = planDebts(tenDebts(0), Labels());
     Money interest;
     for (const PlanDebt &d : debts)
         interest += monthlyInterest(d.balance, d.rate);
-    const Money amount = interest + Money::fromCents(1);
+    return {debts, interest + Money::fromCents(1)};
+}
+
+// With the schedules: the sheet order (lowest rate first) runs to the 1,200-month limit.
+void BM_ThreeOrdersTenDebtsLongestPlan(benchmark::State &state)
+{
+    const auto [debts, amount] = longestPlan();
     std::array<int, 3> months {};
     for (auto _ : state) {
         const std::array<DebtPlan, 3> plans = comparePlans(debts, amount, true);
@@ -84,13 +68,9 @@ BENCHMARK(BM_ThreeOrdersTenDebtsLongestPlan)->Unit(benchmark::kMicrosecond);
 // The same without the schedules, as the comparison and where to cut compute them.
 void BM_ThreeOrdersTenDebtsLongestPlanTotalsOnly(benchmark::State &state)
 {
-    Labels labels;
-    const std::vector<PlanDebt> debts = planDebts(tenDebts(0), labels);
-    Money interest;
-    for (const PlanDebt &d : debts)
-        interest += monthlyInterest(d.balance, d.rate);
+    const auto [debts, amount] = longestPlan();
     for (auto _ : state)
-        benchmark::DoNotOptimize(comparePlans(debts, interest + Money::fromCents(1), false));
+        benchmark::DoNotOptimize(comparePlans(debts, amount, false));
 }
 BENCHMARK(BM_ThreeOrdersTenDebtsLongestPlanTotalsOnly)->Unit(benchmark::kMicrosecond);
 

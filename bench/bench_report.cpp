@@ -1,4 +1,5 @@
 // Report timings: report start to preview shown, one page to a printer-resolution PDF, a 10 x 10 grid.
+#include "bench/BenchSupport.h"
 #include "budget/Calculations.h"
 #include "budget/DocumentCommands.h"
 #include "budget/RecordStore.h"
@@ -25,18 +26,7 @@ using namespace tfx;
 
 namespace {
 
-// Answers every box with its default; the benchmark never reaches one.
-struct SilentUserInterface : UserInterface
-{
-    int messageBox(const QString &, const QString &, MessageIcon, int, int defaultButton) override
-    {
-        return defaultButton;
-    }
-    bool fileDialog(FileDialogKind, const QString &, const QString &, QString &) override { return false; }
-    [[noreturn]] void halt(const QString &) override { std::abort(); }
-    void beep() override { }
-    void openUrl(const QString &) override { }
-};
+using bench::SilentUserInterface;
 
 // The report from its start to the preview drawn on screen: file count, progress window, the filtered
 // read, the first 1/100-second timer slice that prints the band, the preview window built and painted.

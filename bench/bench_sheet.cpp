@@ -2,6 +2,7 @@
 // Undo and Redo, which put a saved record back, recalculate and redisplay as much.
 // Also: the time from the program entry to the sheet's event loop, splash and first-use notice skipped.
 #include "app/Application.h"
+#include "bench/BenchSupport.h"
 #include "budget/ProgramState.h"
 #include "budget/Recalculation.h"
 #include "labels/SettingsFile.h"
@@ -66,16 +67,7 @@ void pressTab()
     QApplication::sendEvent(QApplication::focusWidget(), &release);
 }
 
-void reportPercentiles(benchmark::State &state, std::vector<double> &micros)
-{
-    std::sort(micros.begin(), micros.end());
-    const auto at = [&](double q) {
-        return micros[std::min(micros.size() - 1, std::size_t(q * double(micros.size())))];
-    };
-    state.counters["median_us"] = at(0.5);
-    state.counters["p99_us"] = at(0.99);
-    state.counters["max_us"] = micros.back();
-}
+using bench::reportPercentiles;
 
 // Times one call of `act` as the iteration's time.
 template<typename Act> void timeIteration(benchmark::State &state, std::vector<double> &micros, Act act)

@@ -1,0 +1,39 @@
+// What several benchmarks share: a user interface that never shows a box, and latency percentiles.
+#pragma once
+
+#include "messages/UserInterface.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace tfx::bench {
+
+// Answers every box with its default; the benchmarks never reach one.
+struct SilentUserInterface : UserInterface
+{
+    int messageBox(const QString &, const QString &, MessageIcon, int, int defaultButton) override
+    {
+        return defaultButton;
+    }
+    bool fileDialog(FileDialogKind, const QString &, const QString &, QString &) override { return false; }
+    [[noreturn]] void halt(const QString &) override { std::abort(); }
+    void beep() override { }
+    void openUrl(const QString &) override { }
+};
+
+// The median, 99th percentile and largest of `micros` as the benchmark's counters (sorts `micros`).
+inline void reportPercentiles(benchmark::State &state, std::vector<double> &micros)
+{
+    std::sort(micros.begin(), micros.end());
+    const auto at = [&](double q) {
+        return micros[std::min(micros.size() - 1, std::size_t(q * double(micros.size())))];
+    };
+    state.counters["median_us"] = at(0.5);
+    state.counters["p99_us"] = at(0.99);
+    state.counters["max_us"] = micros.back();
+}
+
+} // namespace tfx::bench
