@@ -56,6 +56,7 @@ int runProgram(const ProgramOptions &options)
     ProgramState state;
     QtUserInterface ui;
     SettingsFile settings;
+    settings.reportTo(&ui);
     BudgetSheet sheet(state, ui, settings);
     sheet.hooks() = programHooks(sheet, options);
     if (options.onEventLoop)

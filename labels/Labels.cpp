@@ -3,6 +3,7 @@
 #include "labels/FixedText.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace tfx {
 
@@ -134,11 +135,13 @@ void deriveCaptions(Labels &labels)
 
 void storeLabels(const Labels &labels, SettingsFile &settings, int first, int last)
 {
-    const QString file = QString::fromLatin1(kSettingsFileName);
+    // One replacement of the file: the labels of an editor are stored together or not at all.
+    std::vector<SettingsEntry> entries;
     for (int n = std::max(first, 1); n <= std::min(last, Labels::kCount); ++n)
-        settings.write(Labels::sectionName(n), Labels::keyName(n), labels.text[n], file);
+        entries.push_back({Labels::sectionName(n), Labels::keyName(n), labels.text[n]});
     for (const FurtherSetting &s : kFurtherSettings)
-        settings.write(QString::fromLatin1(s.section), QString::fromLatin1(s.key), labels.*s.value, file);
+        entries.push_back({QString::fromLatin1(s.section), QString::fromLatin1(s.key), labels.*s.value});
+    settings.write(entries, QString::fromLatin1(kSettingsFileName));
 }
 
 } // namespace tfx

@@ -36,7 +36,7 @@ struct Labels
 void loadLabels(Labels &labels, const SettingsFile &settings);
 // Derives all forty captions from the current labels; redisplays nothing (FIELDCOMMA).
 void deriveCaptions(Labels &labels);
-// What OK in a label editor stores: labels first..last and the four further settings.
+// What OK in a label editor stores: labels first..last and the four further settings, in one write.
 void storeLabels(const Labels &labels, SettingsFile &settings, int first, int last);
 
 } // namespace tfx

@@ -1,6 +1,7 @@
 // Line-preserving reader and writer of the settings file: one value per call, atomic replacement.
 #include "labels/SettingsFile.h"
 #include "labels/FixedText.h"
+#include "messages/UserInterface.h"
 
 #include <QByteArrayView>
 #include <QDir>
@@ -203,27 +204,22 @@ QString SettingsFile::Snapshot::read(const QString &section, const QString &key,
     return fallback;
 }
 
-void SettingsFile::write(
-    const QString &section, const QString &key, const QString &value, const QString &file)
+namespace {
+
+// `data` with one value written as SettingsFile::write describes; false for names no read could find.
+bool applyEntry(QByteArray &data, const SettingsEntry &entry)
 {
-    const QString wantedSection = section.trimmed();
-    const QString wantedKey = key.trimmed();
-    const QString name = withoutTrailingBlanks(file);
-    if (name.isEmpty() || !validSectionName(wantedSection) || !validKeyName(wantedKey))
-        return;
+    const QString wantedSection = entry.section.trimmed();
+    const QString wantedKey = entry.key.trimmed();
+    if (!validSectionName(wantedSection) || !validKeyName(wantedKey))
+        return false;
 
     // A line break inside a value would turn the rest of it into lines of their own.
-    QString cleanValue = value;
+    QString cleanValue = entry.value;
     for (QChar &c : cleanValue)
         if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c.isNull())
             c = QLatin1Char(' ');
     const QByteArray newValue = withoutTrailingBlanks(cleanValue).toUtf8();
-
-    const QString path = pathOf(name);
-    QByteArray data;
-    // An existing file we cannot read whole is left as it is rather than replaced.
-    if (QFileInfo::exists(path) && !loadFile(path, data))
-        return;
 
     QByteArray eol = "\n";
     if (const qsizetype nl = data.indexOf('\n'); nl > 0 && data[nl - 1] == '\r')
@@ -237,8 +233,6 @@ void SettingsFile::write(
     bool seenSection = false;
     bool inFirstSection = false;
     qsizetype insertAt = -1;
-    bool replaced = false;
-    QByteArray out;
     while (lines.next(line)) {
         if (line.kind == LineKind::Section) {
             inSection = sameName(line.name, wantedSection);
@@ -248,38 +242,74 @@ void SettingsFile::write(
                 insertAt = line.nextBegin;
         } else if (line.kind == LineKind::Key && inSection) {
             if (sameName(line.name, wantedKey)) {
-                out = data.left(line.valueBegin) + newValue + data.mid(line.end);
-                replaced = true;
-                break;
+                data = data.left(line.valueBegin) + newValue + data.mid(line.end);
+                return true;
             }
             if (inFirstSection)
                 insertAt = line.nextBegin;
         }
     }
-    if (!replaced) {
-        const QByteArray entry = wantedKey.toUtf8() + '=' + newValue + eol;
-        if (insertAt >= 0) {
-            const bool needsBreak = insertAt == data.size() && !data.isEmpty() && !data.endsWith('\n');
-            out = data.left(insertAt) + (needsBreak ? eol : QByteArray()) + entry + data.mid(insertAt);
-        } else {
-            out = data;
-            if (!out.isEmpty() && !out.endsWith('\n'))
-                out += eol;
-            out += '[' + wantedSection.toUtf8() + ']' + eol + entry;
-        }
+    const QByteArray keyLine = wantedKey.toUtf8() + '=' + newValue + eol;
+    if (insertAt >= 0) {
+        const bool needsBreak = insertAt == data.size() && !data.isEmpty() && !data.endsWith('\n');
+        data = data.left(insertAt) + (needsBreak ? eol : QByteArray()) + keyLine + data.mid(insertAt);
+    } else {
+        if (!data.isEmpty() && !data.endsWith('\n'))
+            data += eol;
+        data += '[' + wantedSection.toUtf8() + ']' + eol + keyLine;
     }
+    return true;
+}
 
+} // namespace
+
+SettingsWrite SettingsFile::write(
+    const QString &section, const QString &key, const QString &value, const QString &file)
+{
+    return write(std::vector<SettingsEntry> {{section, key, value}}, file);
+}
+
+SettingsWrite SettingsFile::write(const std::vector<SettingsEntry> &entries, const QString &file)
+{
+    const QString name = withoutTrailingBlanks(file);
+    if (name.isEmpty())
+        return SettingsWrite::Failed;
+    const QString path = pathOf(name);
+    QByteArray data;
+    // An existing file we cannot read whole is left as it is rather than replaced.
+    if (QFileInfo::exists(path) && !loadFile(path, data))
+        return SettingsWrite::Failed;
+    bool anyValid = false;
+    for (const SettingsEntry &entry : entries)
+        anyValid = applyEntry(data, entry) || anyValid;
+    if (!anyValid)
+        return SettingsWrite::Failed;
+
+    // A file past the read limit would be ignored whole at the next start, labels and last document
+    // with it: the write is refused instead, and the user told why.
+    if (data.size() > kMaxFileSize) {
+        if (m_ui) {
+            m_ui->messageBox(QStringLiteral("Settings Not Saved"),
+                QStringLiteral("The settings file %1 would grow beyond %2 MiB, more than Tallyfox reads "
+                               "back, so the change was not saved and the file was left as it was.  Remove "
+                               "what does not belong in that file to make room.")
+                    .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()))
+                    .arg(kMaxFileSize / (1024 * 1024)),
+                MessageIcon::Exclamation, ButtonOk, ButtonOk);
+        }
+        return SettingsWrite::TooLarge;
+    }
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile saver(path);
     if (!saver.open(QIODevice::WriteOnly))
-        return;
+        return SettingsWrite::Failed;
     // QSaveFile::commit() does not notice a buffered write that fails for lack of space, and would
     // replace the file with an empty one: flush first, and keep the old file unless that worked.
-    if (saver.write(out) != out.size() || !saver.flush()) {
+    if (saver.write(data) != data.size() || !saver.flush()) {
         saver.cancelWriting();
-        return;
+        return SettingsWrite::Failed;
     }
-    saver.commit();
+    return saver.commit() ? SettingsWrite::Written : SettingsWrite::Failed;
 }
 
 } // namespace tfx

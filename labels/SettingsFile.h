@@ -4,7 +4,24 @@
 #include <QByteArray>
 #include <QString>
 
+#include <vector>
+
 namespace tfx {
+
+class UserInterface;
+
+struct SettingsEntry
+{
+    QString section;
+    QString key;
+    QString value;
+};
+
+enum class SettingsWrite {
+    Written,
+    Failed, // the file could not be read whole or replaced: it stays as it was
+    TooLarge, // the file would grow past kMaxFileSize: refused, it stays as it was
+};
 
 class SettingsFile
 {
@@ -39,15 +56,24 @@ public:
     Snapshot snapshot(const QString &file) const;
 
     // Creates file, section and key as needed and replaces the file atomically; every other line
-    // stays byte for byte. Failures are not reported (the old file stays as it was).
-    void write(const QString &section, const QString &key, const QString &value, const QString &file);
+    // stays byte for byte. A failed write leaves the old file as it was and is not reported, except
+    // a write that would make the file too large to be read back: that one is told to the user
+    // given to reportTo().
+    SettingsWrite write(
+        const QString &section, const QString &key, const QString &value, const QString &file);
+    // Several values, in this order, in one replacement of the file: all are written or none.
+    SettingsWrite write(const std::vector<SettingsEntry> &entries, const QString &file);
+
+    // Where a refused write is reported; none by default.
+    void reportTo(UserInterface *ui) { m_ui = ui; }
 
     // Files larger than this are not settings files of ours: reads give the default, writes
-    // leave them alone.
+    // leave them alone, and no write makes a file larger.
     static constexpr qint64 kMaxFileSize = 4 * 1024 * 1024;
 
 private:
     QString m_directory;
+    UserInterface *m_ui = nullptr;
 };
 
 inline constexpr const char *kSettingsFileName = "tfx.ini";

@@ -553,6 +553,34 @@ TEST_F(DocumentsTest, SaveAsAndNewRemoveAStaleJournalOfTheTarget)
     }
 }
 
+// Remembering the document never makes the settings file too large to be read at the next start.
+TEST_F(DocumentsTest, RememberingADocumentThatWouldOverfillTheSettingsFileIsRefusedAndTold)
+{
+    m_settings.reportTo(&m_ui);
+    const QString first = path(QStringLiteral("a.tfx"));
+    writeDocument(first, {budget(1)});
+    remember(first);
+    const QString ini = m_settings.pathOf(QStringLiteral("tfx.ini"));
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    const qint64 room = 5; // less than the longer name needs
+    file.write("; " + QByteArray(SettingsFile::kMaxFileSize - file.size() - room - 3, 'p') + '\n');
+    file.close();
+    const QByteArray before = fileBytes(ini);
+    start();
+    EXPECT_TRUE(m_ui.boxes().empty()) << "the same name again fits";
+
+    const QString longer = path(QStringLiteral("a-much-longer-name.tfx"));
+    writeDocument(longer, {budget(2)});
+    m_ui.confirmNextFileDialog(longer);
+    m_commands.fileOpen();
+    ASSERT_EQ(m_ui.boxes().size(), 1u);
+    EXPECT_EQ(m_ui.boxes()[0].caption, QStringLiteral("Settings Not Saved"));
+    EXPECT_EQ(fileBytes(ini), before);
+    EXPECT_EQ(remembered(), first) << "the settings file is still read";
+    EXPECT_EQ(m_state.record, budget(2)) << "the document itself opens";
+}
+
 // ---- Failure handling ---------------------------------------------------------------------------
 
 TEST_F(DocumentsTest, AMissingRememberedDocumentIsCreatedByTheReportsCheckopen)

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 
 #include "support/QtPrinters.h"
+#include "support/ScriptedUserInterface.h"
+#include "support/StoredRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -208,4 +210,32 @@ TEST_F(LabelsTest, StoringOneEditorsLabelsKeepsTheOthersAndTheForeignSections)
     EXPECT_EQ(next.text[9], pad("Well", 9));
     EXPECT_EQ(next.text[7], pad("Mobile", 9)) << "a blank stored label is its default again";
     EXPECT_EQ(next.text[19], pad("College", 9));
+}
+
+// An editor's labels are stored in one write: near the settings file's limit they all go in, or, when
+// together they would not fit, none does and the user is told.
+TEST_F(LabelsTest, AnEditorsLabelsAreStoredTogetherOrNotAtAll)
+{
+    ScriptedUserInterface ui;
+    m_settings.reportTo(&ui);
+    const QByteArray head = "[field1]\nf1=Rent\n; ";
+    // Room for the expense labels as they stand, but not with one of them 2000 characters long.
+    QByteArray padding(SettingsFile::kMaxFileSize - 2000 - head.size() - 1, 'p');
+    put(head + padding + '\n');
+    load();
+    const QByteArray before = test::fileBytes(m_settings.pathOf(kIni));
+
+    m_labels.text[9] = pad("Well", 9);
+    m_labels.text[30] = QString(2000, QLatin1Char('w')); // longer than any editor lets through
+    storeLabels(m_labels, m_settings, 1, 30);
+    EXPECT_EQ(test::fileBytes(m_settings.pathOf(kIni)), before) << "some labels were stored without the rest";
+    ASSERT_EQ(ui.boxes().size(), 1u);
+    EXPECT_EQ(ui.boxes()[0].caption, QStringLiteral("Settings Not Saved"));
+
+    m_labels.text[30] = pad("Other", 9);
+    storeLabels(m_labels, m_settings, 1, 30);
+    EXPECT_EQ(ui.boxes().size(), 1u);
+    EXPECT_EQ(m_settings.read("field9", "f9", "?", kIni), "Well");
+    EXPECT_EQ(m_settings.read("field30", "f30", "?", kIni), "Other");
+    EXPECT_EQ(m_settings.read("fieldcurr", "fcurr", "?", kIni), "US");
 }

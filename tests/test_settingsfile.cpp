@@ -8,6 +8,7 @@
 
 #include "support/QtPrinters.h"
 #include "support/ReadOnlyDirectory.h"
+#include "support/ScriptedUserInterface.h"
 #include "support/StoredRecords.h"
 
 #include <gtest/gtest.h>
@@ -224,6 +225,64 @@ TEST_F(SettingsFileTest, OversizedFileGivesDefaultsAndIsLeftAlone)
     m_settings.write("field1", "f1", "Lease", kIni);
     EXPECT_EQ(contents().size(), big.size());
     EXPECT_TRUE(contents().startsWith("[field1]\nf1=Rent\n"));
+}
+
+// A file just under the read limit: the program's own writes may fill it up to the limit, never past
+// it, and a refused write is told to the user and changes nothing.
+TEST_F(SettingsFileTest, AWriteThatWouldPushTheFilePastTheReadLimitIsRefusedAndTold)
+{
+    ScriptedUserInterface ui;
+    m_settings.reportTo(&ui);
+    const QByteArray head = "[CurrentFile]\nLedgerbookFile=old.tfx\n[field2]\nf2=Water\n; ";
+    QByteArray file = head + QByteArray(SettingsFile::kMaxFileSize - 10 - head.size() - 1, 'p') + '\n';
+    ASSERT_EQ(file.size(), SettingsFile::kMaxFileSize - 10);
+    put(file);
+
+    struct Case
+    {
+        const char *what;
+        std::vector<SettingsEntry> entries;
+        SettingsWrite result;
+    };
+    const Case cases[] = {
+        {"a new section", {{"field1", "f1", "Rent"}}, SettingsWrite::TooLarge},
+        {"a value 11 bytes longer", {{"CurrentFile", "LedgerbookFile", "old-1234567890.tfx"}},
+            SettingsWrite::TooLarge},
+        {"two values that fit one at a time but not together",
+            {{"field2", "f2", "Water123456"}, {"CurrentFile", "LedgerbookFile", "old.tfx123456"}},
+            SettingsWrite::TooLarge},
+        {"a value 10 bytes longer, filling the file to the limit",
+            {{"CurrentFile", "LedgerbookFile", "old-123456789.tfx"}}, SettingsWrite::Written},
+        {"a shorter value", {{"CurrentFile", "LedgerbookFile", "a.tfx"}}, SettingsWrite::Written},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray before = contents();
+        const std::size_t boxesBefore = ui.boxes().size();
+        EXPECT_EQ(m_settings.write(c.entries, kIni), c.result);
+        if (c.result == SettingsWrite::TooLarge) {
+            EXPECT_EQ(contents(), before) << "a refused write changed the file";
+            ASSERT_EQ(ui.boxes().size(), boxesBefore + 1);
+            const auto &box = ui.boxes().back();
+            EXPECT_EQ(box.caption, QStringLiteral("Settings Not Saved"));
+            EXPECT_EQ(box.icon, MessageIcon::Exclamation);
+            EXPECT_TRUE(box.text.contains(iniPath())) << box.text.toStdString();
+            EXPECT_TRUE(box.text.contains(QStringLiteral("4 MiB"))) << box.text.toStdString();
+        } else {
+            EXPECT_EQ(ui.boxes().size(), boxesBefore);
+            EXPECT_LE(contents().size(), SettingsFile::kMaxFileSize);
+            EXPECT_EQ(get("CurrentFile", "LedgerbookFile"), c.entries.back().value)
+                << "the file must stay readable";
+        }
+        EXPECT_EQ(get("field2", "f2"), "Water");
+    }
+    EXPECT_EQ(contents().size(), SettingsFile::kMaxFileSize - 12);
+
+    // The single-value write is the same write, and without a user to tell it still refuses.
+    m_settings.reportTo(nullptr);
+    const QByteArray before = contents();
+    EXPECT_EQ(m_settings.write("field1", "f1", QString(11, QLatin1Char('x')), kIni), SettingsWrite::TooLarge);
+    EXPECT_EQ(contents(), before);
 }
 
 // The file itself stays writable: only the directory forbids the atomic replacement, and the write
