@@ -3,6 +3,7 @@
 
 #include "budget/ProgramState.h"
 #include "labels/LabelEditor.h"
+#include "labels/NumberFormatDialog.h"
 #include "labels/SettingsFile.h"
 #include "messages/AboutBox.h"
 #include "messages/HelpWindow.h"
@@ -30,6 +31,8 @@ SheetHooks programHooks(BudgetSheet &sheet, const ProgramOptions &options)
         = [&sheet, window] { editExpenseLabels(sheet.state().labels, sheet.settings(), window); };
     hooks.customDebtNames
         = [&sheet, window] { editDebtLabels(sheet.state().labels, sheet.settings(), window); };
+    hooks.numberFormat
+        = [&sheet, window] { chooseNumberFormat(sheet.state().labels, sheet.settings(), window); };
     hooks.helpContents = [window] { showHelpContents(*window); };
     hooks.helpSearch = [window] { showHelpSearch(*window); };
     hooks.report = [&sheet] {

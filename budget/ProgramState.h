@@ -3,6 +3,7 @@
 
 #include "budget/BudgetRecord.h"
 #include "budget/Calculations.h"
+#include "budget/Pictures.h"
 #include "labels/Labels.h"
 
 #include <QString>
@@ -14,17 +15,18 @@ namespace tfx {
 struct ProgramState
 {
     BudgetRecord record; // the working record, edited by the sheet
-    RecordSnapshot snapshot; // what a save writes (CURRENTRECORD)
+    RecordSnapshot snapshot; // what a save writes (snapshot)
     BudgetResults results; // WANTTOT .. TIMENEEDS
     Labels labels;
+    NumberFormat numbers; // how amounts are shown and read, from the setting "fcurr" (labels.currency)
 
-    // Path of the current document, kept whole, not cut to 100 (LEDGERBOOKFILE).
+    // Path of the current document, kept whole, not cut to 100 (documentPath).
     QString documentPath;
-    QString saveAsPath; // last Save As target (CHANGEFILE)
-    // The window title before the document name (TITLESTRING).
+    QString saveAsPath; // last Save As target (saveAsPath)
+    // The window title before the document name (titleText).
     QString titleText = QStringLiteral("'Tallyfox'").leftJustified(40, QLatin1Char(' '));
 
-    // What the last report answered: 1 read to the end, 2 cancelled (GLOBALRESPONSE).
+    // What the last report answered: 1 read to the end, 2 cancelled (reportResponse).
     std::int32_t reportResponse = 0;
 };
 

@@ -144,4 +144,12 @@ void storeLabels(const Labels &labels, SettingsFile &settings, int first, int la
     settings.write(entries, QString::fromLatin1(kSettingsFileName));
 }
 
+void storeNumberFormat(Labels &labels, SettingsFile &settings, const QString &setting)
+{
+    const FurtherSetting &currency = kFurtherSettings[0];
+    labels.*currency.value = fitted(setting, Labels::kSettingWidth);
+    settings.write(QString::fromLatin1(currency.section), QString::fromLatin1(currency.key),
+        labels.*currency.value, QString::fromLatin1(kSettingsFileName));
+}
+
 } // namespace tfx

@@ -12,13 +12,14 @@ namespace tfx {
 struct Labels
 {
     // Index = label number 1..40 (index 0 unused). Values are blank-padded to labelWidth(n).
-    std::array<QString, 41> text; // FIELD
-    std::array<QString, 41> defaults; // DEF
+    std::array<QString, 41> text; // text
+    std::array<QString, 41> defaults; // defaults
     // Captions by label number (label 1 -> FE1, 16 -> FE21, 30 -> FE215, 31 -> FD1), padded to 20.
     std::array<QString, 41> caption;
 
-    QString currency, dateFormat, font, fontSize; // padded to 20 (FIELDCURR .. FIELDFONTSIZE)
-    QString defaultCurrency, defaultDateFormat, defaultFont, defaultFontSize; // DEFCURR .. DEFFONTSIZE
+    QString currency, dateFormat, font, fontSize; // padded to 20 (currency .. fontSize)
+    QString defaultCurrency, defaultDateFormat, defaultFont,
+        defaultFontSize; // defaultCurrency .. defaultFontSize
 
     static constexpr int kCount = 40;
     static constexpr int kCaptionWidth = 20;
@@ -32,11 +33,13 @@ struct Labels
     static QString keyName(int n);
 };
 
-// Sets the defaults and loads labels and the four settings from tfx.ini (SETUPINITVARIABLES).
+// Sets the defaults and loads labels and the four settings from tfx.ini (loadLabels).
 void loadLabels(Labels &labels, const SettingsFile &settings);
-// Derives all forty captions from the current labels; redisplays nothing (FIELDCOMMA).
+// Derives all forty captions from the current labels; redisplays nothing (deriveCaptions).
 void deriveCaptions(Labels &labels);
 // What OK in a label editor stores: labels first..last and the four further settings, in one write.
 void storeLabels(const Labels &labels, SettingsFile &settings, int first, int last);
+// Sets the carried setting "fcurr" in memory and in tfx.ini.
+void storeNumberFormat(Labels &labels, SettingsFile &settings, const QString &setting);
 
 } // namespace tfx

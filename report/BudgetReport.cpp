@@ -92,7 +92,7 @@ void BudgetReport::windowOpened()
         closeProgressWindow();
         return;
     }
-    m_engine.open(budgetReportLayout(m_results, m_record), m_images, m_previewQueue);
+    m_engine.open(budgetReportLayout(m_results, m_record, m_state.numbers), m_images, m_previewQueue);
     if (progressOpened)
         progressOpened(window);
     if (window.isVisible())

@@ -39,9 +39,11 @@ ReportControl rule(const char *useName, int length, int x, int y)
 
 } // namespace
 
-ReportLayout budgetReportLayout(const BudgetResults &results, const BudgetRecord &fileRecord)
+ReportLayout budgetReportLayout(
+    const BudgetResults &results, const BudgetRecord &fileRecord, const NumberFormat &numbers)
 {
     ReportLayout layout;
+    layout.numbers = numbers;
     layout.page = QSize(8500, 11000);
     layout.body = QRect(1000, 1000, 6000, 8000);
 

@@ -8,7 +8,8 @@
 namespace tfx {
 
 // Value fields read `results` and the income of `fileRecord` (the record the report has just read)
-// when the band is printed, so both must outlive the layout's use.
-ReportLayout budgetReportLayout(const BudgetResults &results, const BudgetRecord &fileRecord);
+// when the band is printed, so both must outlive the layout's use. Amounts are written in `numbers`.
+ReportLayout budgetReportLayout(
+    const BudgetResults &results, const BudgetRecord &fileRecord, const NumberFormat &numbers = {});
 
 } // namespace tfx

@@ -109,8 +109,8 @@ QString ReportEngine::valueText(const ReportControl &control) const
         return {};
     const ReportValue value = control.value();
     if (const Money *money = std::get_if<Money>(&value))
-        return formatMoney(control.picture, *money);
-    return formatWhole(control.picture, std::get<std::int64_t>(value));
+        return formatMoney(control.picture, *money, m_layout.numbers);
+    return formatWhole(control.picture, std::get<std::int64_t>(value), m_layout.numbers);
 }
 
 void ReportEngine::drawControl(const ReportControl &control, QPoint origin, int bandWidth)

@@ -57,6 +57,7 @@ struct ReportLayout
     ReportBand header;
     ReportBand footer;
     ReportBand detail;
+    NumberFormat numbers; // how the value fields write amounts
 };
 
 } // namespace tfx

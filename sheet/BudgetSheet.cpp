@@ -69,6 +69,7 @@ BudgetSheet::BudgetSheet(ProgramState &state, UserInterface &ui, SettingsFile &s
     m_window->setHelpHandlers([this] { call(m_hooks.helpContents); }, [this] { call(m_hooks.helpSearch); });
     m_window->setEditHandlers({[this] { undo(); }, [this] { redo(); }, [this] { updateEditItems(); }});
     m_window->setDebtPlanHandler([this] { debtPlan(); });
+    m_window->setNumberFormatHandler([this] { chooseNumberFormat(); });
 }
 
 BudgetSheet::~BudgetSheet() = default;
@@ -84,6 +85,9 @@ void BudgetSheet::startUp()
     // Step 1, building the window, was the constructor's.
     m_helpFile = QStringLiteral("tfx.hlp"); // 2. the help file
     loadLabels(m_state.labels, m_settings); // 3. labels
+    m_state.numbers = NumberFormat::fromSetting(m_state.labels.currency);
+    if (!m_state.numbers.isUs())
+        m_window->placeControls(kResolutionK); // values as wide as the locale writes them
     call(m_hooks.splashScreen); // 4. splash, the sheet still hidden
     showMaximized(*m_window); // 5.
     m_window->setWindowIcon(programIcon()); // 6.
@@ -276,6 +280,21 @@ void BudgetSheet::saveWhatIsShown()
     // The entry being edited is taken as if it were left; taking a changed value saves it already.
     if (!m_window->takeFocusedEntry())
         recalculateAndSave();
+}
+
+void BudgetSheet::chooseNumberFormat()
+{
+    // What is typed is taken the way it was typed, before the format changes.
+    m_window->takeFocusedEntry();
+    call(m_hooks.numberFormat);
+    applyNumberFormat();
+}
+
+void BudgetSheet::applyNumberFormat()
+{
+    m_state.numbers = NumberFormat::fromSetting(m_state.labels.currency);
+    m_window->placeControls(m_K ? m_K : kResolutionK);
+    m_window->redisplay();
 }
 
 void BudgetSheet::leaveLoop()

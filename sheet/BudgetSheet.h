@@ -45,7 +45,7 @@ public:
 
     // Step 7: scaleToResolution and one beep when the sheet is wider than 429 dialog units.
     void checkScreenSize();
-    // Places every control from the base layout x K (K := 1.55) (RESOLUTION).
+    // Places every control from the base layout x K (K := 1.55) (scaleToResolution).
     void scaleToResolution();
 
     // The dispatch: the first matching row's action for the event.
@@ -74,6 +74,9 @@ public:
     // Set once the loop is to be left (close request or Exit).
     bool leaving() const { return m_leaving; }
 
+    // "Currency and Number Format...": the window, then the sheet shows amounts the chosen way.
+    void chooseNumberFormat();
+
 private:
     void recalculateAndSave();
     // Before leaving and before the report: the focused entry's text taken, recalculated, saved once.
@@ -87,6 +90,8 @@ private:
     // New, Open or Save As went on to another document: its history starts now.
     void startHistory();
     void updateEditItems();
+    // Takes "fcurr" from the labels and shows every amount in it.
+    void applyNumberFormat();
     void leaveLoop();
 
     ProgramState &m_state;

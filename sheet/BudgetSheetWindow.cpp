@@ -36,7 +36,7 @@ namespace tfx {
 namespace {
 
 // A debt plan item has no use name and no number: it goes to its own handler, not the dispatch.
-enum class ItemKind { Command, Separator, HelpContents, HelpSearch, Undo, Redo, DebtPlan };
+enum class ItemKind { Command, Separator, HelpContents, HelpSearch, Undo, Redo, DebtPlan, NumberFormat };
 
 struct MenuRow
 {
@@ -81,6 +81,7 @@ const MenuItemRow kMenuItems[] = {
     {2, ItemKind::DebtPlan, 0, "", "Debt-Free Plan...", Key::UnknownKey, "Ctrl+L"},
     {3, ItemKind::Command, MenuCustomExpense, "?CUSTOMEXPENSEFIELDS", "Set up Custom Expense Labels"},
     {3, ItemKind::Command, MenuCustomDebt, "?CUSTOMDEBTFIELDS", "Set up Custom Debt Labels"},
+    {3, ItemKind::NumberFormat, 0, "", "Currency and Number Format..."},
     {4, ItemKind::HelpContents, 0, "", "How to Use Tallyfox ...", Key::HelpContents, "F1"},
     {4, ItemKind::HelpSearch, 0, "", "Search Tallyfox Help..."},
     {4, ItemKind::Separator, 0, "", ""},
@@ -247,6 +248,13 @@ void BudgetSheetWindow::buildMenus()
                     m_debtPlan();
             });
             break;
+        case ItemKind::NumberFormat:
+            action->setObjectName(QStringLiteral("NumberFormat"));
+            connect(action, &QAction::triggered, this, [this] {
+                if (m_numberFormat)
+                    m_numberFormat();
+            });
+            break;
         case ItemKind::Separator:
             break;
         }
@@ -358,7 +366,7 @@ int BudgetSheetWindow::naturalWidth(const ControlDef &def, QWidget *widget) cons
         // A value is as wide as its picture filled with its widest characters: digits, or the "#" of
         // a number too wide for it.
         const QFontMetrics metrics(widget->font());
-        const int characters = pictureWidth(def.picture);
+        const int characters = pictureWidth(def.picture, m_state.numbers);
         int widest = 0;
         for (const QChar fill : {QLatin1Char('0'), QLatin1Char('#'), QLatin1Char('$')})
             widest = std::max(widest, metrics.horizontalAdvance(QString(characters, fill)));
@@ -463,6 +471,7 @@ void BudgetSheetWindow::redisplay()
         const ControlDef &def = controls[i];
         QWidget *widget = m_controls[i];
         switch (def.kind) {
+        case ControlKind::Caption:
         case ControlKind::Value: {
             auto *label = static_cast<QLabel *>(widget);
             const QString text = displayText(def, m_state);
@@ -482,7 +491,6 @@ void BudgetSheetWindow::redisplay()
             }
             break;
         }
-        case ControlKind::Caption:
         case ControlKind::Picture:
             break;
         }

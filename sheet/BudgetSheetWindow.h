@@ -41,6 +41,8 @@ public:
     // "Debt-Free Plan..." is served without the dispatch too.
     void setDebtPlanHandler(std::function<void()> handler);
     QAction *debtPlanItem() const { return m_debtPlanItem; }
+    // "Currency and Number Format..." is served without the dispatch too.
+    void setNumberFormatHandler(std::function<void()> handler) { m_numberFormat = std::move(handler); }
 
     // The Edit menu's items are served without the dispatch too; `aboutToShow` runs as the menu opens.
     struct EditHandlers
@@ -110,6 +112,7 @@ private:
     QAction *m_redoItem = nullptr;
     std::function<void()> m_debtPlan;
     QAction *m_debtPlanItem = nullptr;
+    std::function<void()> m_numberFormat;
     QScrollArea *m_scroll = nullptr;
     QWidget *m_canvas = nullptr;
     std::vector<QWidget *> m_controls; // index = number - 12

@@ -7,29 +7,29 @@ namespace tfx {
 
 namespace {
 
-QString resultText(const ControlDef &c, const BudgetResults &r)
+QString resultText(const ControlDef &c, const BudgetResults &r, const NumberFormat &f)
 {
     switch (c.result) {
     case ResultName::WANTTOT:
-        return formatResult(c.picture, r.WANTTOT);
+        return formatResult(c.picture, r.WANTTOT, f);
     case ResultName::NEEDTOT:
-        return formatResult(c.picture, r.NEEDTOT);
+        return formatResult(c.picture, r.NEEDTOT, f);
     case ResultName::EXPENSETOT:
-        return formatResult(c.picture, r.EXPENSETOT);
+        return formatResult(c.picture, r.EXPENSETOT, f);
     case ResultName::DEBTTOT:
-        return formatResult(c.picture, r.DEBTTOT);
+        return formatResult(c.picture, r.DEBTTOT, f);
     case ResultName::MONTHLYDEBT:
-        return formatResult(c.picture, r.MONTHLYDEBT);
+        return formatResult(c.picture, r.MONTHLYDEBT, f);
     case ResultName::MI:
-        return formatResult(c.picture, r.MI[static_cast<std::size_t>(c.line - 1)]);
+        return formatResult(c.picture, r.MI[static_cast<std::size_t>(c.line - 1)], f);
     case ResultName::INCOMEEXPTOT:
-        return formatResult(c.picture, r.INCOMEEXPTOT);
+        return formatResult(c.picture, r.INCOMEEXPTOT, f);
     case ResultName::INCOMENEEDS:
-        return formatResult(c.picture, r.INCOMENEEDS);
+        return formatResult(c.picture, r.INCOMENEEDS, f);
     case ResultName::TIMEALL:
-        return formatResult(c.picture, r.TIMEALL);
+        return formatResult(c.picture, r.TIMEALL, f);
     case ResultName::TIMENEEDS:
-        return formatResult(c.picture, r.TIMENEEDS);
+        return formatResult(c.picture, r.TIMENEEDS, f);
     case ResultName::None:
         break;
     }
@@ -42,17 +42,20 @@ QString displayText(const ControlDef &c, const ProgramState &state)
 {
     switch (c.binding) {
     case Binding::None:
+        // The column headers' "$" is the currency sign.
+        if (!state.numbers.isUs() && c.kind == ControlKind::Caption && c.text.endsWith(QLatin1Char('$')))
+            return c.text.chopped(1) + state.numbers.currencySymbol();
         return c.text;
     case Binding::Result:
-        return resultText(c, state.results);
+        return resultText(c, state.results, state.numbers);
     case Binding::LineCaption:
         return formatText(Picture::Text10, state.labels.caption[static_cast<std::size_t>(c.label)]);
     case Binding::Money:
-        return formatMoney(c.picture, state.record.decimal(*c.recordField)).trimmed();
+        return formatMoney(c.picture, state.record.decimal(*c.recordField), state.numbers).trimmed();
     case Binding::Income:
-        return formatWhole(c.picture, state.record.income()).trimmed();
+        return formatWhole(c.picture, state.record.income(), state.numbers).trimmed();
     case Binding::Rate:
-        return formatRate(state.record.decimal(*c.recordField)).trimmed();
+        return formatRate(state.record.decimal(*c.recordField), state.numbers).trimmed();
     case Binding::Need:
         break;
     }
@@ -63,7 +66,7 @@ QString storeEntryText(const ControlDef &c, ProgramState &state, const QString &
 {
     switch (c.binding) {
     case Binding::Money: {
-        const Parsed<Money> parsed = parseMoneyEntry(text, c.digits);
+        const Parsed<Money> parsed = parseMoneyEntry(text, c.digits, state.numbers);
         if (!parsed.value)
             return parsed.reason;
         if (!state.record.setDecimal(*c.recordField, *parsed.value))
@@ -71,14 +74,14 @@ QString storeEntryText(const ControlDef &c, ProgramState &state, const QString &
         return QString();
     }
     case Binding::Income: {
-        const Parsed<std::int32_t> parsed = parseIncomeEntry(text);
+        const Parsed<std::int32_t> parsed = parseIncomeEntry(text, state.numbers);
         if (!parsed.value)
             return parsed.reason;
         state.record.setIncome(*parsed.value);
         return QString();
     }
     case Binding::Rate: {
-        const Parsed<Money> parsed = parseRateEntry(text);
+        const Parsed<Money> parsed = parseRateEntry(text, state.numbers);
         if (!parsed.value)
             return parsed.reason;
         if (!state.record.setDecimal(*c.recordField, *parsed.value))

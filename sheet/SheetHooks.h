@@ -16,6 +16,7 @@ struct SheetHooks
     std::function<void()> helpSearch; // "Search Tallyfox Help..."
     std::function<void()> report; // BudgetReport::run()
     std::function<void()> debtPlan; // the debt-free plan's window
+    std::function<void()> numberFormat; // "Currency and Number Format...": sets the labels' "fcurr"
 };
 
 } // namespace tfx

@@ -228,3 +228,173 @@ TEST(Entries, RateTable)
     }
     EXPECT_EQ(formatRate(*parseRateEntry(QStringLiteral("18")).value), QStringLiteral("18.00%"));
 }
+
+namespace {
+
+// The locales' own blanks: U+00A0 before a trailing currency sign, U+202F between thousands in fr_FR.
+QString nbsp(const char *text)
+{
+    return QString::fromUtf8(text)
+        .replace(QLatin1Char('_'), QChar(0x00A0))
+        .replace(QLatin1Char('~'), QChar(0x202F));
+}
+
+} // namespace
+
+TEST(NumberFormats, SettingsThatNameNoLocaleKeepUs)
+{
+    for (const char *setting : {"US", "us", "", "   ", "EUR", "xx_YY", "US                  "}) {
+        SCOPED_TRACE(setting);
+        const NumberFormat format = NumberFormat::fromSetting(QString::fromLatin1(setting));
+        EXPECT_TRUE(format.isUs());
+        EXPECT_EQ(format.setting(), QStringLiteral("US"));
+        EXPECT_EQ(formatMoney(Picture::Money15, cents(-25000), format), QStringLiteral("      $(250.00)"));
+    }
+    EXPECT_EQ(NumberFormat::fromSetting(QStringLiteral("de_DE")).setting(), QStringLiteral("de_DE"));
+    EXPECT_EQ(
+        NumberFormat::fromSetting(QStringLiteral("de_DE              ")).setting(), QStringLiteral("de_DE"));
+}
+
+TEST(NumberFormats, PicturesInALocaleTable)
+{
+    const struct
+    {
+        const char *locale;
+        Picture picture;
+        std::int64_t cents;
+        const char *shown; // trimmed; "_" is U+00A0 and "~" U+202F
+    } table[] = {
+        {"de_DE", Picture::Money15, 123456, "1.234,56_€"},
+        {"de_DE", Picture::Money15, -25000, "-250,00_€"},
+        {"de_DE", Picture::Money15, 0, "0,00_€"},
+        {"de_DE", Picture::Money17, 99999999999, "999.999.999,99_€"},
+        {"de_DE", Picture::ReportMoney21, -24049, "-240,49_€"},
+        {"de_DE", Picture::ReportMoney14, 500, "5,00_€"},
+        {"de_DE", Picture::Count10, -1200, "-12"},
+        {"de_DE", Picture::Count10, 123456700, "1.234.567"},
+        {"de_DE", Picture::ReportCount14, 1200, "12"},
+        {"de_DE", Picture::Money15, 99999999999, "999.999.999,99_€"},
+        {"de_DE", Picture::Money15, 100000000000, "################"}, // as in US: one more than fits
+        {"fr_FR", Picture::Money15, 123456, "1~234,56_€"},
+        {"fr_FR", Picture::Money15, -25000, "(250,00_€)"}, // the negative form QLocale gives
+        {"en_GB", Picture::Money15, 123456, "£1,234.56"},
+        {"en_GB", Picture::Money15, -25000, "(£250.00)"},
+        {"en_GB", Picture::ReportMoney21, 99999999999, "£999,999,999.99"},
+        {"US", Picture::Money15, -25000, "$(250.00)"},
+        {"US", Picture::ReportMoney21, -24049, "-$240.49"},
+        {"US", Picture::Count10, -1200, "(12)"},
+    };
+    for (const auto &row : table) {
+        SCOPED_TRACE(std::string(row.locale) + " " + std::to_string(row.cents));
+        const NumberFormat format = NumberFormat::fromSetting(QString::fromLatin1(row.locale));
+        const QString shown = row.picture == Picture::Count10 || row.picture == Picture::ReportCount14
+            ? formatWhole(row.picture, row.cents / 100, format)
+            : formatMoney(row.picture, cents(row.cents), format);
+        EXPECT_EQ(shown.trimmed(), nbsp(row.shown));
+        EXPECT_EQ(shown.size(), pictureWidth(row.picture, format));
+    }
+    EXPECT_EQ(formatRate(Money::fromUnits(1800), NumberFormat::fromSetting(QStringLiteral("de_DE"))),
+        QStringLiteral("18,00%"));
+    EXPECT_EQ(formatRate(Money::fromUnits(1800), NumberFormat::fromSetting(QStringLiteral("en_GB"))),
+        QStringLiteral("18.00%"));
+}
+
+TEST(NumberFormats, TypedFormsPerLocaleTable)
+{
+    // What a household types, per locale; an empty value is refused, and the reason must name the
+    // locale's own way of writing amounts (`reasonHas`).
+    const struct
+    {
+        const char *locale;
+        const char *typed; // "_" is U+00A0 and "~" U+202F
+        std::optional<std::int64_t> cents;
+        const char *reasonHas;
+    } table[] = {
+        {"de_DE", "1.234,56", 123456, ""},
+        {"de_DE", "12,50", 1250, ""},
+        {"de_DE", "12,5", 1250, ""},
+        {"de_DE", ",5", 50, ""},
+        {"de_DE", "1234", 123400, ""},
+        {"de_DE", "1.234", 123400, ""},
+        {"de_DE", "1.234,56 €", 123456, ""},
+        {"de_DE", "1.234,56_€", 123456, ""},
+        {"de_DE", "€ 12,50", 1250, ""},
+        {"de_DE", "-250,00 €", -25000, ""},
+        {"de_DE", "(250,00)", -25000, ""},
+        {"de_DE", "", 0, ""},
+        {"de_DE", "12.50", std::nullopt, "1.234,56"}, // the US form: never 1.250
+        {"de_DE", "1,234.56", std::nullopt, "1.234,56"},
+        {"de_DE", "1,234", std::nullopt, "two decimals"}, // US thousands: never 1,23
+        {"de_DE", "1.23.4", std::nullopt, "\".\""},
+        {"de_DE", "$50", std::nullopt, "€"},
+        {"de_DE", "50 £", std::nullopt, "€"},
+        {"de_DE", "12,50 %", std::nullopt, "1.200,50"},
+        {"de_DE", "zwölf", std::nullopt, "1.200,50"},
+        {"fr_FR", "1 234,56", 123456, ""},
+        {"fr_FR", "1~234,56_€", 123456, ""},
+        {"fr_FR", "1_234,56", 123456, ""},
+        {"fr_FR", "12,50 €", 1250, ""},
+        {"fr_FR", "12.50", std::nullopt, "1~234,56"},
+        {"fr_FR", "1.234,56", std::nullopt, ""},
+        {"en_GB", "£1,234.56", 123456, ""},
+        {"en_GB", "1,234.56", 123456, ""},
+        {"en_GB", "-£250", -25000, ""},
+        {"en_GB", "12,50", std::nullopt, "£1,234.56"},
+        {"en_GB", "€50", std::nullopt, "£"},
+        {"en_GB", "$50", std::nullopt, "£"},
+        {"en_GB", "1.234", std::nullopt, "two decimals"},
+        {"US", "$1,234.56", 123456, ""},
+        {"US", "0.125", 13, ""}, // rounds, as it always has
+        {"US", "€50", std::nullopt, "$"}, // never $50.00
+        {"US", "50 €", std::nullopt, "$"},
+        {"US", "12,50", std::nullopt, "$1,234.56"},
+        {"US", "1.234,56", std::nullopt, "$1,234.56"},
+    };
+    for (const auto &row : table) {
+        SCOPED_TRACE(std::string(row.locale) + " \"" + row.typed + "\"");
+        const NumberFormat format = NumberFormat::fromSetting(QString::fromLatin1(row.locale));
+        const Parsed<Money> parsed = parseMoneyEntry(nbsp(row.typed), 13, format);
+        if (row.cents) {
+            ASSERT_TRUE(parsed.value.has_value()) << parsed.reason.toStdString();
+            EXPECT_EQ(parsed.value->cents(), *row.cents);
+        } else {
+            EXPECT_FALSE(parsed.value.has_value()) << parsed.value->cents();
+            EXPECT_FALSE(parsed.reason.isEmpty());
+            EXPECT_TRUE(parsed.reason.contains(nbsp(row.reasonHas))) << parsed.reason.toStdString();
+        }
+    }
+}
+
+TEST(NumberFormats, IncomeAndRatesInALocale)
+{
+    const NumberFormat de = NumberFormat::fromSetting(QStringLiteral("de_DE"));
+    EXPECT_EQ(parseIncomeEntry(QStringLiteral("2.500"), de).value, 2500);
+    EXPECT_EQ(parseIncomeEntry(QStringLiteral("2.500,99 €"), de).value, 2500);
+    EXPECT_FALSE(parseIncomeEntry(QStringLiteral("2,500"), de).value.has_value());
+    EXPECT_EQ(parseRateEntry(QStringLiteral("18,5"), de).value, Money::fromUnits(1850));
+    EXPECT_EQ(parseRateEntry(QStringLiteral("18,00 %"), de).value, Money::fromUnits(1800));
+    const Parsed<Money> usRate = parseRateEntry(QStringLiteral("18.5"), de);
+    EXPECT_FALSE(usRate.value.has_value());
+    EXPECT_TRUE(usRate.reason.contains(QStringLiteral("18,00"))) << usRate.reason.toStdString();
+    EXPECT_FALSE(parseRateEntry(QStringLiteral("18 €"), de).value.has_value());
+}
+
+TEST(NumberFormats, WhatAnEntryShowsReadsBackToTheSameValueInEveryLocale)
+{
+    for (const char *locale : {"US", "de_DE", "fr_FR", "en_GB", "de_CH", "sv_SE", "ja_JP"}) {
+        SCOPED_TRACE(locale);
+        const NumberFormat format = NumberFormat::fromSetting(QString::fromLatin1(locale));
+        for (const std::int64_t c : {0LL, 5LL, -5LL, 123456LL, -25000LL, 99999999999LL, -999999999LL}) {
+            const QString shown = formatMoney(Picture::Money15, cents(c), format).trimmed();
+            const Parsed<Money> back = parseMoneyEntry(shown, 13, format);
+            ASSERT_TRUE(back.value.has_value()) << shown.toStdString() << ": " << back.reason.toStdString();
+            EXPECT_EQ(back.value->cents(), c) << shown.toStdString();
+        }
+        for (const std::int64_t rate : {0LL, 5LL, 1800LL, 9999LL}) {
+            const QString shown = formatRate(Money::fromUnits(rate), format);
+            EXPECT_EQ(parseRateEntry(shown, format).value, Money::fromUnits(rate)) << shown.toStdString();
+        }
+        const QString income = formatWhole(Picture::Money15, -9999999, format).trimmed();
+        EXPECT_EQ(parseIncomeEntry(income, format).value, -9999999) << income.toStdString();
+    }
+}

@@ -100,7 +100,7 @@ TEST(SheetKeys, EveryCommandKeyIsShownOnItsItemAndDoesExactlyWhatTheItemDoes)
     }
 }
 
-TEST(SheetKeys, NoTwoItemsShareAKeyAndTheKeysOfOtherCommandsStayFree)
+TEST(SheetKeys, NoTwoItemsShareAKeyAndThePlanAndEditKeysStayFree)
 {
     SheetFixture f;
     f.start();

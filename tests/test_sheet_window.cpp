@@ -151,7 +151,9 @@ TEST(SheetWindow, MenusHaveTheExactTextsAndNumbers)
             "E&xit"}));
     EXPECT_EQ(items("", 1), QStringList({"&Undo", "&Redo"}));
     EXPECT_EQ(items("", 2), QStringList({"Print Tallyfox Report", "Debt-Free Plan..."}));
-    EXPECT_EQ(items("", 3), QStringList({"Set up Custom Expense Labels", "Set up Custom Debt Labels"}));
+    EXPECT_EQ(items("", 3),
+        QStringList(
+            {"Set up Custom Expense Labels", "Set up Custom Debt Labels", "Currency and Number Format..."}));
     EXPECT_EQ(items("?HELP", -1),
         QStringList({"How to Use Tallyfox ...", "Search Tallyfox Help...", "-",
             "&Go to Tallyfox Home Page...", "-", "-", "About Tallyfox ..."}));

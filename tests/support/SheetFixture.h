@@ -67,6 +67,7 @@ public:
     ProgramState &state() { return m_state; }
     ScriptedUserInterface &ui() { return m_ui; }
     QStringList &log() { return m_log; }
+    SettingsFile &settings() { return m_settings; } // the sheet's own tfx.ini, in a private folder
 
     // The sheet as the start-up leaves it, shown at `width` x `height` pixels and active.
     void start(int width = 1200, int height = 800);
