@@ -71,7 +71,7 @@ TEST(HelpFile, TheGuideCoversWhatTheProgramDoes)
 {
     const QString html = guideText();
     for (const char *anchor : {"contents", "sheet", "expenses", "income", "debts", "recalc", "months", "undo",
-             "documents", "labels", "report", "keyboard", "index"})
+             "documents", "labels", "report", "plan", "keyboard", "index"})
         EXPECT_TRUE(html.contains(QStringLiteral("<a name=\"%1\"></a>").arg(QLatin1String(anchor))))
             << anchor;
     // Every link of the contents list goes somewhere.
