@@ -277,6 +277,21 @@ QString planMoneyText(Money value)
         + QString::number(fraction).rightJustified(2, QLatin1Char('0'));
 }
 
+QString planPaidOffText(const DebtPlan &plan, const PlanDebtResult &debt, YearMonth first)
+{
+    if (debt.paidOffMonth <= 0)
+        return planMonthsText(plan);
+    return QStringLiteral("month %1, %2")
+        .arg(debt.paidOffMonth)
+        .arg(calendarMonthText(planCalendarMonth(first, debt.paidOffMonth)));
+}
+
+QString planRateText(Money rate)
+{
+    // The rate field holds hundredths of a percent with two places of its own.
+    return planMoneyText(Money::fromCents(rate.cents() / 100)) + QLatin1Char('%');
+}
+
 QString calendarMonthText(YearMonth month)
 {
     return QLocale::c().monthName(month.month, QLocale::LongFormat) + QLatin1Char(' ')

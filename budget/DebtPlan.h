@@ -162,6 +162,10 @@ CutAmount parseExtraAmount(const QString &text);
 // Texts the window, the printout and the export share.
 // "2,727.16"; "-563.00".
 QString planMoneyText(Money value);
+// When one debt of `plan` is paid off: "month 6, May 2027", or as planMonthsText() says.
+QString planPaidOffText(const DebtPlan &plan, const PlanDebtResult &debt, YearMonth first);
+// A rate field as a percentage: "22.90%".
+QString planRateText(Money rate);
 // "August 2029".
 QString calendarMonthText(YearMonth month);
 // "Highest rate first", "Smallest balance first", "Sheet order".

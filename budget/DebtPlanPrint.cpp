@@ -7,13 +7,6 @@ namespace tfx {
 
 namespace {
 
-QString rateText(Money rate)
-{
-    // The rate field holds hundredths of a percent with two places of its own.
-    const Money percent = Money::fromCents(rate.cents() / 100);
-    return planMoneyText(percent) + QLatin1Char('%');
-}
-
 // The debts paid off in month `m` (1-based), by label.
 QString paidOffIn(const DebtPlan &plan, int m)
 {
@@ -94,13 +87,9 @@ std::vector<PlanRow> planPrintRows(const PlanPrintout &printout)
             {QStringLiteral("Debt"), QStringLiteral("Balance"), QStringLiteral("Rate"),
                 QStringLiteral("Paid off in"), QStringLiteral("Interest")});
         for (const PlanDebtResult &d : plan.debts) {
-            const QString when = d.paidOffMonth > 0
-                ? QStringLiteral("month %1, %2")
-                      .arg(d.paidOffMonth)
-                      .arg(calendarMonthText(planCalendarMonth(printout.first, d.paidOffMonth)))
-                : planMonthsText(plan);
+            const QString when = planPaidOffText(plan, d, printout.first);
             add(PlanRowKind::Debts,
-                {d.debt.label, planMoneyText(d.debt.balance), rateText(d.debt.rate), when,
+                {d.debt.label, planMoneyText(d.debt.balance), planRateText(d.debt.rate), when,
                     plan.schedule.empty() ? QString() : planMoneyText(d.interest)});
         }
         add(PlanRowKind::Blank);

@@ -355,6 +355,14 @@ void DebtPlanWindow::buildWidgets()
     f.dateWidth
         = metrics.horizontalAdvance(QStringLiteral("September 2026")) + metrics.averageCharWidth() * 3;
     m_tabs->addTab(m_schedule, QStringLiteral("&Schedule"));
+    m_debts = new QTableWidget(0, 5, m_tabs);
+    m_debts->setObjectName(QStringLiteral("PlanDebts"));
+    m_debts->setHorizontalHeaderLabels({QStringLiteral("Debt"), QStringLiteral("Balance"),
+        QStringLiteral("Rate"), QStringLiteral("Paid off in"), QStringLiteral("Interest")});
+    m_debts->verticalHeader()->hide();
+    m_debts->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_debts->horizontalHeader()->setStretchLastSection(true);
+    m_tabs->addTab(m_debts, QStringLiteral("&Each debt"));
     splitter->addWidget(m_tabs);
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 3);
@@ -468,6 +476,7 @@ void DebtPlanWindow::recomputeWhatIf()
     }
     m_saving->setText(saving + QLatin1Char('.'));
     fillComparison();
+    fillDebts();
     fillChart();
     f.schedule->setPlan(&f.plan, f.first);
     m_schedule->setColumnWidth(0, f.monthWidth);
@@ -498,6 +507,22 @@ void DebtPlanWindow::fillComparison()
     const QSignalBlocker blocker(m_comparison);
     m_comparison->selectRow(m_order->currentIndex());
     m_comparison->resizeColumnsToContents();
+}
+
+void DebtPlanWindow::fillDebts()
+{
+    const Figures &f = *m_figures;
+    m_debts->setRowCount(int(f.plan.debts.size()));
+    for (int row = 0; row < int(f.plan.debts.size()); ++row) {
+        const PlanDebtResult &d = f.plan.debts[std::size_t(row)];
+        const QString when = planPaidOffText(f.plan, d, f.first);
+        m_debts->setItem(row, 0, cell(d.debt.label, Qt::AlignLeft | Qt::AlignVCenter));
+        m_debts->setItem(row, 1, cell(planMoneyText(d.debt.balance)));
+        m_debts->setItem(row, 2, cell(planRateText(d.debt.rate)));
+        m_debts->setItem(row, 3, cell(when));
+        m_debts->setItem(row, 4, cell(f.plan.schedule.empty() ? QString() : planMoneyText(d.interest)));
+    }
+    m_debts->resizeColumnsToContents();
 }
 
 void DebtPlanWindow::fillCuts()

@@ -56,6 +56,7 @@ public:
     QTableWidget *cutTable() const { return m_cuts; }
     QChartView *chartView() const { return m_chart; }
     QTableView *scheduleView() const { return m_schedule; }
+    QTableWidget *debtsTable() const { return m_debts; }
     QPushButton *printButton() const { return m_print; }
 
 private:
@@ -67,6 +68,7 @@ private:
     // A what-if changed: the plan, the sentence, the comparison, the chart and the schedule follow.
     void recomputeWhatIf();
     void fillComparison();
+    void fillDebts();
     void fillCuts();
     void fillChart();
     void cutChosen(int row);
@@ -85,6 +87,7 @@ private:
     QTabWidget *m_tabs = nullptr;
     QChartView *m_chart = nullptr;
     QTableView *m_schedule = nullptr;
+    QTableWidget *m_debts = nullptr;
     QPushButton *m_print = nullptr;
 };
 

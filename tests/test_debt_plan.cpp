@@ -173,6 +173,11 @@ TEST(DebtPlan, HouseholdPaysOffIn33MonthsByAugust2029)
     EXPECT_EQ(planSentence(plan, {2026, 12}),
         QStringLiteral("Debt-free in 33 months, by August 2029, paying 2,727.16 in interest"));
     EXPECT_EQ(planEndText(plan, {2026, 12}), QStringLiteral("August 2029"));
+    EXPECT_EQ(planPaidOffText(plan, plan.debts[2], {2026, 12}), QStringLiteral("month 33, August 2029"));
+    PlanDebtResult unpaid = plan.debts[0];
+    unpaid.paidOffMonth = 0;
+    const DebtPlan never = computePlan(debts, Money::fromUnits(189), PlanOrder::HighestRate, false);
+    EXPECT_EQ(planPaidOffText(never, unpaid, {2026, 12}), QStringLiteral("Never"));
 
     // Every order ends; the highest rate first costs the least interest of the three.
     const std::array<DebtPlan, 3> all = comparePlans(debts, Money::fromUnits(1139), true);
@@ -474,6 +479,8 @@ TEST(DebtPlan, Texts)
     for (const MoneyCase &c : money)
         EXPECT_EQ(planMoneyText(cents(c.cents)), QString::fromLatin1(c.text));
 
+    EXPECT_EQ(planRateText(Money::fromUnits(2290)), QStringLiteral("22.90%"));
+    EXPECT_EQ(planRateText(Money::fromUnits(5)), QStringLiteral("0.05%"));
     for (PlanOrder order : kPlanOrders)
         EXPECT_EQ(planOrderFromKey(planOrderKey(order)), order);
     EXPECT_FALSE(planOrderFromKey(QStringLiteral("avalanche")).has_value());

@@ -173,6 +173,19 @@ TEST_F(DebtPlanMenu, SentenceComparisonWhatIfsAndWhereToCut)
         }
         EXPECT_EQ(cellText(orders, 0, 4), QStringLiteral("Best"));
 
+        // Each debt: paid off one after the other, the last in month 33; their interest adds up.
+        QTableWidget *debts = window.debtsTable();
+        ASSERT_EQ(debts->rowCount(), 3);
+        EXPECT_EQ(cellText(debts, 0, 1), QStringLiteral("5,400.00"));
+        EXPECT_EQ(cellText(debts, 0, 2), QStringLiteral("22.90%"));
+        EXPECT_EQ(cellText(debts, 2, 3), QStringLiteral("month 33, August 2029"));
+        Money interest;
+        for (const PlanDebtResult &d : window.plan().debts)
+            interest += d.interest;
+        EXPECT_EQ(interest, Money::fromCents(272716));
+        for (int row = 0; row < 3; ++row)
+            EXPECT_EQ(cellText(debts, row, 4), planMoneyText(window.plan().debts[std::size_t(row)].interest));
+
         // The chart draws every debt from its balance to 0; the schedule has a row a month.
         const QList<QAbstractSeries *> series = window.chartView()->chart()->series();
         ASSERT_EQ(series.size(), 3);
