@@ -241,7 +241,7 @@ void DebtPlanWindow::buildWidgets()
     m_order->setObjectName(QStringLiteral("PlanOrder"));
     for (PlanOrder order : kPlanOrders)
         m_order->addItem(planOrderName(order));
-    auto *amountLabel = new QLabel(QStringLiteral("&Pay each month:"), this);
+    auto *amountLabel = new QLabel(QStringLiteral("Pay each &month:"), this);
     amountLabel->setBuddy(m_amountSource);
     auto *orderLabel = new QLabel(QStringLiteral("&Order:"), this);
     orderLabel->setBuddy(m_order);
@@ -299,7 +299,7 @@ void DebtPlanWindow::buildWidgets()
     m_comparison->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     leftLayout->addWidget(m_comparison);
     auto *cutTitle
-        = new QLabel(QStringLiteral("Where to &cut: each want dropped alone, at the amount above"), left);
+        = new QLabel(QStringLiteral("Where to c&ut: each want dropped alone, at the amount above"), left);
     leftLayout->addWidget(cutTitle);
     m_cuts = new QTableWidget(0, 5, left);
     m_cuts->setObjectName(QStringLiteral("WhereToCut"));
@@ -361,7 +361,6 @@ void DebtPlanWindow::buildWidgets()
         QStringLiteral("Rate"), QStringLiteral("Paid off in"), QStringLiteral("Interest")});
     m_debts->verticalHeader()->hide();
     m_debts->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_debts->horizontalHeader()->setStretchLastSection(true);
     m_tabs->addTab(m_debts, QStringLiteral("&Each debt"));
     splitter->addWidget(m_tabs);
     splitter->setStretchFactor(0, 2);
@@ -523,6 +522,7 @@ void DebtPlanWindow::fillDebts()
         m_debts->setItem(row, 4, cell(f.plan.schedule.empty() ? QString() : planMoneyText(d.interest)));
     }
     m_debts->resizeColumnsToContents();
+    m_debts->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
 void DebtPlanWindow::fillCuts()
