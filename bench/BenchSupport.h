@@ -1,7 +1,9 @@
-// What several benchmarks share: a user interface that never shows a box, and latency percentiles.
+// What several benchmarks share: a user interface that never shows a box, latency percentiles, a main.
 #pragma once
 
 #include "messages/UserInterface.h"
+
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -34,6 +36,18 @@ inline void reportPercentiles(benchmark::State &state, std::vector<double> &micr
     state.counters["median_us"] = at(0.5);
     state.counters["p99_us"] = at(0.99);
     state.counters["max_us"] = micros.back();
+}
+
+// The main of a benchmark of windows: on the offscreen platform unless another one is asked for.
+inline int runWindowBenchmarks(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace tfx::bench

@@ -111,11 +111,5 @@ BENCHMARK(BM_WhatIfKeystrokeRedrawn)->Iterations(200)->UseManualTime()->Unit(ben
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tfx::bench::runWindowBenchmarks(argc, argv);
 }
