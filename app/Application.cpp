@@ -62,6 +62,7 @@ int runProgram(const ProgramOptions &options)
     settings.reportTo(&ui);
     BudgetSheet sheet(state, ui, settings);
     sheet.hooks() = programHooks(sheet, options);
+    sheet.setGivenDocument(options.document);
     if (options.onEventLoop)
         sheet.setLoopStarted([&sheet, &options] { options.onEventLoop(sheet); });
     sheet.run();

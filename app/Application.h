@@ -3,6 +3,8 @@
 
 #include "sheet/SheetHooks.h"
 
+#include <QString>
+
 #include <functional>
 
 namespace tfx {
@@ -13,6 +15,8 @@ struct ProgramOptions
 {
     bool showSplash = true;
     bool showFirstUseNotice = true;
+    // The document named on the command line; empty when none was named.
+    QString document;
     // Called once the sheet's event loop runs (benchmarks and smoke runs leave from there).
     std::function<void(BudgetSheet &)> onEventLoop;
 };

@@ -1,12 +1,29 @@
-// Program entry: prepares the program-wide state and runs the budget sheet until it returns.
+// Program entry: reads the command line, prepares the program-wide state and runs the budget sheet.
 #include "app/Application.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 
 int main(int argc, char **argv)
 {
-    // Command-line arguments are not read; Qt gets them only for its own platform options.
+    // Qt takes its own platform options first; what is left is ours.
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallyfox"));
-    return tfx::runProgram();
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Plan a household's monthly budget and pay off its debts."));
+    parser.addHelpOption();
+    // A file manager passes the one document it opens (%f in the desktop entry).
+    parser.addPositionalArgument(QStringLiteral("file"),
+        QStringLiteral("The budget document (.tfx) to open."), QStringLiteral("[file]"));
+    parser.process(app);
+
+    tfx::ProgramOptions options;
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        parser.showHelp(1);
+    if (!files.isEmpty())
+        options.document = files.first();
+    return tfx::runProgram(options);
 }

@@ -1,11 +1,15 @@
 // Everything done with the document file: start-up choice, open, save, New, Open, Save As, openOrCreate.
 #include "budget/DocumentCommands.h"
 
+#include "budget/DataFiles.h"
+#include "budget/ExampleBudget.h"
 #include "budget/Recalculation.h"
 #include "labels/FixedText.h"
 #include "messages/StandardWarning.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace tfx {
@@ -64,6 +68,22 @@ bool DocumentCommands::loadLastDocument()
     if (QFileInfo::exists(m_state.documentPath))
         return false;
     createDocument();
+    return true;
+}
+
+bool DocumentCommands::takeGivenDocument(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile()) {
+        m_ui.messageBox(QStringLiteral("Open Tallyfox File"),
+            QStringLiteral("There is no file\n%1\nto open.\n\nTallyfox starts with the budget it would open "
+                           "without it.")
+                .arg(QDir::toNativeSeparators(file.absoluteFilePath())),
+            MessageIcon::Exclamation, ButtonOk, ButtonOk);
+        return false;
+    }
+    // Absolute, as the Open dialog gives it: the settings file must name the same file from any folder.
+    m_state.documentPath = file.absoluteFilePath();
     return true;
 }
 
@@ -148,9 +168,44 @@ bool DocumentCommands::fileOpen()
     if (!m_ui.fileDialog(
             FileDialogKind::Open, QStringLiteral("Open a Different TFX File"), kFilter, m_state.documentPath))
         return false;
-    m_sheet.takeFocusedEntry();
+    switchTo(m_state.documentPath);
+    return true;
+}
+
+void DocumentCommands::switchTo(const QString &path)
+{
+    m_sheet.takeFocusedEntry(); // what was typed goes into the document it was typed for
     m_store.close();
+    m_state.documentPath = path;
     openDocument();
+}
+
+bool DocumentCommands::openExampleBudget()
+{
+    const QString caption = QStringLiteral("Open the Example Budget");
+    const QStringList candidates = exampleBudgetCandidates();
+    const QString example = findDataFile(candidates);
+    if (example.isEmpty()) {
+        m_ui.messageBox(caption,
+            QStringLiteral("The example budget that comes with Tallyfox is not installed.\nIt belongs in\n%1")
+                .arg(QDir::toNativeSeparators(candidates.first())),
+            MessageIcon::Exclamation, ButtonOk, ButtonOk);
+        return false;
+    }
+    const QString folder = budgetFolder();
+    const QString copy = freshExampleName(folder);
+    QFile target(copy);
+    if (!QDir().mkpath(folder) || !QFile::copy(example, copy)
+        || !target.setPermissions(target.permissions() | QFileDevice::WriteOwner)) {
+        QFile::remove(copy);
+        m_ui.messageBox(caption,
+            QStringLiteral("The example budget could not be copied into\n%1\n\nCheck that this folder can be "
+                           "created and written to.")
+                .arg(QDir::toNativeSeparators(folder)),
+            MessageIcon::Exclamation, ButtonOk, ButtonOk);
+        return false;
+    }
+    switchTo(copy);
     return true;
 }
 

@@ -20,6 +20,10 @@ public:
     // Start-up steps 1-5: remembered document, else Example.tfx, else a new Newfile.tfx.
     // Returns true when a new document was created (NEWFILE).
     bool loadLastDocument();
+    // A document named on the command line, taken as File > Open takes the file it was given: it becomes
+    // documentPath, as an absolute path, for the openDocument that follows. A name that is no file
+    // is reported and not taken (false); the start then goes on as without it.
+    bool takeGivenDocument(const QString &path);
     // Opens the document at documentPath, shows its title and recalculates (OPENLEDGERBOOK).
     void openDocument();
     // Writes the snapshot into the document when it changed (SAVERECORD).
@@ -29,6 +33,10 @@ public:
     bool fileNew();
     bool fileOpen();
     bool fileSaveAs();
+    // Help > "Open the Example Budget": a fresh copy of the installed example in the budget folder,
+    // opened as File > Open opens a file; the installed example itself is never opened. True when the
+    // sheet went on to the copy.
+    bool openExampleBudget();
     void closeDocument();
 
     // The report's open-or-create (CHECKOPEN); may end the program through the warnings. An omitted
@@ -46,6 +54,8 @@ private:
     // Create, open, clear and stamp the record, add it, close: a new document at documentPath.
     void createDocument();
     void checkError(const QString &caption);
+    // Open's work once it has a file: close the current document, open `path`.
+    void switchTo(const QString &path);
 
     ProgramState &m_state;
     UserInterface &m_ui;

@@ -1,9 +1,8 @@
 // Finding the help file and reading its keyword index.
 #include "messages/HelpFile.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include "budget/DataFiles.h"
+
 #include <QRegularExpression>
 
 namespace tfx {
@@ -11,26 +10,12 @@ namespace tfx {
 QStringList helpFileCandidates()
 {
     const QString name = QString::fromLatin1(kHelpFileName);
-    QStringList candidates;
-    const auto add = [&candidates](const QString &path) {
-        const QString clean = QDir::cleanPath(path);
-        if (!candidates.contains(clean))
-            candidates.append(clean);
-    };
-    if (QCoreApplication::instance())
-        add(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tallyfox/") + name);
-    add(QStringLiteral(TFX_INSTALL_DATADIR "/") + name);
-    add(QStringLiteral(TFX_SOURCE_DIR "/help/") + name);
-    return candidates;
+    return dataFileCandidates(name, QStringLiteral(TFX_SOURCE_DIR "/help/") + name);
 }
 
 QString findHelpFile(const QStringList &candidates)
 {
-    for (const QString &path : candidates) {
-        if (QFileInfo(path).isFile())
-            return path;
-    }
-    return {};
+    return findDataFile(candidates);
 }
 
 QList<HelpIndexEntry> readHelpIndex(const QString &html)

@@ -70,6 +70,10 @@ BudgetSheet::BudgetSheet(ProgramState &state, UserInterface &ui, SettingsFile &s
     m_window->setEditHandlers({[this] { undo(); }, [this] { redo(); }, [this] { updateEditItems(); }});
     m_window->setDebtPlanHandler([this] { debtPlan(); });
     m_window->setNumberFormatHandler([this] { chooseNumberFormat(); });
+    m_window->setExampleHandler([this] {
+        if (!m_leaving && m_documents->openExampleBudget())
+            startHistory();
+    });
 }
 
 BudgetSheet::~BudgetSheet() = default;
@@ -93,7 +97,9 @@ void BudgetSheet::startUp()
     m_window->setWindowIcon(programIcon()); // 6.
     checkScreenSize(); // 7. scaleToResolution and a beep if wide
     deriveCaptions(m_state.labels); // 8. captions
-    const bool newFile = m_documents->loadLastDocument(); // 9. which document
+    // 9. which document: the one named on the command line, else the remembered one or a first one
+    const bool given = !m_givenDocument.isEmpty() && m_documents->takeGivenDocument(m_givenDocument);
+    const bool newFile = !given && m_documents->loadLastDocument();
     m_documents->openDocument(); // 10. open, title, recalculate
     startHistory();
     m_window->redisplay(); // 11.

@@ -40,6 +40,9 @@ public:
     // Step 13 and the shutdown.
     void runEventLoop();
 
+    // The document named on the command line, opened at start-up instead of the remembered one.
+    void setGivenDocument(const QString &path) { m_givenDocument = path; }
+
     // Called once the event loop runs.
     void setLoopStarted(std::function<void()> started) { m_loopStarted = std::move(started); }
 
@@ -102,6 +105,7 @@ private:
     std::unique_ptr<SheetDocuments> m_documents;
     RecordHistory m_history;
     QString m_helpFile;
+    QString m_givenDocument;
     int m_K = 0;
     bool m_leaving = false;
     QEventLoop *m_loop = nullptr;

@@ -36,7 +36,17 @@ namespace tfx {
 namespace {
 
 // A debt plan item has no use name and no number: it goes to its own handler, not the dispatch.
-enum class ItemKind { Command, Separator, HelpContents, HelpSearch, Undo, Redo, DebtPlan, NumberFormat };
+enum class ItemKind {
+    Command,
+    Separator,
+    HelpContents,
+    HelpSearch,
+    Undo,
+    Redo,
+    DebtPlan,
+    NumberFormat,
+    ExampleBudget
+};
 
 struct MenuRow
 {
@@ -84,6 +94,7 @@ const MenuItemRow kMenuItems[] = {
     {3, ItemKind::NumberFormat, 0, "", "Currency and Number Format..."},
     {4, ItemKind::HelpContents, 0, "", "How to Use Tallyfox ...", Key::HelpContents, "F1"},
     {4, ItemKind::HelpSearch, 0, "", "Search Tallyfox Help..."},
+    {4, ItemKind::ExampleBudget, 0, "", "Open the Example Budget"},
     {4, ItemKind::Separator, 0, "", ""},
     {4, ItemKind::Command, MenuHomePage, "?TALLYFOX", "&Go to Tallyfox Home Page..."},
     {4, ItemKind::Separator, 0, "", ""},
@@ -253,6 +264,13 @@ void BudgetSheetWindow::buildMenus()
             connect(action, &QAction::triggered, this, [this] {
                 if (m_numberFormat)
                     m_numberFormat();
+            });
+            break;
+        case ItemKind::ExampleBudget:
+            action->setObjectName(QStringLiteral("OpenExampleBudget"));
+            connect(action, &QAction::triggered, this, [this] {
+                if (m_exampleBudget)
+                    m_exampleBudget();
             });
             break;
         case ItemKind::Separator:

@@ -43,6 +43,8 @@ public:
     QAction *debtPlanItem() const { return m_debtPlanItem; }
     // "Currency and Number Format..." is served without the dispatch too.
     void setNumberFormatHandler(std::function<void()> handler) { m_numberFormat = std::move(handler); }
+    // Help > "Open the Example Budget", likewise without a number of the window definition.
+    void setExampleHandler(std::function<void()> example) { m_exampleBudget = std::move(example); }
 
     // The Edit menu's items are served without the dispatch too; `aboutToShow` runs as the menu opens.
     struct EditHandlers
@@ -113,6 +115,7 @@ private:
     std::function<void()> m_debtPlan;
     QAction *m_debtPlanItem = nullptr;
     std::function<void()> m_numberFormat;
+    std::function<void()> m_exampleBudget;
     QScrollArea *m_scroll = nullptr;
     QWidget *m_canvas = nullptr;
     std::vector<QWidget *> m_controls; // index = number - 12

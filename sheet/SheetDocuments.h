@@ -10,12 +10,16 @@ class SheetDocuments
 public:
     virtual ~SheetDocuments() = default;
     virtual bool loadLastDocument() = 0; // true when a new document was created
+    // The document named on the command line; true when it was taken. Stand-ins take none.
+    virtual bool takeGivenDocument(const QString &) { return false; }
     virtual void openDocument() = 0;
     virtual void saveRecord() = 0;
     // True when the dialog was confirmed and the sheet went on to the chosen document.
     virtual bool fileNew() = 0;
     virtual bool fileOpen() = 0;
     virtual bool fileSaveAs() = 0;
+    // Help > "Open the Example Budget"; true when the sheet went on to the copy. Stand-ins have none.
+    virtual bool openExampleBudget() { return false; }
     virtual void closeDocument() = 0;
     // The real commands, when these are they; the report needs them.
     virtual DocumentCommands *commands() { return nullptr; }
@@ -29,11 +33,13 @@ public:
         : m_commands(state, ui, settings, sheet)
     { }
     bool loadLastDocument() override { return m_commands.loadLastDocument(); }
+    bool takeGivenDocument(const QString &path) override { return m_commands.takeGivenDocument(path); }
     void openDocument() override { m_commands.openDocument(); }
     void saveRecord() override { m_commands.saveRecord(); }
     bool fileNew() override { return m_commands.fileNew(); }
     bool fileOpen() override { return m_commands.fileOpen(); }
     bool fileSaveAs() override { return m_commands.fileSaveAs(); }
+    bool openExampleBudget() override { return m_commands.openExampleBudget(); }
     void closeDocument() override { m_commands.closeDocument(); }
     DocumentCommands *commands() override { return &m_commands; }
 

@@ -155,7 +155,7 @@ TEST(SheetWindow, MenusHaveTheExactTextsAndNumbers)
         QStringList(
             {"Set up Custom Expense Labels", "Set up Custom Debt Labels", "Currency and Number Format..."}));
     EXPECT_EQ(items("?HELP", -1),
-        QStringList({"How to Use Tallyfox ...", "Search Tallyfox Help...", "-",
+        QStringList({"How to Use Tallyfox ...", "Search Tallyfox Help...", "Open the Example Budget", "-",
             "&Go to Tallyfox Home Page...", "-", "-", "About Tallyfox ..."}));
     // Both separators show: the Help menu does not fold them into one.
     EXPECT_FALSE(f.window().findChild<QMenu *>(QStringLiteral("?HELP"))->separatorsCollapsible());

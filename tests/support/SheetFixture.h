@@ -41,6 +41,7 @@ public:
     bool fileNew() override { return switchDocument(QStringLiteral("fileNew")); }
     bool fileOpen() override { return switchDocument(QStringLiteral("fileOpen")); }
     bool fileSaveAs() override { return switchDocument(QStringLiteral("fileSaveAs")); }
+    bool openExampleBudget() override { return switchDocument(QStringLiteral("openExampleBudget")); }
     void closeDocument() override { m_log << QStringLiteral("closeDocument"); }
 
     bool createsNewDocument = false;
