@@ -5,6 +5,7 @@
 #include "messages/StandardWarning.h"
 #include "report/BudgetReportLayout.h"
 #include "report/ProgressWindow.h"
+#include "report/ReportPaper.h"
 #include "report/ReportPreview.h"
 
 namespace tfx {
@@ -92,7 +93,10 @@ void BudgetReport::windowOpened()
         closeProgressWindow();
         return;
     }
-    m_engine.open(budgetReportLayout(m_results, m_record, m_state.numbers), m_images, m_previewQueue);
+    // Laid out on the paper it will be printed on, so that the preview shows that paper.
+    const QString printer = m_printer.findDefaultPrinter ? m_printer.findDefaultPrinter() : QString();
+    const QSize page = pageThousandths(reportPaper(printer, QLocale()));
+    m_engine.open(budgetReportLayout(m_results, m_record, m_state.numbers, page), m_images, m_previewQueue);
     if (progressOpened)
         progressOpened(window);
     if (window.isVisible())

@@ -40,11 +40,11 @@ ReportControl rule(const char *useName, int length, int x, int y)
 } // namespace
 
 ReportLayout budgetReportLayout(
-    const BudgetResults &results, const BudgetRecord &fileRecord, const NumberFormat &numbers)
+    const BudgetResults &results, const BudgetRecord &fileRecord, const NumberFormat &numbers, QSize paper)
 {
     ReportLayout layout;
     layout.numbers = numbers;
-    layout.page = QSize(8500, 11000);
+    layout.page = paper;
     layout.body = QRect(1000, 1000, 6000, 8000);
 
     layout.header.position = QPoint(1000, 600);
@@ -93,6 +93,17 @@ ReportLayout budgetReportLayout(
         text("?STRING20", "Month(s)", 4615, 3229),
     };
     return layout;
+}
+
+QSize budgetReportExtent()
+{
+    const BudgetResults results;
+    const BudgetRecord record;
+    const ReportLayout layout = budgetReportLayout(results, record);
+    QRect extent(layout.body);
+    for (const ReportBand *band : {&layout.header, &layout.footer})
+        extent |= QRect(band->position, band->size);
+    return QSize(extent.right() + 1, extent.bottom() + 1);
 }
 
 } // namespace tfx

@@ -9,7 +9,12 @@ namespace tfx {
 
 // Value fields read `results` and the income of `fileRecord` (the record the report has just read)
 // when the band is printed, so both must outlive the layout's use. Amounts are written in `numbers`.
-ReportLayout budgetReportLayout(
-    const BudgetResults &results, const BudgetRecord &fileRecord, const NumberFormat &numbers = {});
+// `page` is the paper's size; the bands keep their places from its top left corner on any paper.
+ReportLayout budgetReportLayout(const BudgetResults &results, const BudgetRecord &fileRecord,
+    const NumberFormat &numbers = {}, QSize page = kLetterPage);
+
+// The right and bottom edges of what the report prints, in thousandths of an inch: the least paper it fits
+// on.
+QSize budgetReportExtent();
 
 } // namespace tfx

@@ -1,6 +1,9 @@
 // Printing the report's pages with QPrinter; the no-printer and refused-job paths talk to the user.
 #include "report/PagePrinter.h"
 
+#include "report/ReportLayout.h"
+#include "report/ReportPaper.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QPageSize>
@@ -17,10 +20,7 @@ const QString kCaption = QStringLiteral("Print Report");
 QPageSize pageSizeOf(const PageImages &images, const QStringList &queue)
 {
     const QSize size = queue.isEmpty() ? QSize() : images.pageSize(queue.first());
-    if (size.isEmpty())
-        return QPageSize(QPageSize::Letter);
-    return QPageSize(QSizeF(size.width() / 1000.0, size.height() / 1000.0), QPageSize::Inch, QString(),
-        QPageSize::ExactMatch);
+    return paperOf(size.isEmpty() ? kLetterPage : size);
 }
 
 void preparePrinter(QPrinter &printer, const PageImages &images, const QStringList &queue)

@@ -50,9 +50,11 @@ struct ReportBand
     std::vector<ReportControl> controls;
 };
 
+inline constexpr QSize kLetterPage {8500, 11000};
+
 struct ReportLayout
 {
-    QSize page {8500, 11000}; // US letter
+    QSize page = kLetterPage;
     QRect body {1000, 1000, 6000, 8000}; // where detail bands go: from the first band's top to the footer
     ReportBand header;
     ReportBand footer;

@@ -15,6 +15,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLocale>
+#include <QPageSize>
+#include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -34,7 +38,7 @@ namespace {
 
 class ReportTest : public ::testing::Test
 {
-protected:
+public: // the print helper below drives it too
     ReportTest()
         : settings(dir.path())
         , documents(state, ui, settings, sheet)
@@ -227,8 +231,108 @@ TEST_F(ReportTest, OnlyRecordsWithIncomeAreReportedInStorageOrder)
     EXPECT_EQ(state.reportResponse, 1);
 }
 
+// The locale's usual paper for the PDF written when there is no printer, and the preview on that paper;
+// the bands stand where they stand on Letter, measured from the page's top left corner.
+TEST_F(ReportTest, WithoutPrinterTheReportIsOnTheLocalesPaperWithTheBandsInPlace)
+{
+    struct Case
+    {
+        const char *locale;
+        QSize page; // thousandths of an inch
+        QSizeF points; // as pdfinfo reports the PDF's page
+    };
+    const Case cases[] = {
+        {"en_US", {8500, 11000}, {612, 792}}, {"de_DE", {8268, 11693}, {595.28, 841.89}},
+        {"en_GB", {8268, 11693}, {595.28, 841.89}},
+        {"en_CA", {8500, 11000}, {612, 792}}, // metric, yet printed on Letter
+    };
+    const QLocale before;
+    std::optional<QPoint> titleCorner;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        makeDocument({test::workedExample()});
+        const QString pdf = dir.filePath(QString::fromLatin1(c.locale) + QStringLiteral(".pdf"));
+        ui.answerNext(ButtonYes);
+        ui.confirmNextFileDialog(pdf);
+        QSize previewed;
+        report.previewOpened = [&previewed](ReportPreview &preview) {
+            previewed = preview.pageImages().pageSize(preview.pageList().value(0));
+            QTimer::singleShot(
+                0, &preview, [&preview] { qobject_cast<QAction *>(preview.control(2))->trigger(); });
+        };
+        report.run();
+        QLocale::setDefault(before);
+        EXPECT_EQ(report.lastPrint(), PagePrinter::Outcome::SavedAsPdf);
+        EXPECT_EQ(previewed, c.page) << "the preview shows another paper";
+        const QSizeF points = test::pdfPageSize(pdf);
+        EXPECT_NEAR(points.width(), c.points.width(), 0.5);
+        EXPECT_NEAR(points.height(), c.points.height(), 0.5);
+
+        // The top left corner of the ink in the page's top 1.2 inches, where only the title is: at 50 dpi.
+        const QImage page = test::pdfPage(pdf, 1, 50);
+        ASSERT_FALSE(page.isNull());
+        const int titleArea = 60;
+        QPoint corner(page.width(), titleArea);
+        for (int y = 0; y < titleArea; ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (qGray(page.pixel(x, y)) < 128)
+                    corner = QPoint(std::min(corner.x(), x), std::min(corner.y(), y));
+        ASSERT_LT(corner.y(), titleArea) << "no title on the page";
+        if (!titleCorner)
+            titleCorner = corner;
+        EXPECT_LE((corner - *titleCorner).manhattanLength(), 1)
+            << "title at " << corner.x() << ", " << corner.y() << " instead of " << titleCorner->x() << ", "
+            << titleCorner->y();
+    }
+}
+
+namespace {
+
+// Prints the report of the worked example and waits for the PDF printer's file of it in `arrivals`.
+QString printAndWaitForArrival(ReportTest &test, const QDir &arrivals);
+
+// A PDF queue of its own whose paper is `pageSize`, the default printer of this process (PRINTER) while
+// the object lives.
+class PdfQueue
+{
+public:
+    PdfQueue(const QString &name, const QString &pageSize)
+        : m_name(name)
+        , m_previous(qgetenv("PRINTER"))
+    {
+        m_made = QProcess::execute(QStringLiteral("lpadmin"),
+                     {QStringLiteral("-p"), name, QStringLiteral("-v"), QStringLiteral("cups-pdf:/"),
+                         QStringLiteral("-m"), QStringLiteral("lsb/usr/cups-pdf/CUPS-PDF_opt.ppd"),
+                         QStringLiteral("-o"), QStringLiteral("PageSize=") + pageSize, QStringLiteral("-E")})
+            == 0;
+        qputenv("PRINTER", name.toUtf8());
+    }
+    ~PdfQueue()
+    {
+        if (m_previous.isEmpty())
+            qunsetenv("PRINTER");
+        else
+            qputenv("PRINTER", m_previous);
+        if (m_made)
+            QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-x"), m_name});
+    }
+    PdfQueue(const PdfQueue &) = delete;
+    PdfQueue &operator=(const PdfQueue &) = delete;
+    bool made() const { return m_made; }
+
+private:
+    QString m_name;
+    QByteArray m_previous;
+    bool m_made = false;
+};
+
+} // namespace
+
 // The real print path: a local CUPS scheduler with a PDF printer as the default printer (started by
-// scripts/test.sh, which names the folder where printed files arrive in TFX_PDF_PRINTER_OUT).
+// scripts/test.sh, which names the folder where printed files arrive in TFX_PDF_PRINTER_OUT). The
+// report goes out on the default printer's own paper: the shared queue's, then that of a Letter queue
+// made the default for this process.
 TEST_F(ReportTest, PrintReachesTheDefaultPrinter)
 {
     const QString arrivals = qEnvironmentVariable("TFX_PDF_PRINTER_OUT");
@@ -236,14 +340,60 @@ TEST_F(ReportTest, PrintReachesTheDefaultPrinter)
         GTEST_SKIP() << "no CUPS PDF printer is running as the default printer (needs root and "
                         "shared/tools/pdf-printer); the PDF-file path is tested without it";
     const QDir folder(arrivals);
-    const QStringList before = folder.entryList({QStringLiteral("*.pdf")}, QDir::Files);
-
-    makeDocument({test::workedExample()});
     report.printer().findDefaultPrinter = &PagePrinter::systemDefaultPrinter;
-    leavePreviewWith(2);
-    report.run();
-    EXPECT_EQ(report.lastPrint(), PagePrinter::Outcome::Printed);
-    EXPECT_TRUE(ui.boxes().empty());
+
+    struct Case
+    {
+        const char *queue; // nullptr: the shared default queue
+        const char *pageSize;
+    };
+    const Case cases[] = {{nullptr, nullptr}, {"TallyfoxPDF-Letter", "Letter"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.queue ? c.queue : "the shared queue");
+        std::optional<PdfQueue> queue;
+        if (c.queue) {
+            queue.emplace(QString::fromLatin1(c.queue), QString::fromLatin1(c.pageSize));
+            ASSERT_TRUE(queue->made()) << "lpadmin cannot add " << c.queue;
+            ASSERT_EQ(PagePrinter::systemDefaultPrinter(), QString::fromLatin1(c.queue));
+        }
+        const QPageSize paper
+            = QPrinterInfo::printerInfo(PagePrinter::systemDefaultPrinter()).defaultPageSize();
+        ASSERT_TRUE(paper.isValid());
+        if (c.pageSize) {
+            EXPECT_EQ(paper.id(), QPageSize::Letter);
+        }
+
+        const QString arrived = printAndWaitForArrival(*this, folder);
+        ASSERT_FALSE(arrived.isEmpty()) << "nothing arrived in " << arrivals.toStdString();
+        EXPECT_EQ(test::pdfPageCount(arrived), 1);
+        const QSizeF points = test::pdfPageSize(arrived);
+        EXPECT_NEAR(points.width(), paper.sizePoints().width(), 1.0) << paper.name().toStdString();
+        EXPECT_NEAR(points.height(), paper.sizePoints().height(), 1.0) << paper.name().toStdString();
+        // Re-rendered by Ghostscript: no text to read, but the page carries ink where the title stands.
+        const QImage page = test::pdfPage(arrived, 1, 50);
+        ASSERT_FALSE(page.isNull());
+        int dark = 0;
+        for (int y = 0; y < page.height() / 8; ++y)
+            for (int x = 0; x < page.width(); ++x)
+                dark += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+        EXPECT_GT(dark, 20);
+        const QString keep = qEnvironmentVariable("TFX_REPORT_ARTIFACTS");
+        if (!keep.isEmpty())
+            QFile::copy(arrived, keep + QStringLiteral("/printed-") + paper.key() + QStringLiteral(".pdf"));
+        QFile::remove(arrived);
+    }
+}
+
+namespace {
+
+QString printAndWaitForArrival(ReportTest &test, const QDir &folder)
+{
+    const QStringList before = folder.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    test.makeDocument({test::workedExample()});
+    test.leavePreviewWith(2);
+    test.report.run();
+    EXPECT_EQ(test.report.lastPrint(), PagePrinter::Outcome::Printed);
+    EXPECT_TRUE(test.ui.boxes().empty());
 
     // CUPS converts the job in the background; wait for a new file whose size has settled.
     QString arrived;
@@ -260,26 +410,15 @@ TEST_F(ReportTest, PrintReachesTheDefaultPrinter)
         if (!arrived.isEmpty()) {
             const qint64 size = QFileInfo(arrived).size();
             if (size > 0 && size == lastSize && test::pdfPageCount(arrived) > 0)
-                break;
+                return arrived;
             lastSize = size;
         }
         QTest::qWait(250);
     }
-    ASSERT_FALSE(arrived.isEmpty()) << "nothing arrived in " << arrivals.toStdString();
-    EXPECT_EQ(test::pdfPageCount(arrived), 1);
-    // Re-rendered by Ghostscript: no text to read, but the page carries ink where the title stands.
-    const QImage page = test::pdfPage(arrived, 1, 50);
-    ASSERT_FALSE(page.isNull());
-    int dark = 0;
-    for (int y = 0; y < page.height() / 8; ++y)
-        for (int x = 0; x < page.width(); ++x)
-            dark += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
-    EXPECT_GT(dark, 20);
-    const QString keep = qEnvironmentVariable("TFX_REPORT_ARTIFACTS");
-    if (!keep.isEmpty())
-        QFile::copy(arrived, keep + QStringLiteral("/printed.pdf"));
-    QFile::remove(arrived);
+    return arrived;
 }
+
+} // namespace
 
 TEST(ProgressWindow, StandsInTheMiddleOfTheScreenNotOverItsOwner)
 {

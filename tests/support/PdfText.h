@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSizeF>
 #include <QString>
 
 namespace tfx::test {
@@ -10,6 +11,9 @@ namespace tfx::test {
 QString pdfText(const QString &pdf);
 // The number of pages pdfinfo reports, -1 when it cannot run.
 int pdfPageCount(const QString &pdf);
+// The first page's size in points as pdfinfo reports it ("Page size: 595.276 x 841.89 pts (A4)"); empty
+// when pdfinfo cannot run.
+QSizeF pdfPageSize(const QString &pdf);
 // Page `page` (1-based) rendered at `dpi`; null when pdftoppm cannot run.
 QImage pdfPage(const QString &pdf, int page, int dpi);
 
