@@ -58,8 +58,9 @@ for pair in Budget.tfx:application/x-tallyfox budget-backup:application/x-tallyf
     type=$(content_type "$work/types/$file")
     [ "$type" = "$expected" ] || fail "$file is taken for '$type', not $expected"
 done
-PATH="$prefix/bin:$PATH" gio mime application/x-tallyfox | grep -q 'Default application for .*: tallyfox.desktop' \
-    || fail "Tallyfox is not the application for budget documents: $(PATH="$prefix/bin:$PATH" gio mime application/x-tallyfox)"
+handler=$(PATH="$prefix/bin:$PATH" gio mime application/x-tallyfox)
+[[ $handler == *"Default application for"*": tallyfox.desktop"* ]] \
+    || fail "Tallyfox is not the application for budget documents: $handler"
 step "budget documents are application/x-tallyfox, opened by tallyfox.desktop"
 
 # The installed program starts, and its Help menu opens the help file of the prefix (watched with
@@ -102,8 +103,10 @@ sheet=$(visible_window 'Household\.tfx')
 [[ $(xdotool getwindowname "$sheet") == *" ($budget)" ]] || fail "the sheet is not on $budget: $(xdotool getwindowname "$sheet")"
 import -window root "$shots/install-opened.png"
 grep -qx "LedgerbookFile=$budget" "$XDG_CONFIG_HOME/tallyfox/tfx.ini" || fail "the opened budget is not remembered"
+opened=$(xdotool getwindowpid "$sheet") || fail "the sheet on $budget names no process"
 wmctrl -i -c "$sheet"
-wait_for 20 "the sheet on $budget to close" bash -c "! xdotool search --onlyvisible --name 'Household\.tfx'"
-"$prefix/bin/tfx-export" "$budget" | grep -q '"income": 5200,' || fail "the opened budget lost its income"
+wait_for 20 "the program on $budget to end" bash -c "! kill -0 $opened"
+exported=$("$prefix/bin/tfx-export" "$budget") || fail "the installed tfx-export cannot read $budget"
+[[ $exported == *'"income": 5200,'* ]] || fail "the opened budget lost its income"
 step "gio open $budget started the installed program on it"
 step "passed"
