@@ -12,7 +12,8 @@ mkdir -p "$shots"
 
 tag=install
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
-for tool in inotifywait desktop-file-validate update-mime-database update-desktop-database gio sqlite3; do
+for tool in inotifywait desktop-file-validate update-mime-database update-desktop-database gio sqlite3 \
+    appstreamcli; do
     command -v "$tool" >/dev/null || fail "'$tool' is missing (bash scripts/deps.sh installs it)"
 done
 
@@ -25,11 +26,15 @@ for file in bin/tallyfox bin/tfx-export; do
 done
 for file in share/tallyfox/tfx.hlp share/tallyfox/Example.tfx share/applications/tallyfox.desktop \
     share/icons/hicolor/scalable/apps/tallyfox.svg share/mime/packages/tallyfox.xml \
-    share/icons/hicolor/scalable/mimetypes/application-x-tallyfox.svg; do
+    share/icons/hicolor/scalable/mimetypes/application-x-tallyfox.svg \
+    share/metainfo/org.example.tallyfox.metainfo.xml share/doc/tallyfox/copyright share/doc/tallyfox/changelog.gz; do
     [ -s "$prefix/$file" ] || fail "$file is not installed"
 done
 desktop="$prefix/share/applications/tallyfox.desktop"
 desktop-file-validate "$desktop" || fail "the desktop file is not valid"
+# Offline: the screenshot's address is the home page's, which a test machine need not reach.
+appstreamcli validate --no-net "$prefix/share/metainfo/org.example.tallyfox.metainfo.xml" >"$work/appstream.log" 2>&1 \
+    || fail "appstreamcli does not accept the metainfo file: $(cat "$work/appstream.log")"
 grep -qx 'Exec=tallyfox %f' "$desktop" || fail "the desktop file does not start tallyfox with the file opened"
 grep -qx 'MimeType=application/x-tallyfox;' "$desktop" || fail "the desktop file does not open budget documents"
 grep -qx 'Icon=tallyfox' "$desktop" || fail "the desktop file does not name the icon tallyfox"
