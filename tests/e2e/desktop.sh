@@ -85,6 +85,14 @@ pass_splash() {
     wait_for 20 "the budget sheet titled Newfile.tfx" visible_window 'Newfile.tfx'
 }
 
+# Waits for the first-use notice "New File Opened" and closes it with Enter, as a user would.
+close_first_use_notice() {
+    wait_for 20 'the first-use notice "New File Opened"' visible_window '^New File Opened$'
+    xdotool windowactivate --sync "$(visible_window '^New File Opened$')"
+    xdotool key Return
+    wait_for 20 "the first-use notice to close" bash -c "! xdotool search --onlyvisible --name '^New File Opened$'"
+}
+
 # The sheet is maximized inside a frame of the window manager, whose title bar carries the close box.
 check_frame() {
     local state extents

@@ -80,10 +80,7 @@ wait_for 20 "the watch on the installed help" grep -q 'Watches established' "$wo
 start_program "$prefix/bin/tallyfox" "$work/docs"
 pass_splash 1
 sheet=$(visible_window 'Newfile.tfx')
-wait_for 20 'the first-use notice "New File Opened"' visible_window '^New File Opened$'
-xdotool windowactivate --sync "$(visible_window '^New File Opened$')"
-xdotool key Return
-wait_for 20 "the first-use notice to close" bash -c "! xdotool search --onlyvisible --name '^New File Opened$'"
+close_first_use_notice
 [ ! -s "$work/opened.log" ] || fail "the help file was opened before help was asked for"
 
 # Help > "How to Use Tallyfox ..." with the keyboard: the first item of the Help menu.

@@ -81,10 +81,7 @@ mkdir -p "$work/docs"
 start_program /usr/bin/tallyfox "$work/docs"
 pass_splash 1
 sheet=$(visible_window 'Newfile.tfx')
-wait_for 20 'the first-use notice "New File Opened"' visible_window '^New File Opened$'
-xdotool windowactivate --sync "$(visible_window '^New File Opened$')"
-xdotool key Return
-wait_for 20 "the first-use notice to close" bash -c "! xdotool search --onlyvisible --name '^New File Opened$'"
+close_first_use_notice
 import -window root "$shots/package-sheet.png"
 close_sheet "$sheet"
 [ -s "$work/docs/Newfile.tfx" ] || fail "the installed program made no document"
