@@ -139,6 +139,13 @@ LabelEditorDialog::LabelEditorDialog(
             entry->setObjectName(QStringLiteral("?FIELD%1").arg(n));
             entry->setMaxLength(Labels::labelWidth(n));
             entry->setGeometry(box);
+            // Heard as the line it names: the default name stays while the custom one is typed over.
+            const QString line = withoutTrailingBlanks(m_labels.defaults[n]);
+            entry->setAccessibleName(QStringLiteral("Custom name for %1").arg(line));
+            entry->setAccessibleDescription(
+                QStringLiteral("Up to %1 characters, shown on the sheet in place of %2")
+                    .arg(Labels::labelWidth(n))
+                    .arg(line));
             // A completed entry reaches its label at once, as the buttons below also make sure.
             connect(entry, &QLineEdit::editingFinished, this, [this, n, entry] { storeEntry(n, entry); });
             m_entries.emplace_back(n, entry);

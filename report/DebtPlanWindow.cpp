@@ -367,6 +367,8 @@ void DebtPlanWindow::buildWidgets()
     splitter->setStretchFactor(1, 3);
     layout->addWidget(splitter, 1);
 
+    nameForScreenReaders();
+
     auto *buttons = new QDialogButtonBox(this);
     m_print = buttons->addButton(QStringLiteral("&Print..."), QDialogButtonBox::ActionRole);
     m_print->setObjectName(QStringLiteral("PlanPrint"));
@@ -599,6 +601,29 @@ void DebtPlanWindow::printPlan()
     if (!f.cut.isZero() || !f.extra.isZero())
         printout.savingText = planSavingText(planSaving(f.basePlan, f.plan));
     m_figures->report.previewAndPrint(planPrintRows(printout), this);
+}
+
+void DebtPlanWindow::nameForScreenReaders()
+{
+    // The controls without a caption of their own, named as the window's texts speak of them.
+    const struct
+    {
+        QWidget *widget;
+        const char *name;
+        const char *description;
+    } names[] = {
+        {m_typedAmount, "Amount to pay each month", "Used when the plan pays an amount you type"},
+        {m_comparison, "The three orders", "Months, debt-free date and interest of each order"},
+        {m_cuts, "Where to cut", "Each want dropped alone, and what that gains"},
+        {m_chart, "Still owed, month by month", "A chart of each debt's balance over the months"},
+        {m_chart->viewport(), "Still owed, month by month", "A chart of each debt's balance over the months"},
+        {m_tabs, "Chart and schedule", "The plan as a chart or month by month"},
+        {m_schedule, "Schedule", "Month by month: what is paid, the interest and what is still owed"},
+    };
+    for (const auto &n : names) {
+        n.widget->setAccessibleName(QString::fromLatin1(n.name));
+        n.widget->setAccessibleDescription(QString::fromLatin1(n.description));
+    }
 }
 
 } // namespace tfx

@@ -63,6 +63,7 @@ private:
     struct Figures;
 
     void buildWidgets();
+    void nameForScreenReaders();
     // The amount before the what-ifs changed (source, order): where to cut is worked out again.
     void recomputeBase();
     // A what-if changed: the plan, the sentence, the comparison, the chart and the schedule follow.

@@ -171,6 +171,9 @@ ReportPreview::ReportPreview(const QStringList &queue, const PageImages &images,
     // The page area holds the keyboard focus, so a stray Space or Enter prints nothing: printing
     // takes a deliberate choice of Print.
     m_pageArea->setFocusPolicy(Qt::StrongFocus);
+    m_pageArea->setAccessibleName(QStringLiteral("Report page"));
+    m_pageArea->setAccessibleDescription(
+        QStringLiteral("The report as it will print; the Zoom menu and the magnifier enlarge it"));
     buildToolbar();
 
     m_statusBar = new QStatusBar(this);
@@ -234,6 +237,8 @@ void ReportPreview::buildToolbar()
         button->setObjectName(QString::fromLatin1(row.useName));
         button->setIcon(row.icon());
         button->setToolTip(QString::fromLatin1(row.tooltip));
+        // The button shows only its picture; a screen reader says what the tooltip says.
+        button->setAccessibleName(QString::fromLatin1(row.tooltip));
         button->setAutoRaise(true);
         button->setGeometry(m_units.rect(row.x, 2, 14, 14));
         button->setIconSize(button->size() - QSize(4, 4));
@@ -251,6 +256,9 @@ void ReportPreview::buildToolbar()
         spin->setStatusTip(QString::fromLatin1(row.message));
         spin->installEventFilter(this);
         prompt->setBuddy(spin);
+        spin->setAccessibleName(
+            QString::fromLatin1(row.prompt).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+        spin->setAccessibleDescription(QString::fromLatin1(row.message));
         const int number = row.number;
         connect(spin, &LimitSpinBox::newSelection, this, [this, number] { newSelection(number); });
         connect(spin, &LimitSpinBox::accepted, this, [this, number] { accepted(number); });

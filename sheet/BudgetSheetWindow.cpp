@@ -2,6 +2,7 @@
 #include "sheet/BudgetSheetWindow.h"
 
 #include "budget/ProgramState.h"
+#include "sheet/SheetAccessibility.h"
 #include "sheet/SheetBindings.h"
 #include "sheet/SheetControls.h"
 #include "sheet/SheetEntry.h"
@@ -488,6 +489,12 @@ void BudgetSheetWindow::redisplay()
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const ControlDef &def = controls[i];
         QWidget *widget = m_controls[i];
+        // A screen reader hears the line's label as the sheet shows it now.
+        const AccessibleText spoken = accessibleText(def, m_state);
+        if (widget->accessibleName() != spoken.name)
+            widget->setAccessibleName(spoken.name);
+        if (widget->accessibleDescription() != spoken.description)
+            widget->setAccessibleDescription(spoken.description);
         switch (def.kind) {
         case ControlKind::Caption:
         case ControlKind::Value: {

@@ -1,0 +1,76 @@
+// The sheet's accessible names: one table of wordings by what a control shows, read by one lookup.
+#include "sheet/SheetAccessibility.h"
+
+#include "sheet/SheetBindings.h"
+
+namespace tfx {
+
+namespace {
+
+// %1 is the line's label; "%v" in a description is the value the control shows.
+struct Wording
+{
+    Binding binding;
+    ResultName result;
+    const char *fieldPrefix; // "E", "DT": tells amounts from balances; empty: any
+    const char *name;
+    const char *description;
+};
+
+using B = Binding;
+using R = ResultName;
+
+const Wording kWordings[] = {
+    {B::Money, R::None, "E", "%1, monthly amount", "What %1 costs a month"},
+    {B::Money, R::None, "DT", "%1, balance", "What is still owed on %1"},
+    {B::Rate, R::None, "", "%1, yearly rate", "Yearly interest rate of %1, in percent"},
+    {B::Need, R::None, "", "%1 is a need", "Ticked: %1 counts as a need. Cleared: it is a want"},
+    {B::Income, R::None, "", "Monthly income", "What the household earns a month, in whole units"},
+    {B::LineCaption, R::None, "", "%1", ""},
+    {B::Result, R::MI, "", "%1, monthly interest", "%v"},
+    {B::Result, R::WANTTOT, "", "Total monthly wants", "%v"},
+    {B::Result, R::NEEDTOT, "", "Total monthly needs", "%v"},
+    {B::Result, R::EXPENSETOT, "", "Total monthly expenses", "%v"},
+    {B::Result, R::DEBTTOT, "", "Total debt", "%v"},
+    {B::Result, R::MONTHLYDEBT, "", "Monthly interest payment", "%v"},
+    {B::Result, R::INCOMEEXPTOT, "", "Income minus all expenses", "%v"},
+    {B::Result, R::INCOMENEEDS, "", "Income minus needs", "%v"},
+    {B::Result, R::TIMEALL, "", "Months to pay the debt, all expenses", "%v months"},
+    {B::Result, R::TIMENEEDS, "", "Months to pay the debt, needs only", "%v months"},
+};
+
+// The label as the sheet's caption shows it, without its colon; a cleared label names its line.
+QString lineName(const ControlDef &c, const ProgramState &state)
+{
+    QString name = state.labels.caption[static_cast<std::size_t>(c.label)].trimmed();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    name = name.trimmed();
+    if (!name.isEmpty())
+        return name;
+    return c.label > 30 ? QStringLiteral("Debt line %1").arg(c.label - 30)
+                        : QStringLiteral("Expense line %1").arg(c.label);
+}
+
+} // namespace
+
+AccessibleText accessibleText(const ControlDef &c, const ProgramState &state)
+{
+    for (const Wording &w : kWordings) {
+        if (w.binding != c.binding || w.result != c.result)
+            continue;
+        if (*w.fieldPrefix
+            && !(c.field.startsWith(QLatin1String(w.fieldPrefix)) && c.field.size() > 1
+                && c.field[qsizetype(qstrlen(w.fieldPrefix))].isDigit()))
+            continue;
+        const QString line = c.label > 0 ? lineName(c, state) : QString();
+        QString description = QString::fromLatin1(w.description);
+        if (description.contains(QLatin1String("%v")))
+            description.replace(QLatin1String("%v"), displayText(c, state).trimmed());
+        return {QString::fromLatin1(w.name).replace(QLatin1String("%1"), line),
+            description.replace(QLatin1String("%1"), line)};
+    }
+    return {};
+}
+
+} // namespace tfx
