@@ -431,11 +431,6 @@ QString NumberFormat::example() const
     return currency(groupedDigits(1234, m_group) + m_decimal + QStringLiteral("56"), false);
 }
 
-QString NumberFormat::groupedWhole(std::uint64_t units) const
-{
-    return groupedDigits(units, m_group);
-}
-
 QString NumberFormat::currency(const QString &number, bool negative) const
 {
     return (negative ? m_negative : m_positive).arg(number);

@@ -31,8 +31,6 @@ public:
     // 1234.56 with its currency sign, the way this format writes it: "$1,234.56", "1.234,56 €".
     QString example() const;
 
-    // Whole units grouped in thousands: "1,234" or "1.234".
-    QString groupedWhole(std::uint64_t units) const;
     // An amount with its currency sign, from its grouped units and two-digit cents.
     QString currency(const QString &number, bool negative) const;
     // A whole number with its sign.
