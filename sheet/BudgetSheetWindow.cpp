@@ -572,7 +572,7 @@ void BudgetSheetWindow::placeRefusalNote(const QWidget *entry)
         & m_canvas->rect();
     if (area.width() < m_units.x(kRefusalNoteWidth) || area.height() < m_units.y(40))
         area = m_canvas->rect();
-    const int gap = 2;
+    static constexpr int gap = 2;
     const QPoint target = entry->geometry().center();
     const int step = std::max(2, m_units.x(4));
     std::vector<QRect> texts;
@@ -583,7 +583,7 @@ void BudgetSheetWindow::placeRefusalNote(const QWidget *entry)
         if (std::find(m_focusOrder.begin(), m_focusOrder.end(), w) == m_focusOrder.end())
             texts.push_back(w->geometry());
     }
-    const auto covers = [gap](const QRect &note, const QRect &control) {
+    const auto covers = [](const QRect &note, const QRect &control) {
         return note.adjusted(-gap, -gap, gap, gap).intersects(control);
     };
 
