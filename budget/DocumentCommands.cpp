@@ -54,8 +54,15 @@ bool DocumentCommands::loadLastDocument()
     // Paths are kept whole: cutting a long one to 100 characters would name a different file.
     m_state.documentPath
         = m_settings.read(kSettingsSection, kSettingsKey, QString(), QString::fromLatin1(kSettingsFileName));
-    if (!m_state.documentPath.trimmed().isEmpty())
-        return false;
+    if (!m_state.documentPath.trimmed().isEmpty()) {
+        m_store.close();
+        m_store.open(m_state.documentPath);
+        // Opened, or there but failing for a reason that the open of the document reports.
+        if (m_store.errorCode() != FileNotFound)
+            return false;
+        // A remembered budget that is gone: the user is told, and the start goes on as the first.
+        showWarning(m_ui, m_store, 30, withoutTrailingBlanks(m_state.documentPath));
+    }
 
     m_state.documentPath = QStringLiteral("Example.tfx");
     m_store.close();
@@ -87,36 +94,43 @@ bool DocumentCommands::takeGivenDocument(const QString &path)
     return true;
 }
 
-void DocumentCommands::openDocument()
+bool DocumentCommands::openDocument()
 {
     const QString path = withoutTrailingBlanks(m_state.documentPath);
     m_sheet.setTitle(m_state.titleText + QStringLiteral(" (") + path + QStringLiteral(")"));
-    // A failed open is not reported: the steps below then fail too and the record stays as it was.
-    // A refused journal is the exception: nothing else would tell the user why the document stays
-    // shut, or which file to move away.
     m_store.open(m_state.documentPath);
+    const bool opened = m_store.errorCode() == NoError || m_store.errorCode() == FileAlreadyOpen;
+    // A failed open is said at once, naming the document and why; the steps below then fail too and
+    // the record stays as it was. A refused journal says which file to move away.
     if (!m_store.refusedJournal().isEmpty()) {
         m_ui.messageBox(QStringLiteral("Can't Open TFX"),
             QStringLiteral("The document %1 was not opened and no file was changed: %2.  Move that file "
                            "away, then open the document again.")
                 .arg(path, m_store.fileErrorText()),
             MessageIcon::Exclamation, ButtonOk, ButtonOk);
+    } else if (!opened) {
+        showWarning(m_ui, m_store, 30, path);
     }
     m_settings.write(kSettingsSection, kSettingsKey, path, QString::fromLatin1(kSettingsFileName));
 
     m_store.beginTransaction(1000);
+    // The working record ends up holding the last record read, the one the sheet shows, so that one
+    // is kept and every other goes: count them, then delete all but the last.
+    int count = 0;
     m_store.setToStart();
-    m_store.next(m_state.record);
-    // Every record after the first is removed; the working record keeps the last one read.
-    for (;;) {
+    BudgetRecord read;
+    for (m_store.next(read); m_store.errorCode() == NoError; m_store.next(read))
+        ++count;
+    m_store.setToStart();
+    for (int i = 1; i <= count; ++i) {
         m_store.next(m_state.record);
-        if (m_store.errorCode() != NoError)
-            break;
-        m_store.deleteRecord();
+        if (i < count)
+            m_store.deleteRecord();
     }
     m_store.commit();
 
     recalculateAndRedisplay(m_state, m_sheet);
+    return opened;
 }
 
 void DocumentCommands::saveRecord()
@@ -151,33 +165,54 @@ void DocumentCommands::saveRecord()
     checkError(caption); // a commit that did not happen is a save that did not happen
 }
 
+bool DocumentCommands::askForPath(FileDialogKind kind, const QString &title, QString &path)
+{
+    if (!m_ui.fileDialog(kind, title, kFilter, path))
+        return false;
+    // One path from here on, for the file, the title and the settings file alike.
+    path = withoutTrailingBlanks(path);
+    // What was typed goes into the document it was typed for, before that one is closed.
+    m_sheet.takeFocusedEntry();
+    return true;
+}
+
+void DocumentCommands::openOrGoBack(const QString &previous, bool previousWasOpen)
+{
+    if (openDocument() || !previousWasOpen || previous == m_state.documentPath)
+        return;
+    // The failure has been told; the sheet goes on with the budget it had, where saves still work.
+    m_state.documentPath = previous;
+    m_store.close();
+    openDocument();
+}
+
 bool DocumentCommands::fileNew()
 {
-    if (!m_ui.fileDialog(
-            FileDialogKind::Save, QStringLiteral("Create a New TFX File"), kFilter, m_state.documentPath))
+    const QString previous = m_state.documentPath;
+    if (!askForPath(FileDialogKind::Save, QStringLiteral("Create a New TFX File"), m_state.documentPath))
         return false;
-    m_sheet.takeFocusedEntry(); // what was typed goes into the document it was typed for
+    const bool wasOpen = m_store.isOpen();
     m_store.close();
     createDocument();
-    openDocument();
+    openOrGoBack(previous, wasOpen);
     return true;
 }
 
 bool DocumentCommands::fileOpen()
 {
-    if (!m_ui.fileDialog(
-            FileDialogKind::Open, QStringLiteral("Open a Different TFX File"), kFilter, m_state.documentPath))
+    const QString previous = m_state.documentPath;
+    if (!askForPath(FileDialogKind::Open, QStringLiteral("Open a Different TFX File"), m_state.documentPath))
         return false;
-    switchTo(m_state.documentPath);
+    switchTo(m_state.documentPath, previous);
     return true;
 }
 
-void DocumentCommands::switchTo(const QString &path)
+void DocumentCommands::switchTo(const QString &path, const QString &previous)
 {
-    m_sheet.takeFocusedEntry(); // what was typed goes into the document it was typed for
+    const bool wasOpen = m_store.isOpen();
     m_store.close();
     m_state.documentPath = path;
-    openDocument();
+    openOrGoBack(previous, wasOpen);
 }
 
 bool DocumentCommands::openExampleBudget()
@@ -205,21 +240,23 @@ bool DocumentCommands::openExampleBudget()
             MessageIcon::Exclamation, ButtonOk, ButtonOk);
         return false;
     }
-    switchTo(copy);
+    m_sheet.takeFocusedEntry(); // what was typed goes into the document it was typed for
+    switchTo(copy, m_state.documentPath);
     return true;
 }
 
 bool DocumentCommands::fileSaveAs()
 {
-    if (!m_ui.fileDialog(
-            FileDialogKind::Save, QStringLiteral("Save TFX File As ..."), kFilter, m_state.saveAsPath))
+    if (!askForPath(FileDialogKind::Save, QStringLiteral("Save TFX File As ..."), m_state.saveAsPath))
         return false;
-    m_sheet.takeFocusedEntry(); // the copy holds what is shown
     m_store.close();
     checkError(QStringLiteral("Can't Close TFX"));
     m_store.copy(m_state.documentPath, m_state.saveAsPath);
+    const bool copied = m_store.errorCode() == NoError;
     checkError(QStringLiteral("Can't Copy TFX"));
-    m_state.documentPath = m_state.saveAsPath;
+    // A target that could not be written is not switched to: the sheet reopens its own document.
+    if (copied)
+        m_state.documentPath = m_state.saveAsPath;
     openDocument();
     return true;
 }

@@ -24,12 +24,13 @@ public:
     // documentPath, as an absolute path, for the openDocument that follows. A name that is no file
     // is reported and not taken (false); the start then goes on as without it.
     bool takeGivenDocument(const QString &path);
-    // Opens the document at documentPath, shows its title and recalculates (OPENLEDGERBOOK).
-    void openDocument();
-    // Writes the snapshot into the document when it changed (SAVERECORD).
+    // Opens the document at documentPath, shows its title and recalculates (OPENLEDGERBOOK). True
+    // when it could be opened; a failure is told to the user at once.
+    bool openDocument();
+    // Writes the snapshot into the document (SAVERECORD).
     void saveRecord();
-    // New, Open and Save As: true when the user confirmed the dialog and the sheet went on to the
-    // chosen document, false when nothing happened.
+    // New, Open and Save As: true when the user confirmed the dialog and the sheet opened a document
+    // (the chosen one, or its own again when the chosen one failed), false when nothing happened.
     bool fileNew();
     bool fileOpen();
     bool fileSaveAs();
@@ -54,8 +55,14 @@ private:
     // Create, open, clear and stamp the record, add it, close: a new document at documentPath.
     void createDocument();
     void checkError(const QString &caption);
-    // Open's work once it has a file: close the current document, open `path`.
-    void switchTo(const QString &path);
+    // A file dialog of New, Open or Save As; on confirmation the path is taken without trailing
+    // blanks and the entry being typed in is taken into the current document.
+    bool askForPath(FileDialogKind kind, const QString &title, QString &path);
+    // Open's work once it has a file: close the current document, open `path`; when that fails, go
+    // back to `previous` if it was open.
+    void switchTo(const QString &path, const QString &previous);
+    // Opens documentPath; when that fails, goes back to the document that was open before.
+    void openOrGoBack(const QString &previous, bool previousWasOpen);
 
     ProgramState &m_state;
     UserInterface &m_ui;

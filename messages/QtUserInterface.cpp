@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -66,8 +67,10 @@ int escapeButtonOf(int buttons)
     return 0;
 }
 
-// Adds the chosen filter's extension to a name typed without one, whichever way the filter was
-// chosen, because the check runs as the dialog accepts.
+// A save adds the chosen filter's extension to a name typed without one, whichever way the filter was
+// chosen, because the check runs as the dialog accepts; an open takes the name as typed. Trailing
+// blanks of a typed name are dropped first, so that the file the dialog checks (and asks before
+// replacing) is the file the program opens, titles and remembers.
 class SuffixingFileDialog : public QFileDialog
 {
 public:
@@ -75,7 +78,13 @@ public:
 
     void accept() override
     {
-        setDefaultSuffix(QtUserInterface::defaultSuffixOf(selectedNameFilter()));
+        if (auto *typed = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
+            const QString name = withoutTrailingBlanks(typed->text());
+            if (name != typed->text())
+                typed->setText(name);
+        }
+        setDefaultSuffix(
+            acceptMode() == AcceptSave ? QtUserInterface::defaultSuffixOf(selectedNameFilter()) : QString());
         QFileDialog::accept();
     }
 };
@@ -148,9 +157,11 @@ bool QtUserInterface::fileDialog(
     const QStringList filters = nameFilters(filter);
     if (!filters.isEmpty())
         dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(defaultSuffixOf(dialog.selectedNameFilter()));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-        [&dialog](const QString &nameFilter) { dialog.setDefaultSuffix(defaultSuffixOf(nameFilter)); });
+    if (kind == FileDialogKind::Save) {
+        dialog.setDefaultSuffix(defaultSuffixOf(dialog.selectedNameFilter()));
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog](const QString &nameFilter) { dialog.setDefaultSuffix(defaultSuffixOf(nameFilter)); });
+    }
     const QString start = withoutTrailingBlanks(path);
     if (!start.isEmpty())
         dialog.selectFile(start);

@@ -225,30 +225,36 @@ TEST_F(DocumentsTest, APathLongerThanAHundredCharactersIsKeptWhole)
 
 // ---- Open and save ------------------------------------------------------------------------------
 
-TEST_F(DocumentsTest, AThreeRecordDocumentShowsTheThirdAndKeepsOnlyTheFirst)
+// A document of several records shows the last one read, and that is the one it keeps.
+TEST_F(DocumentsTest, ADocumentOfSeveralRecordsKeepsTheOneItShows)
 {
-    const QString file = startWith({budget(1), budget(2), budget(3)}, QStringLiteral("three.tfx"));
-    EXPECT_EQ(m_state.record, budget(3));
-    auto records = recordsIn(file);
-    ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0], budget(1));
+    for (const int count : {2, 3}) {
+        SCOPED_TRACE(count);
+        std::vector<BudgetRecord> records;
+        for (int i = 1; i <= count; ++i)
+            records.push_back(budget(i));
+        const QString file = startWith(records, QStringLiteral("several%1.tfx").arg(count));
+        EXPECT_EQ(m_state.record, budget(count));
+        EXPECT_EQ(recordsIn(file), std::vector<BudgetRecord>({budget(count)}));
 
-    // The record last read is gone, so the first save cannot delete and adds a second record.
-    m_commands.saveRecord();
-    records = recordsIn(file);
-    ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[0], budget(1));
-    EXPECT_EQ(records[1], budget(3));
-    EXPECT_TRUE(m_ui.boxes().empty());
+        // A save replaces that very record: still one, the one shown.
+        m_commands.saveRecord();
+        EXPECT_EQ(recordsIn(file), std::vector<BudgetRecord>({budget(count)}));
+        EXPECT_TRUE(m_ui.boxes().empty());
 
-    // The next open shows it again and removes it from the file.
-    m_commands.closeDocument();
-    m_state.record.clear();
-    const int redisplaysBefore = m_sheet.redisplays;
-    m_commands.openDocument();
-    EXPECT_EQ(m_state.record, budget(3));
-    EXPECT_EQ(m_sheet.redisplays, redisplaysBefore + 1); // once, by the recalculation
-    EXPECT_EQ(recordsIn(file).size(), 1u);
+        // Save As copies what is shown, and the next open shows it again.
+        const QString copy = path(QStringLiteral("copy%1.tfx").arg(count));
+        m_ui.confirmNextFileDialog(copy);
+        m_commands.fileSaveAs();
+        EXPECT_EQ(recordsIn(copy), std::vector<BudgetRecord>({budget(count)}));
+        m_commands.closeDocument();
+        m_state.record.clear();
+        const int redisplaysBefore = m_sheet.redisplays;
+        m_commands.openDocument();
+        EXPECT_EQ(m_state.record, budget(count));
+        EXPECT_EQ(m_sheet.redisplays, redisplaysBefore + 1); // once, by the recalculation
+        m_commands.closeDocument();
+    }
 }
 
 TEST_F(DocumentsTest, TwoSavesInARowLeaveOneRecordEqualToTheSnapshot)
@@ -369,7 +375,7 @@ TEST_F(DocumentsTest, SaveAsCopiesAndFurtherSavesChangeOnlyTheNewFile)
     expectTheOnlyRecordTyped(target, 13);
 }
 
-TEST_F(DocumentsTest, OpenSwitchesDocumentsAndAFailedOpenKeepsThePreviousValues)
+TEST_F(DocumentsTest, OpenSwitchesDocumentsAndAFailedOpenSaysSoAndGoesBack)
 {
     const QString first = path(QStringLiteral("a.tfx"));
     const QString second = path(QStringLiteral("b.tfx"));
@@ -387,21 +393,26 @@ TEST_F(DocumentsTest, OpenSwitchesDocumentsAndAFailedOpenKeepsThePreviousValues)
     EXPECT_TRUE(m_commands.fileOpen());
     EXPECT_EQ(m_state.record, budget(2));
     EXPECT_EQ(remembered(), second);
+    EXPECT_TRUE(m_ui.boxes().empty());
 
-    // Not a document: nothing is reported, the title and settings name it, the values stay.
+    // Not a document: the user is told which file and why, and the sheet stays with b.tfx.
     m_ui.confirmNextFileDialog(junk);
     m_commands.fileOpen();
-    EXPECT_TRUE(m_ui.boxes().empty());
-    EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + junk + QStringLiteral(")"));
-    EXPECT_EQ(remembered(), junk);
-    EXPECT_EQ(m_state.record, budget(2));
-    // Every save then fails and says so; the file stays as it was.
-    typeAndSave(1);
     ASSERT_EQ(m_ui.boxes().size(), 1u);
-    EXPECT_EQ(m_ui.boxes()[0].caption, QStringLiteral("Can't Add Saved Record"));
-    EXPECT_EQ(m_ui.boxes()[0].text, QStringLiteral("          File Not Open"));
+    EXPECT_EQ(m_ui.boxes()[0].caption, QStringLiteral("File Access Error"));
+    EXPECT_EQ(m_ui.boxes()[0].text,
+        QStringLiteral("File (") + junk
+            + QStringLiteral(") could not be opened.  Error: Invalid Record Declaration (47)."));
+    EXPECT_EQ(m_ui.boxes()[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + second + QStringLiteral(")"));
+    EXPECT_EQ(remembered(), second);
+    EXPECT_EQ(m_state.documentPath, second);
+    EXPECT_EQ(m_state.record, budget(2));
+    // Saves go on working, into b.tfx; the junk stays as it was.
+    typeAndSave(1);
+    EXPECT_EQ(m_ui.boxes().size(), 1u);
+    expectTheOnlyRecordTyped(second, 1);
     EXPECT_EQ(fileBytes(junk), QByteArray("this is a shopping list, not a budget"));
-    EXPECT_EQ(recordsIn(second).at(0), budget(2));
 }
 
 TEST_F(DocumentsTest, NewOverTheCurrentDocumentReplacesItWithAnEmptyBudget)
@@ -583,36 +594,66 @@ TEST_F(DocumentsTest, RememberingADocumentThatWouldOverfillTheSettingsFileIsRefu
 
 // ---- Failure handling ---------------------------------------------------------------------------
 
-TEST_F(DocumentsTest, AMissingRememberedDocumentIsCreatedByTheReportsCheckopen)
+// A remembered budget that is gone is named to the user; the start then goes on as the first start
+// does: Example.tfx when it is there, else a new Newfile.tfx with the first-use notice.
+TEST_F(DocumentsTest, AMissingRememberedDocumentIsToldAndTheStartGoesOnAsTheFirst)
+{
+    for (const bool example : {false, true}) {
+        SCOPED_TRACE(example ? "with Example.tfx" : "without");
+        QTemporaryDir dir;
+        test::ScopedCurrentDirectory here(dir.path());
+        if (example)
+            writeDocument(dir.filePath(QStringLiteral("Example.tfx")), {budget(5)});
+        const QString gone = path(QStringLiteral("gone.tfx"));
+        remember(gone);
+        ScriptedUserInterface ui;
+        ProgramState state;
+        DocumentCommands commands(state, ui, m_settings, m_sheet);
+
+        EXPECT_EQ(commands.loadLastDocument(), !example); // true: a document was created
+        commands.openDocument();
+
+        ASSERT_EQ(ui.boxes().size(), 1u);
+        EXPECT_EQ(ui.boxes()[0].caption, QStringLiteral("File Access Error"));
+        EXPECT_EQ(ui.boxes()[0].text,
+            QStringLiteral("File (") + gone
+                + QStringLiteral(") could not be opened.  Error: File Not Found (2)."));
+        const QString opened = example ? QStringLiteral("Example.tfx") : QStringLiteral("Newfile.tfx");
+        EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + opened + QStringLiteral(")"));
+        EXPECT_EQ(remembered(), opened);
+        EXPECT_EQ(state.record.income(), example ? budget(5).income() : 0);
+        EXPECT_FALSE(QFile::exists(gone));
+        commands.closeDocument();
+    }
+}
+
+// A document that vanished is created again by the report's openOrCreate, and the sheet reopens it.
+TEST_F(DocumentsTest, AMissingDocumentIsCreatedByTheReportsCheckopen)
 {
     const QString file = path(QStringLiteral("gone.tfx"));
-    remember(file);
-    EXPECT_FALSE(start());
-    EXPECT_TRUE(m_ui.boxes().empty());
-    EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + file + QStringLiteral(")"));
-    EXPECT_EQ(remembered(), file);
+    m_state.documentPath = file;
+    m_commands.openDocument();
+    ASSERT_EQ(boxCaptions(), QStringList {QStringLiteral("File Access Error")});
     EXPECT_EQ(m_state.record, BudgetRecord());
-    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Example.tfx"))));
-    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Newfile.tfx"))));
 
     typeAndSave(3);
-    ASSERT_EQ(m_ui.boxes().size(), 1u);
-    EXPECT_EQ(m_ui.boxes()[0].caption, QStringLiteral("Can't Add Saved Record"));
-    EXPECT_EQ(m_ui.boxes()[0].text, QStringLiteral("          File Not Open"));
+    ASSERT_EQ(m_ui.boxes().size(), 2u);
+    EXPECT_EQ(m_ui.boxes()[1].caption, QStringLiteral("Can't Add Saved Record"));
+    EXPECT_EQ(m_ui.boxes()[1].text, QStringLiteral("          File Not Open"));
     EXPECT_FALSE(QFile::exists(file));
 
     // The report: openOrCreate creates an empty document, closes it at its end; the sheet reopens it.
     m_commands.openOrCreate(1);
     EXPECT_EQ(m_commands.store().errorCode(), NoError);
-    EXPECT_EQ(m_ui.boxes().size(), 1u);
+    EXPECT_EQ(m_ui.boxes().size(), 2u);
     m_commands.closeDocument();
     m_commands.openDocument();
     typeAndSave(4);
-    EXPECT_EQ(m_ui.boxes().size(), 1u);
+    EXPECT_EQ(m_ui.boxes().size(), 2u);
     expectTheOnlyRecordTyped(file, 4);
 }
 
-// A second copy of the program on the same document: its open fails quietly, its saves fail loudly,
+// A second copy of the program on the same document: its open and its saves fail and say so,
 // and the first copy's document is never touched by it.
 TEST_F(DocumentsTest, ASecondInstanceCannotOpenOrChangeTheDocument)
 {
@@ -624,14 +665,16 @@ TEST_F(DocumentsTest, ASecondInstanceCannotOpenOrChangeTheDocument)
     DocumentCommands other(otherState, otherUi, m_settings, otherSheet);
     EXPECT_FALSE(other.loadLastDocument());
     other.openDocument();
-    EXPECT_TRUE(otherUi.boxes().empty());
+    ASSERT_EQ(otherUi.boxes().size(), 1u);
+    EXPECT_EQ(otherUi.boxes()[0].caption, QStringLiteral("File Access Error"));
+    EXPECT_TRUE(otherUi.boxes()[0].text.contains(QStringLiteral("File Is Already Locked")));
     EXPECT_FALSE(other.store().isOpen());
     EXPECT_EQ(otherState.record, BudgetRecord());
     otherState.record.setIncome(1);
     recalculateAndRedisplay(otherState, otherSheet);
     other.saveRecord();
-    ASSERT_EQ(otherUi.boxes().size(), 1u);
-    EXPECT_EQ(otherUi.boxes()[0].caption, QStringLiteral("Can't Add Saved Record"));
+    ASSERT_EQ(otherUi.boxes().size(), 2u);
+    EXPECT_EQ(otherUi.boxes()[1].caption, QStringLiteral("Can't Add Saved Record"));
     EXPECT_EQ(recordsIn(file).at(0), budget(1));
 
     typeAndSave(6);
@@ -647,7 +690,7 @@ TEST_F(DocumentsTest, CreatingTheFirstDocumentInAReadOnlyDirectoryReportsEachSte
     EXPECT_TRUE(start());
     EXPECT_EQ(boxCaptions(),
         (QStringList {QStringLiteral("Can't Create File"), QStringLiteral("Can't Open New File"),
-            QStringLiteral("Can't Add First Record")}));
+            QStringLiteral("Can't Add First Record"), QStringLiteral("File Access Error")}));
     EXPECT_EQ(m_ui.boxes()[0].text, QStringLiteral("          Access Denied"));
     EXPECT_EQ(m_ui.boxes()[1].text, QStringLiteral("          File Not Found"));
     EXPECT_EQ(m_ui.boxes()[2].text, QStringLiteral("          File Not Open"));
@@ -656,7 +699,7 @@ TEST_F(DocumentsTest, CreatingTheFirstDocumentInAReadOnlyDirectoryReportsEachSte
     EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + QStringLiteral("Newfile.tfx)"));
 }
 
-TEST_F(DocumentsTest, NewInAReadOnlyDirectoryReportsEachStepAndLeavesTheRecordCleared)
+TEST_F(DocumentsTest, NewInAReadOnlyDirectoryReportsEachStepAndGoesBack)
 {
     const QString file = startWith({budget(1)});
     test::ReadOnlyDirectory locked(path(QStringLiteral("locked")));
@@ -666,10 +709,16 @@ TEST_F(DocumentsTest, NewInAReadOnlyDirectoryReportsEachStepAndLeavesTheRecordCl
     m_commands.fileNew();
     EXPECT_EQ(boxCaptions(),
         (QStringList {QStringLiteral("Can't Create File"), QStringLiteral("Can't Open New File"),
-            QStringLiteral("Can't Add First Record")}));
-    EXPECT_EQ(m_state.record.income(), 0);
-    EXPECT_EQ(m_state.documentPath, target);
-    EXPECT_EQ(recordsIn(file).at(0), budget(1));
+            QStringLiteral("Can't Add First Record"), QStringLiteral("File Access Error")}));
+    EXPECT_TRUE(m_ui.boxes()[3].text.contains(target));
+    // The sheet is back on the budget it had, where saves work.
+    EXPECT_EQ(m_state.documentPath, file);
+    EXPECT_EQ(remembered(), file);
+    EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + file + QStringLiteral(")"));
+    EXPECT_EQ(m_state.record, budget(1));
+    typeAndSave(9);
+    EXPECT_EQ(m_ui.boxes().size(), 4u);
+    expectTheOnlyRecordTyped(file, 9);
 }
 
 TEST_F(DocumentsTest, AFailedAddOfASaveKeepsTheLastGoodRecordAndTheProgramGoesOn)
@@ -706,7 +755,7 @@ TEST_F(DocumentsTest, SaveAsGoesOnWhenTheCloseFails)
     EXPECT_TRUE(m_commands.store().isOpen());
 }
 
-TEST_F(DocumentsTest, SaveAsIntoAReadOnlyDirectorySwitchesToTheTargetAnyway)
+TEST_F(DocumentsTest, SaveAsThatCannotCopyStaysOnTheCurrentDocument)
 {
     const QString file = startWith({budget(1)});
     test::ReadOnlyDirectory locked(path(QStringLiteral("locked")));
@@ -716,14 +765,64 @@ TEST_F(DocumentsTest, SaveAsIntoAReadOnlyDirectorySwitchesToTheTargetAnyway)
     m_commands.fileSaveAs();
     ASSERT_EQ(boxCaptions(), QStringList {QStringLiteral("Can't Copy TFX")});
     EXPECT_EQ(m_ui.boxes()[0].text, QStringLiteral("          Access Denied"));
-    EXPECT_EQ(m_state.documentPath, target);
-    EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + target + QStringLiteral(")"));
-    EXPECT_EQ(remembered(), target);
-    EXPECT_FALSE(m_commands.store().isOpen());
-    EXPECT_EQ(m_state.record, budget(1)) << "the values stay on the sheet";
+    EXPECT_EQ(m_state.documentPath, file);
+    EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + file + QStringLiteral(")"));
+    EXPECT_EQ(remembered(), file);
+    EXPECT_TRUE(m_commands.store().isOpen());
+    EXPECT_EQ(m_state.record, budget(1));
+    EXPECT_FALSE(QFile::exists(target));
+    // Later saves go on working, into the current document.
     typeAndSave(2);
-    EXPECT_EQ(boxCaptions().last(), QStringLiteral("Can't Add Saved Record"));
-    EXPECT_EQ(recordsIn(file).at(0), budget(1));
+    EXPECT_EQ(m_ui.boxes().size(), 1u);
+    expectTheOnlyRecordTyped(file, 2);
+    // The dialog offers the target again next time.
+    m_ui.cancelNextFileDialog();
+    m_commands.fileSaveAs();
+    EXPECT_EQ(m_ui.fileDialogs().back().pathOnEntry, target);
+}
+
+// A name confirmed with blanks after it is one path without them: the file made, the title and
+// the settings file agree, and the next start finds the budget.
+TEST_F(DocumentsTest, APathWithTrailingBlanksIsOnePathWithoutThem)
+{
+    struct Case
+    {
+        const char *command;
+        std::function<bool(DocumentCommands &)> run;
+    };
+    const Case cases[] = {
+        {"New", [](DocumentCommands &c) { return c.fileNew(); }},
+        {"Save As", [](DocumentCommands &c) { return c.fileSaveAs(); }},
+        {"Open", [](DocumentCommands &c) { return c.fileOpen(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.command);
+        const QString file = startWith({budget(1)});
+        const QString target = path(QStringLiteral("sp"));
+        QFile::remove(target);
+        if (QString::fromLatin1(c.command) == QStringLiteral("Open"))
+            writeDocument(target, {budget(4)});
+        m_ui.confirmNextFileDialog(target + QStringLiteral("  "));
+        EXPECT_TRUE(c.run(m_commands));
+        EXPECT_TRUE(m_ui.boxes().empty());
+        EXPECT_TRUE(QFile::exists(target));
+        EXPECT_FALSE(QFile::exists(target + QStringLiteral(" ")));
+        EXPECT_FALSE(QFile::exists(target + QStringLiteral("  ")));
+        EXPECT_EQ(m_state.documentPath, target);
+        EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + target + QStringLiteral(")"));
+        EXPECT_EQ(remembered(), target);
+        EXPECT_EQ(recordsIn(target).size(), 1u);
+        m_commands.closeDocument();
+        // The next start opens the same file.
+        ProgramState next;
+        DocumentCommands again(next, m_ui, m_settings, m_sheet);
+        EXPECT_FALSE(again.loadLastDocument());
+        EXPECT_TRUE(again.openDocument());
+        EXPECT_EQ(next.record, recordsIn(target).at(0));
+        again.closeDocument();
+        EXPECT_TRUE(m_ui.boxes().empty());
+        QFile::remove(file);
+    }
 }
 
 // ---- openOrCreate ----------------------------------------------------------------------------------

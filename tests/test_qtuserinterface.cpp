@@ -305,28 +305,59 @@ TEST_F(FileDialogTest, SaveAsksBeforeReplacingAnExistingFile)
     EXPECT_TRUE(path.isEmpty());
 }
 
-TEST_F(FileDialogTest, OpenTakesOnlyAnExistingFile)
+// A save under ALL takes the name without the blanks typed after it, and asks about that file.
+TEST_F(FileDialogTest, SaveDropsTrailingBlanksOfTheTypedName)
+{
+    QString path;
+    typeAndAccept(at("sp  "), 1);
+    EXPECT_TRUE(m_ui.fileDialog(FileDialogKind::Save, "Save As", "TFX|*.tfx|ALL|*.*", path));
+    EXPECT_EQ(path, at("sp"));
+
+    touch("sp");
+    QString question;
+    typeAndAccept(at("sp "), 1);
+    m_driver.onNextModal([&](QWidget *w) {
+        question = look(w).text;
+        ModalDriver::clickButton(w, "Yes");
+    });
+    path.clear();
+    EXPECT_TRUE(m_ui.fileDialog(FileDialogKind::Save, "Save As", "TFX|*.tfx|ALL|*.*", path));
+    EXPECT_TRUE(question.contains("sp")) << question.toStdString();
+    EXPECT_EQ(path, at("sp"));
+}
+
+// The open dialog adds no extension, whichever filter is chosen: the name typed is the file opened.
+TEST_F(FileDialogTest, OpenTakesOnlyAnExistingFileAsTyped)
 {
     touch("there.tfx");
+    touch("plainfile");
     QString path;
-    typeAndAccept(at("there"));
+    typeAndAccept(at("plainfile"));
+    EXPECT_TRUE(m_ui.fileDialog(FileDialogKind::Open, "Open", "TFX|*.tfx|ALL|*.*", path));
+    EXPECT_EQ(path, at("plainfile"));
+    typeAndAccept(at("there.tfx"));
     EXPECT_TRUE(m_ui.fileDialog(FileDialogKind::Open, "Open", "TFX|*.tfx|ALL|*.*", path));
     EXPECT_EQ(path, at("there.tfx"));
 
-    // A missing name is refused with a notice; the dialog stays until cancelled.
-    QString notice;
-    typeAndAccept(at("missing.tfx"));
-    m_driver.onNextModal([&](QWidget *w) {
-        notice = look(w).text;
-        QTest::keyClick(w, Qt::Key_Escape);
-    });
-    m_driver.onNextModal([](QWidget *w) {
-        EXPECT_NE(qobject_cast<QFileDialog *>(w), nullptr);
-        QTest::keyClick(w, Qt::Key_Escape);
-    });
-    EXPECT_FALSE(m_ui.fileDialog(FileDialogKind::Open, "Open", "TFX|*.tfx|ALL|*.*", path));
-    EXPECT_TRUE(notice.contains("missing.tfx")) << notice.toStdString();
-    EXPECT_EQ(path, at("there.tfx"));
+    // A missing name is refused with a notice; the dialog stays until cancelled. Without the
+    // extension "there" is such a name.
+    for (const char *missing : {"missing.tfx", "there"}) {
+        SCOPED_TRACE(missing);
+        QString notice;
+        typeAndAccept(at(missing));
+        m_driver.onNextModal([&](QWidget *w) {
+            notice = look(w).text;
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        m_driver.onNextModal([](QWidget *w) {
+            EXPECT_NE(qobject_cast<QFileDialog *>(w), nullptr);
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        EXPECT_FALSE(m_ui.fileDialog(FileDialogKind::Open, "Open", "TFX|*.tfx|ALL|*.*", path));
+        EXPECT_TRUE(notice.contains(QString::fromLatin1(missing))) << notice.toStdString();
+        EXPECT_FALSE(notice.contains(QStringLiteral("there.tfx"))) << notice.toStdString();
+        EXPECT_EQ(path, at("there.tfx"));
+    }
 }
 
 #include "test_qtuserinterface.moc"
