@@ -82,6 +82,12 @@ BudgetResults calculate(const BudgetRecord &record)
     } else {
         r.TIMEALL = wholeResult(months(debt, r.INCOMEEXPTOT.value));
         r.TIMENEEDS = wholeResult(months(debt, r.INCOMENEEDS.value));
+        // A surplus of zero, below zero or not above the interest that the debt costs each month
+        // never pays it down: no month count answers that.
+        if (debt.cents() > 0) {
+            r.TIMEALL.never = int128(r.INCOMEEXPTOT.value) * 100 <= monthly.cents();
+            r.TIMENEEDS.never = int128(r.INCOMENEEDS.value) * 100 <= monthly.cents();
+        }
     }
     return r;
 }

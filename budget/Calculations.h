@@ -23,9 +23,14 @@ struct WholeResult
 {
     std::int64_t value = 0;
     bool fits = true;
+    // Months only: there is debt and the surplus they divide by does not exceed MONTHLYDEBT, so
+    // the debt is never paid down; shown as kNeverText instead of the count.
+    bool never = false;
 
     bool operator==(const WholeResult &) const = default;
 };
+
+inline constexpr const char *kNeverText = "Never";
 
 struct BudgetResults
 {

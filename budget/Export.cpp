@@ -100,8 +100,10 @@ std::vector<Figure> figures(const BudgetResults &r)
     auto money = [](const MoneyResult &m, Picture picture) {
         return std::pair(moneyText(m.value), formatResult(picture, m).trimmed());
     };
+    // A month count that is never reached has no number.
     auto whole = [](const WholeResult &w, Picture picture) {
-        return std::pair(QByteArray::number(qlonglong(w.value)), formatResult(picture, w).trimmed());
+        return std::pair(w.never ? QByteArray("null") : QByteArray::number(qlonglong(w.value)),
+            formatResult(picture, w).trimmed());
     };
     std::vector<Figure> list;
     auto add = [&list](const char *name, const char *caption, std::pair<QByteArray, QString> v) {
@@ -196,7 +198,7 @@ QByteArray csv(const BudgetRecord &record, const Labels &labels)
     }
     for (const Figure &figure : figures(results)) {
         out += "total," + QByteArray(figure.name) + ',' + csvText(QString::fromLatin1(figure.caption)) + ','
-            + figure.value + ",,,\r\n";
+            + (figure.value == "null" ? QByteArray() : figure.value) + ",,,\r\n";
     }
     return out;
 }

@@ -488,6 +488,9 @@ QString formatResult(Picture picture, const MoneyResult &result, const NumberFor
 
 QString formatResult(Picture picture, const WholeResult &result, const NumberFormat &format)
 {
+    if (result.never)
+        return QString::fromLatin1(kNeverText)
+            .rightJustified(pictureWidth(picture, format), QLatin1Char(' '));
     return result.fits ? formatWhole(picture, result.value, format) : tooWide(pictureWidth(picture, format));
 }
 

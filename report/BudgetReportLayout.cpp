@@ -68,6 +68,15 @@ ReportLayout budgetReportLayout(
     // A result's value read when the band is printed, not when the layout is built.
     const auto result = [](const auto &r) { return [&r] { return ReportValue(r.value); }; };
     const auto income = [&fileRecord] { return ReportValue(std::int64_t(fileRecord.income())); };
+    // A month count that is never reached prints "Never" in its place, without "Month(s)" after it.
+    const auto months = [](const WholeResult &r) {
+        return [&r] { return r.never ? ReportValue(QString::fromLatin1(kNeverText)) : ReportValue(r.value); };
+    };
+    const auto monthsWord = [](const char *useName, const WholeResult &r, int x, int y) {
+        ReportControl word = text(useName, "Month(s)", x, y);
+        word.shown = [&r] { return !r.never; };
+        return word;
+    };
 
     layout.detail.size = QSize(6000, 4042);
     layout.detail.controls = {
@@ -86,11 +95,11 @@ ReportLayout budgetReportLayout(
         value("?INCOMENEEDS", Picture::ReportMoney14, result(results.INCOMENEEDS), 4125, 2229),
         rule("?LINE3", 5146, 302, 2656),
         text("?STRING15", "Time to pay off debt", 2104, 2958),
-        value("?TIMEALL", Picture::ReportCount14, result(results.TIMEALL), 3469, 2969),
-        text("?STRING19", "Month(s)", 4615, 2958),
+        value("?TIMEALL", Picture::ReportCount14, months(results.TIMEALL), 3469, 2969),
+        monthsWord("?STRING19", results.TIMEALL, 4615, 2958),
         text("?STRING16", "Time to pay off debt with needs only expenses", 500, 3260),
-        value("?TIMENEEDS", Picture::ReportCount14, result(results.TIMENEEDS), 3469, 3240),
-        text("?STRING20", "Month(s)", 4615, 3229),
+        value("?TIMENEEDS", Picture::ReportCount14, months(results.TIMENEEDS), 3469, 3240),
+        monthsWord("?STRING20", results.TIMENEEDS, 4615, 3229),
     };
     return layout;
 }

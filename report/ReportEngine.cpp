@@ -98,7 +98,8 @@ void ReportEngine::drawBand(const ReportBand &band, QPoint origin)
 {
     const int width = band.size.width() > 0 ? band.size.width() : m_layout.body.width();
     for (const ReportControl &control : band.controls)
-        drawControl(control, origin, width);
+        if (!control.shown || control.shown())
+            drawControl(control, origin, width);
 }
 
 QString ReportEngine::valueText(const ReportControl &control) const
@@ -110,6 +111,8 @@ QString ReportEngine::valueText(const ReportControl &control) const
     const ReportValue value = control.value();
     if (const Money *money = std::get_if<Money>(&value))
         return formatMoney(control.picture, *money, m_layout.numbers);
+    if (const QString *text = std::get_if<QString>(&value))
+        return *text;
     return formatWhole(control.picture, std::get<std::int64_t>(value), m_layout.numbers);
 }
 

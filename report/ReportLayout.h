@@ -15,8 +15,9 @@
 
 namespace tfx {
 
-// A value field's variable, read at the moment its band is printed.
-using ReportValue = std::variant<Money, std::int64_t>;
+// A value field's variable, read at the moment its band is printed; a text stands in for a number
+// that has none (a month count that is never reached).
+using ReportValue = std::variant<Money, std::int64_t, QString>;
 
 struct ReportFont
 {
@@ -38,6 +39,7 @@ struct ReportControl
     std::function<QString()> textValue; // Text: when set, read at the moment the band is printed
     Picture picture = Picture::Count10; // Value, PageNumber
     std::function<ReportValue()> value; // Value
+    std::function<bool()> shown; // asked when the band is printed; empty: always printed
     Align align = Align::Left; // Text inside a box of given width
     ReportFont font;
     int lineWidth = 10; // Line: pen width

@@ -394,6 +394,10 @@ int BudgetSheetWindow::naturalWidth(const ControlDef &def, QWidget *widget) cons
     case ControlKind::Entry:
         return m_units.x(kIncomeEntryWidth);
     case ControlKind::Caption:
+        // A caption that comes and goes keeps the room of its text.
+        if (def.binding != Binding::None)
+            return QFontMetrics(widget->font()).horizontalAdvance(def.text) + 2;
+        break;
     case ControlKind::NeedBox:
     case ControlKind::Picture:
         break;

@@ -56,6 +56,11 @@ QString displayText(const ControlDef &c, const ProgramState &state)
         return formatWhole(c.picture, state.record.income(), state.numbers).trimmed();
     case Binding::Rate:
         return formatRate(state.record.decimal(*c.recordField), state.numbers).trimmed();
+    case Binding::MonthsWord: {
+        const WholeResult &months
+            = c.result == ResultName::TIMEALL ? state.results.TIMEALL : state.results.TIMENEEDS;
+        return months.never ? QString() : c.text;
+    }
     case Binding::Need:
         break;
     }

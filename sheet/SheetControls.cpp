@@ -63,8 +63,9 @@ const FixedRow kFixedControls[] = {
     {34, "?INCOMENEEDS", K::Value, "", R::INCOMENEEDS, M15, S::IncomeValue, I, true},
     {35, "?TIMEALL", K::Value, "", R::TIMEALL, C10, S::IncomeValue, I, true},
     {36, "?TIMENEEDS", K::Value, "", R::TIMENEEDS, C10, S::IncomeValue, I, true},
-    {37, "?DAYS1", K::Caption, " Months", R::None, T10, S::IncomeCaption, I, true},
-    {38, "?DAYS2", K::Caption, " Months", R::None, T10, S::IncomeCaption, I, true},
+    // The word follows its count: a caption that names a result.
+    {37, "?DAYS1", K::Caption, " Months", R::TIMEALL, T10, S::IncomeCaption, I, true},
+    {38, "?DAYS2", K::Caption, " Months", R::TIMENEEDS, T10, S::IncomeCaption, I, true},
     {39, "?DEBTTITLE", K::Caption, "Debt Section", R::None, T10, S::Title, D, false},
     {40, "?CREDITOR", K::Caption, "Creditor", R::None, T10, S::Header, D, false},
     {41, "?DEBTBALANCE", K::Caption, "Balance", R::None, T10, S::Header, D, false},
@@ -129,7 +130,8 @@ std::vector<ControlDef> buildControls()
         c.kind = row.kind;
         c.text = QString::fromLatin1(row.text);
         c.result = row.result;
-        c.binding = row.result != R::None ? Binding::Result : Binding::None;
+        if (row.result != R::None)
+            c.binding = row.kind == K::Caption ? Binding::MonthsWord : Binding::Result;
         c.picture = row.picture;
         c.style = row.style;
         c.section = row.section;

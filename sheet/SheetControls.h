@@ -32,6 +32,7 @@ enum class Binding {
     Income, // the whole-number INCOME field
     Rate, // a rate field DR..
     Need, // a need flag C..
+    MonthsWord, // the word after a month count (resultName): hidden while the count reads "Never"
 };
 
 enum class ResultName {

@@ -201,6 +201,57 @@ TEST(Calculations, SurplusTruncationAndMonths)
     }
 }
 
+// With debt, a surplus that does not exceed the monthly interest never pays it down: that month
+// count is marked never, whatever its quotient. Every other count is the plain quotient.
+TEST(Calculations, MonthsThatNeverComeAreMarkedNever)
+{
+    const struct
+    {
+        const char *name;
+        std::int32_t income;
+        std::int64_t debtCents, rate; // one balance, its rate field (1800 = 18.00 %)
+        std::int64_t timeAll;
+        bool neverAll, neverNeeds; // needs are 0: INCOMENEEDS is the income
+    } table[] = {
+        {"surplus above the interest", 1000, 500000, 1800, 5, false, false}, // MI 75.00
+        {"surplus 76 just above 75.00", 76, 500000, 1800, 65, false, false},
+        {"surplus equal to the interest", 75, 500000, 1800, 66, true, true},
+        {"surplus below the interest", 50, 500000, 1800, 100, true, true},
+        {"zero surplus", 0, 500000, 1800, 0, true, true},
+        {"negative surplus", -100, 500000, 1800, -50, true, true},
+        {"no interest, surplus 1", 1, 500000, 0, 5000, false, false},
+        {"no interest, zero surplus", 0, 500000, 0, 0, true, true},
+        {"no debt, negative surplus", -100, 0, 1800, 0, false, false},
+        {"negative debt", 100, -50000, 1800, -5, false, false},
+    };
+    for (const auto &row : table) {
+        SCOPED_TRACE(row.name);
+        BudgetRecord rec;
+        rec.setIncome(row.income);
+        rec.setBalance(3, cents(row.debtCents));
+        rec.setRate(3, cents(row.rate * 100));
+        const BudgetResults r = calculate(rec);
+        EXPECT_EQ(r.TIMEALL.value, row.timeAll);
+        EXPECT_EQ(r.TIMEALL.never, row.neverAll);
+        EXPECT_EQ(r.TIMENEEDS.never, row.neverNeeds);
+    }
+    // The worked example keeps 4 and 3; with an income of 1500 the surplus after all expenses (−240)
+    // never pays, the one after needs (210 > 95.57) does, in 29 months; 1740 leaves 0, never.
+    const struct
+    {
+        std::int32_t income;
+        bool neverAll, neverNeeds;
+        std::int64_t timeNeeds;
+    } incomes[] = {{3000, false, false, 3}, {1500, true, false, 29}, {1740, true, false, 13}};
+    for (const auto &c : incomes) {
+        SCOPED_TRACE(c.income);
+        const BudgetResults r = calculate(workedExample(c.income));
+        EXPECT_EQ(r.TIMEALL.never, c.neverAll);
+        EXPECT_EQ(r.TIMENEEDS.never, c.neverNeeds);
+        EXPECT_EQ(r.TIMENEEDS.value, c.timeNeeds);
+    }
+}
+
 TEST(Calculations, NeedFlagsSortAmountsIntoTheTwoTotals)
 {
     BudgetRecord r;
@@ -389,6 +440,10 @@ BudgetResults compute(const Inputs &in)
     if (debt != 0) {
         r.TIMEALL = whole(storeWhole(divide(debt, int128(r.INCOMEEXPTOT.value) * 100)));
         r.TIMENEEDS = whole(storeWhole(divide(debt, int128(r.INCOMENEEDS.value) * 100)));
+    }
+    if (debt > 0) {
+        r.TIMEALL.never = int128(r.INCOMEEXPTOT.value) * 100 <= monthly;
+        r.TIMENEEDS.never = int128(r.INCOMENEEDS.value) * 100 <= monthly;
     }
     return r;
 }

@@ -2,6 +2,7 @@
 #include "budget/Export.h"
 
 #include "budget/RecordStore.h"
+#include "labels/Labels.h"
 #include "labels/SettingsFile.h"
 
 #include <QCoreApplication>
@@ -137,6 +138,32 @@ TEST_F(ExportTest, TheWorkedExampleAsCsv)
     EXPECT_EQ(rows[33].left(23), "debt,DT2,Car 2,1234.56,");
     EXPECT_TRUE(out.contains("total,TIMEALL,\"Time to Pay Debt (all), months\",4,,,\r\n"));
     EXPECT_TRUE(out.contains("total,INCOMEEXPTOT,Income - Expenses (all),1259,,,\r\n"));
+}
+
+// A month count that is never reached has no number: null in JSON, "Never" as shown, an empty
+// amount in CSV; the other count is exported as it is.
+TEST(Export, AMonthCountThatNeverComesIsNullShownAsNever)
+{
+    Labels labels;
+    loadLabels(labels, SettingsFile(QStringLiteral("/nonexistent")));
+    const BudgetRecord record = test::workedExample(1500); // −240 after all, 210 after needs
+    const QByteArray json = exportBudget(QStringLiteral("b.tfx"), record, labels, ExportFormat::Json);
+    QJsonParseError parseError;
+    const QJsonObject totals
+        = QJsonDocument::fromJson(json, &parseError).object().value(QStringLiteral("totals")).toObject();
+    ASSERT_EQ(parseError.error, QJsonParseError::NoError) << json.toStdString();
+    const QJsonObject all = totals.value(QStringLiteral("TIMEALL")).toObject();
+    EXPECT_TRUE(all.value(QStringLiteral("value")).isNull());
+    EXPECT_TRUE(all.contains(QStringLiteral("value")));
+    EXPECT_EQ(all.value(QStringLiteral("shown")).toString(), QStringLiteral("Never"));
+    const QJsonObject needs = totals.value(QStringLiteral("TIMENEEDS")).toObject();
+    EXPECT_EQ(needs.value(QStringLiteral("value")).toInt(), 29);
+    EXPECT_EQ(needs.value(QStringLiteral("shown")).toString(), QStringLiteral("29"));
+
+    const QByteArray csv = exportBudget(QStringLiteral("b.tfx"), record, labels, ExportFormat::Csv);
+    EXPECT_TRUE(csv.contains("total,TIMEALL,\"Time to Pay Debt (all), months\",,,,\r\n"))
+        << csv.toStdString();
+    EXPECT_TRUE(csv.contains("total,TIMENEEDS,\"Time to Pay Debt (needs), months\",29,,,\r\n"));
 }
 
 TEST_F(ExportTest, TheCommandRefusesWhatItCannotRead)

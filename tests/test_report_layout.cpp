@@ -108,6 +108,25 @@ TEST(ReportLayout, NegativeIncomePrintsWithCents)
         << text.toStdString();
 }
 
+// A surplus that never pays the debt prints "Never" where its month count stands, and no "Month(s)"
+// after it; the other count prints as before.
+TEST(ReportLayout, AMonthCountThatNeverComesPrintsNeverWithoutMonths)
+{
+    RenderedReport report(test::workedExample(1500)); // −240 after all expenses, 210 after needs
+    ASSERT_TRUE(report.written);
+    const QString text = test::pdfText(report.pdf);
+    ASSERT_FALSE(text.isNull()) << "pdftotext did not run";
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Time to pay off debt\\s+Never\\s*\\n"))))
+        << text.toStdString();
+    EXPECT_TRUE(
+        text.contains(QRegularExpression(QStringLiteral("needs only expenses\\s+29\\s+Month\\(s\\)"))))
+        << text.toStdString();
+    const QStringList runs = test::pageTexts(report.images, report.queue.first());
+    EXPECT_EQ(runs.count(QStringLiteral("Never")), 1) << runs.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(runs.count(QStringLiteral("Month(s)")), 1) << runs.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(runs.contains(QStringLiteral("-25")));
+}
+
 TEST(ReportLayout, BandsThatDoNotFitStartNewPagesWithHeaderAndFooter)
 {
     // The body holds 8000 of the band's 4042, so each band needs a page of its own.

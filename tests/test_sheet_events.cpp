@@ -513,8 +513,11 @@ TEST(SheetEvents, WorkedExampleThroughTheKeyboard)
         {"?MONTHLYDEBT", "$95.57"},
         {"?INCOMEEXPTOT", "$(240.00)"},
         {"?INCOMENEEDS", "$210.00"},
-        {"?TIMEALL", "(25)"},
+        // −240 left after all expenses never pays the debt: "Never", without "Months" after it.
+        {"?TIMEALL", "Never"},
+        {"?DAYS1", ""},
         {"?TIMENEEDS", "29"},
+        {"?DAYS2", "Months"},
         {"?MOV:INCOME", "$1,500.00"},
         {"?MOV:DR2", "19.99%"},
         {"?MOV:DT2", "$1,234.56"},

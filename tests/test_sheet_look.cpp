@@ -314,6 +314,9 @@ TEST_P(SheetContrast, EveryTextStandsOutFromItsBackground)
         switch (def.kind) {
         case ControlKind::Caption:
         case ControlKind::Value: {
+            // "Months" after a count that reads "Never" is hidden: there is no text to measure.
+            if (def.binding == Binding::MonthsWord && static_cast<QLabel *>(w)->text().isEmpty())
+                break;
             const Measured m = measure(pixelsOf(canvas, w));
             EXPECT_GE(m.ratio, 4.5) << name << ": ink " << std::hex << m.ink << " on " << m.background;
             break;
