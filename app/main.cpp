@@ -1,8 +1,10 @@
 // Program entry: reads the command line, prepares the program-wide state and runs the budget sheet.
 #include "app/Application.h"
+#include "budget/BudgetFolder.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 int main(int argc, char **argv)
 {
@@ -23,7 +25,11 @@ int main(int argc, char **argv)
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         parser.showHelp(1);
+    // A name given relative to the folder the program was started from names a file there.
     if (!files.isEmpty())
-        options.document = files.first();
+        options.document = QFileInfo(files.first()).absoluteFilePath();
+    // Started from a menu or from any folder, the program finds the same budgets; where the folder
+    // cannot be made, the current directory serves.
+    tfx::enterBudgetFolder();
     return tfx::runProgram(options);
 }

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace tfx {
 
@@ -84,14 +83,6 @@ QStringList exampleBudgetCandidates()
 {
     const QString name = QString::fromLatin1(kExampleFileName);
     return dataFileCandidates(name, QStringLiteral(TFX_BUILD_DIR "/") + name);
-}
-
-QString budgetFolder()
-{
-    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty())
-        documents = QDir::home().filePath(QStringLiteral("Documents"));
-    return QDir(documents).filePath(QStringLiteral("Tallyfox"));
 }
 
 QString freshExampleName(const QString &folder)

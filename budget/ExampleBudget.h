@@ -2,6 +2,7 @@
 // budget folder that a copy of it goes into.
 #pragma once
 
+#include "budget/BudgetFolder.h"
 #include "budget/BudgetRecord.h"
 
 #include <QString>
@@ -17,9 +18,6 @@ BudgetRecord exampleBudget();
 // Where the installed example may be, in the order they are tried: the data folder beside the
 // installed program, the configured install location, then the build tree that made it.
 QStringList exampleBudgetCandidates();
-
-// The user's budget folder: "Tallyfox" in the documents folder (XDG_DOCUMENTS_DIR, else ~/Documents).
-QString budgetFolder();
 
 // The name of a fresh copy of the example in `folder`: Example.tfx, else "Example (2).tfx" and on,
 // so a copy the user has worked in is never replaced.

@@ -1,5 +1,6 @@
 #!/bin/bash
-# End-to-end run as a person would: first start, the worked example typed with the keyboard, close box, restart.
+# End-to-end run as a person would: first start, the worked example typed with the keyboard, close box,
+# a restart that types a value and closes without leaving it, and a start from another folder.
 #
 # Usage: e2e.sh TALLYFOX TFX-EXPORT [SHOT_DIR]
 # Starts its own X server (Xvfb) and window manager (openbox), so it needs no display and no stdin.
@@ -18,9 +19,10 @@ start_desktop
 
 # --- An empty directory and an empty settings home: the first start of a new user.
 fresh_home
-mkdir -p "$work/docs"
+mkdir -p "$work/docs" "$work/elsewhere"
 ini="$XDG_CONFIG_HOME/tallyfox/tfx.ini"
-document="$work/docs/Newfile.tfx"
+# Budgets live in the Tallyfox folder of the documents folder, wherever the program is started.
+document="$HOME/Documents/Tallyfox/Newfile.tfx"
 
 # Every figure of the document as "FIELD amount need rate monthly-interest" lines, from tfx-export.
 export_figures() {
@@ -28,9 +30,10 @@ export_figures() {
         | awk -F, 'NR > 1 { print $2, $(NF-3), $(NF-2), $(NF-1), $NF }'
 }
 
-# The worked example as tfx-export must show it: the typed values, then every total.
+# The worked example as tfx-export must show it: the typed values, then every total. $1: the income,
+# $2 and $3 what is left after all expenses and after needs.
 expected_figures() {
-    echo "INCOME 3000   "
+    echo "INCOME $1   "
     for column in "" 2; do
         for line in $(seq 1 15); do
             field="E$column$line" amount=0.00 need=want
@@ -49,13 +52,15 @@ expected_figures() {
         *) echo "DT$debt 0.00  0.00 0.00" ;;
         esac
     done
-    printf '%s\n' "WANTTOT 450.50   " "NEEDTOT 1289.99   " "EXPENSETOT 1740.49   " "INCOMEEXPTOT 1259   " \
-        "INCOMENEEDS 1710   " "TIMEALL 4   " "TIMENEEDS 3   " "DEBTTOT 6234.56   " "MONTHLYDEBT 95.57   "
+    printf '%s\n' "WANTTOT 450.50   " "NEEDTOT 1289.99   " "EXPENSETOT 1740.49   " "INCOMEEXPTOT $2   " \
+        "INCOMENEEDS $3   " "TIMEALL 4   " "TIMENEEDS 3   " "DEBTTOT 6234.56   " "MONTHLYDEBT 95.57   "
 }
 
+# $1: the run; $2..$4 as expected_figures takes them.
 check_document() {
     local run=$1
-    [ -f "$document" ] || fail "Newfile.tfx was not created in the program's directory"
+    shift
+    [ -f "$document" ] || fail "Newfile.tfx was not created in the budget folder $(dirname "$document")"
     local records
     records=$(sqlite3 -readonly "$document" 'SELECT count(*) FROM budget_record') \
         || fail "Newfile.tfx does not open as a document"
@@ -64,10 +69,10 @@ check_document() {
     [ -f "$ini" ] || fail "tfx.ini was not written to $ini"
     grep -qx 'LedgerbookFile=Newfile.tfx' "$ini" || fail "tfx.ini does not name Newfile.tfx: $(cat "$ini")"
     export_figures >"$work/figures.txt" || fail "tfx-export could not read Newfile.tfx"
-    if ! diff -u <(expected_figures) "$work/figures.txt"; then
+    if ! diff -u <(expected_figures "$@") "$work/figures.txt"; then
         fail "the document of run $run does not hold the worked example (diff above: - expected, + found)"
     fi
-    step "run $run: one record with the worked example; tfx.ini names Newfile.tfx; totals as expected"
+    step "run $run: one record with the worked example, income $1; tfx.ini names Newfile.tfx; totals as expected"
 }
 
 key() { xdotool key --delay 20 "$@"; }
@@ -117,10 +122,12 @@ key Tab                   # -> E22: recalculates and saves with the tick
 sleep 0.5
 import -window root "$shots/e2e-1-sheet-filled.png"
 close_sheet "$sheet"
-check_document 1
+check_document 1 3000 1259 1710
+[ ! -e "$work/docs/Newfile.tfx" ] || fail "Newfile.tfx was made in the folder the program was started from"
 
-# --- Run 2: the same document reopens with its values, without the first-use notice.
-step "run 2: restart"
+# --- Run 2: the same document reopens with its values, without the first-use notice; a new income is
+# typed and the window closed by its close box without leaving the entry: the value is kept.
+step "run 2: restart, type, close box"
 start_program "$tallyfox" "$work/docs"
 pass_splash 2
 sheet=$(visible_window 'Newfile.tfx')
@@ -131,7 +138,27 @@ while [ $SECONDS -lt $deadline ]; do
     sleep 0.1
 done
 import -window root "$shots/e2e-2-sheet.png"
+xdotool windowactivate --sync "$sheet"
+# The focus starts on the income, its text selected.
+key ctrl+a
+xdotool type --delay 20 3100
+sleep 0.3
+import -window root "$shots/e2e-2-typed.png"
 close_sheet "$sheet"
-# Closing saves the sheet's snapshot: the document keeps the example only if the sheet showed it.
-check_document 2
+check_document 2 3100 1359 1810
+
+# --- Run 3: started from another folder, the program opens the same budget.
+step "run 3: start from another folder"
+start_program "$tallyfox" "$work/elsewhere"
+pass_splash 3
+sheet=$(visible_window 'Newfile.tfx')
+deadline=$((SECONDS + 3))
+while [ $SECONDS -lt $deadline ]; do
+    [ -z "$(visible_window 'New File Opened')" ] || fail 'the first-use notice appeared on a start from another folder'
+    sleep 0.1
+done
+import -window root "$shots/e2e-3-sheet.png"
+close_sheet "$sheet"
+[ -z "$(ls -A "$work/elsewhere")" ] || fail "the start from another folder made files there: $(ls -A "$work/elsewhere")"
+check_document 3 3100 1359 1810
 step "passed"

@@ -92,7 +92,7 @@ wait_for 20 "the installed help file to be opened" grep -qx 'tfx.hlp' "$work/ope
 step "the installed program opened $prefix/share/tallyfox/tfx.hlp"
 
 close_sheet "$sheet"
-"$prefix/bin/tfx-export" --csv "$work/docs/Newfile.tfx" | grep -q '^total,WANTTOT,' \
+"$prefix/bin/tfx-export" --csv "$HOME/Documents/Tallyfox/Newfile.tfx" | grep -q '^total,WANTTOT,' \
     || fail "the installed tfx-export cannot read the document the installed program made"
 
 # A budget opened as a file manager opens it: gio starts the menu entry's command with the file.
