@@ -28,9 +28,9 @@ SheetHooks programHooks(BudgetSheet &sheet, const ProgramOptions &options)
     hooks.newFileOpened = [window] { showNewFileOpened(window); };
     hooks.aboutBox = [&sheet, window] { AboutBox(sheet.ui(), homePageAddress(sheet.settings()), window); };
     hooks.customNames
-        = [&sheet, window] { editExpenseLabels(sheet.state().labels, sheet.settings(), window); };
+        = [&sheet, window] { editExpenseLabels(sheet.state().labels, sheet.settings(), sheet.ui(), window); };
     hooks.customDebtNames
-        = [&sheet, window] { editDebtLabels(sheet.state().labels, sheet.settings(), window); };
+        = [&sheet, window] { editDebtLabels(sheet.state().labels, sheet.settings(), sheet.ui(), window); };
     hooks.numberFormat
         = [&sheet, window] { chooseNumberFormat(sheet.state().labels, sheet.settings(), window); };
     hooks.helpContents = [window] { showHelpContents(*window); };

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
 
 #include <algorithm>
 
@@ -56,6 +57,25 @@ void keepCaptionsWhole(QPushButton *left, QPushButton *middle, QPushButton *righ
         right->move(middle->geometry().right() + gap + 1, right->y());
 }
 
+// Refuses an edit that would leave half of a character stored as two UTF-16 units, as a paste or a
+// key cut off at the entry's length would: such a character fits whole or not at all.
+class WholeCharacters : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &text, int &) const override
+    {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+                ++i;
+            else if (text.at(i).isSurrogate())
+                return Invalid;
+        }
+        return Acceptable;
+    }
+};
+
 std::vector<int> numbers(int from, int to)
 {
     std::vector<int> result;
@@ -103,11 +123,12 @@ const LabelEditorLayout &debtEditorLayout()
     return layout;
 }
 
-LabelEditorDialog::LabelEditorDialog(
-    const LabelEditorLayout &layout, Labels &labels, SettingsFile &settings, QWidget *parent)
+LabelEditorDialog::LabelEditorDialog(const LabelEditorLayout &layout, Labels &labels, SettingsFile &settings,
+    UserInterface &ui, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_labels(labels)
     , m_settings(settings)
+    , m_ui(ui)
 {
     setObjectName(QStringLiteral("LabelEditor"));
     setWindowTitle(QStringLiteral("Set Field Names"));
@@ -138,6 +159,7 @@ LabelEditorDialog::LabelEditorDialog(
             auto *entry = new QLineEdit(this);
             entry->setObjectName(QStringLiteral("?FIELD%1").arg(n));
             entry->setMaxLength(Labels::labelWidth(n));
+            entry->setValidator(new WholeCharacters(entry));
             entry->setGeometry(box);
             // Heard as the line it names: the default name stays while the custom one is typed over.
             const QString line = withoutTrailingBlanks(m_labels.defaults[n]);
@@ -193,7 +215,7 @@ void LabelEditorDialog::showEvent(QShowEvent *event)
 
 void LabelEditorDialog::storeEntry(int n, const QLineEdit *edit)
 {
-    m_labels.text[n] = edit->text().leftJustified(Labels::labelWidth(n), QLatin1Char(' '), true);
+    m_labels.text[n] = fitLabel(edit->text(), Labels::labelWidth(n));
 }
 
 void LabelEditorDialog::storeEntries()
@@ -226,8 +248,17 @@ void LabelEditorDialog::accept()
         first = std::min(first, n);
         last = std::max(last, n);
     }
-    // All labels of this editor, changed or not, and the four carried settings as they were loaded.
-    storeLabels(m_labels, m_settings, first, last);
+    // All labels of this editor, changed or not, and the four carried settings as they were loaded,
+    // in one replacement of the file: all are stored or none.
+    // A file that would grow too large is told by the settings file itself.
+    QString error;
+    if (storeLabels(m_labels, m_settings, first, last, &error) == SettingsWrite::Failed) {
+        m_ui.messageBox(QStringLiteral("Can't Store Labels"),
+            QStringLiteral("The labels could not be stored in %1: %2.  They are used until Tallyfox ends; "
+                           "the next start shows the labels stored before.")
+                .arg(m_settings.pathOf(QString::fromLatin1(kSettingsFileName)), error),
+            MessageIcon::Exclamation, ButtonOk, ButtonOk);
+    }
     QDialog::accept();
 }
 
@@ -238,15 +269,15 @@ void LabelEditorDialog::reject()
     QDialog::reject();
 }
 
-void editExpenseLabels(Labels &labels, SettingsFile &settings, QWidget *parent)
+void editExpenseLabels(Labels &labels, SettingsFile &settings, UserInterface &ui, QWidget *parent)
 {
-    LabelEditorDialog editor(expenseEditorLayout(), labels, settings, parent);
+    LabelEditorDialog editor(expenseEditorLayout(), labels, settings, ui, parent);
     editor.exec();
 }
 
-void editDebtLabels(Labels &labels, SettingsFile &settings, QWidget *parent)
+void editDebtLabels(Labels &labels, SettingsFile &settings, UserInterface &ui, QWidget *parent)
 {
-    LabelEditorDialog editor(debtEditorLayout(), labels, settings, parent);
+    LabelEditorDialog editor(debtEditorLayout(), labels, settings, ui, parent);
     editor.exec();
 }
 

@@ -3,6 +3,7 @@
 
 #include "labels/Labels.h"
 #include "labels/SettingsFile.h"
+#include "messages/UserInterface.h"
 
 #include <QDialog>
 
@@ -40,14 +41,15 @@ const LabelEditorLayout &expenseEditorLayout();
 const LabelEditorLayout &debtEditorLayout();
 
 // Edits the labels of `layout` in place in `labels`; OK also writes them and the four carried
-// settings through `settings`, Cancel writes nothing and undoes nothing.
+// settings through `settings` in one replacement of the file (a failure is told through `ui`, and the
+// labels stay in force), Cancel writes nothing and undoes nothing.
 class LabelEditorDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    LabelEditorDialog(
-        const LabelEditorLayout &layout, Labels &labels, SettingsFile &settings, QWidget *parent = nullptr);
+    LabelEditorDialog(const LabelEditorLayout &layout, Labels &labels, SettingsFile &settings,
+        UserInterface &ui, QWidget *parent = nullptr);
 
     // The entry of label `n`, or null when this editor does not show it.
     QLineEdit *entry(int n) const;
@@ -67,14 +69,15 @@ private:
 
     Labels &m_labels;
     SettingsFile &m_settings;
+    UserInterface &m_ui;
     std::vector<std::pair<int, QLineEdit *>> m_entries; // in window (and Tab) order
 };
 
 // Runs the expense label editor modally over `parent` and returns when OK or Cancel closed it
 // (CUSTOMNAMES).
-void editExpenseLabels(Labels &labels, SettingsFile &settings, QWidget *parent = nullptr);
+void editExpenseLabels(Labels &labels, SettingsFile &settings, UserInterface &ui, QWidget *parent = nullptr);
 // Runs the debt label editor modally over `parent` and returns when OK or Cancel closed it
 // (CUSTOMDEBTNAMES).
-void editDebtLabels(Labels &labels, SettingsFile &settings, QWidget *parent = nullptr);
+void editDebtLabels(Labels &labels, SettingsFile &settings, UserInterface &ui, QWidget *parent = nullptr);
 
 } // namespace tfx

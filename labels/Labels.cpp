@@ -75,17 +75,15 @@ bool isBlank(const QString &text)
     return withoutTrailingBlanks(text).isEmpty();
 }
 
-// Stores `text` into a field of `width` characters: cut, then filled out with blanks. A cut never
-// splits a surrogate pair.
-QString fitted(const QString &text, int width)
+} // namespace
+
+QString fitLabel(const QString &text, int width)
 {
     qsizetype n = std::min<qsizetype>(text.size(), width);
     if (n < text.size() && n > 0 && text.at(n - 1).isHighSurrogate())
         --n;
     return text.left(n).leftJustified(width, QLatin1Char(' '));
 }
-
-} // namespace
 
 QString Labels::captionName(int n)
 {
@@ -112,15 +110,16 @@ void loadLabels(Labels &labels, const SettingsFile &settings)
     const SettingsFile::Snapshot stored = settings.snapshot(QString::fromLatin1(kSettingsFileName));
     for (int n = 1; n <= Labels::kCount; ++n) {
         const int width = Labels::labelWidth(n);
-        labels.defaults[n] = fitted(QString::fromLatin1(kDefaultLabels[n - 1]), width);
-        labels.text[n] = fitted(stored.read(Labels::sectionName(n), Labels::keyName(n), {}), width);
+        labels.defaults[n] = fitLabel(QString::fromLatin1(kDefaultLabels[n - 1]), width);
+        labels.text[n] = fitLabel(stored.read(Labels::sectionName(n), Labels::keyName(n), {}), width);
         if (isBlank(labels.text[n]))
             labels.text[n] = labels.defaults[n];
     }
     for (const FurtherSetting &s : kFurtherSettings) {
-        labels.*s.def = fitted(QString::fromLatin1(s.defaultText), Labels::kSettingWidth);
-        labels.*s.value = fitted(stored.read(QString::fromLatin1(s.section), QString::fromLatin1(s.key), {}),
-            Labels::kSettingWidth);
+        labels.*s.def = fitLabel(QString::fromLatin1(s.defaultText), Labels::kSettingWidth);
+        labels.*s.value
+            = fitLabel(stored.read(QString::fromLatin1(s.section), QString::fromLatin1(s.key), {}),
+                Labels::kSettingWidth);
         if (isBlank(labels.*s.value))
             labels.*s.value = labels.*s.def;
     }
@@ -133,7 +132,7 @@ void deriveCaptions(Labels &labels)
                                 .leftJustified(Labels::kCaptionWidth, QLatin1Char(' '));
 }
 
-void storeLabels(const Labels &labels, SettingsFile &settings, int first, int last)
+SettingsWrite storeLabels(const Labels &labels, SettingsFile &settings, int first, int last, QString *why)
 {
     // One replacement of the file: the labels of an editor are stored together or not at all.
     std::vector<SettingsEntry> entries;
@@ -141,13 +140,13 @@ void storeLabels(const Labels &labels, SettingsFile &settings, int first, int la
         entries.push_back({Labels::sectionName(n), Labels::keyName(n), labels.text[n]});
     for (const FurtherSetting &s : kFurtherSettings)
         entries.push_back({QString::fromLatin1(s.section), QString::fromLatin1(s.key), labels.*s.value});
-    settings.write(entries, QString::fromLatin1(kSettingsFileName));
+    return settings.write(entries, QString::fromLatin1(kSettingsFileName), why);
 }
 
 void storeNumberFormat(Labels &labels, SettingsFile &settings, const QString &setting)
 {
     const FurtherSetting &currency = kFurtherSettings[0];
-    labels.*currency.value = fitted(setting, Labels::kSettingWidth);
+    labels.*currency.value = fitLabel(setting, Labels::kSettingWidth);
     settings.write(QString::fromLatin1(currency.section), QString::fromLatin1(currency.key),
         labels.*currency.value, QString::fromLatin1(kSettingsFileName));
 }

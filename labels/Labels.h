@@ -38,8 +38,13 @@ void loadLabels(Labels &labels, const SettingsFile &settings);
 // Derives all forty captions from the current labels; redisplays nothing (deriveCaptions).
 void deriveCaptions(Labels &labels);
 // What OK in a label editor stores: labels first..last and the four further settings, in one write.
-void storeLabels(const Labels &labels, SettingsFile &settings, int first, int last);
+// On Failed, `why` (when given) says why.
+SettingsWrite storeLabels(
+    const Labels &labels, SettingsFile &settings, int first, int last, QString *why = nullptr);
 // Sets the carried setting "fcurr" in memory and in tfx.ini.
 void storeNumberFormat(Labels &labels, SettingsFile &settings, const QString &setting);
+// `text` cut to a label field of `width` characters and filled out with blanks; a character stored as
+// two UTF-16 units is never split.
+QString fitLabel(const QString &text, int width);
 
 } // namespace tfx

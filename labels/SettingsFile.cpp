@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <utility>
 
@@ -120,13 +121,35 @@ private:
     qsizetype m_pos = 0;
 };
 
+// Windows-1252, what older settings files hold: Latin-1 but for 0x80..0x9F (five of which are unused
+// and stay as Latin-1 control characters). Qt reaches this code page only through ICU, so it is here.
+constexpr char16_t kWindows1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D,
+    0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// A value as text: UTF-8 when its bytes are valid UTF-8, else Windows-1252.
+QString decodeValue(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    text.clear();
+    text.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        text += QChar(b >= 0x80 && b < 0xA0 ? kWindows1252High[b - 0x80] : char16_t(b));
+    }
+    return text;
+}
+
 // The value of a key line: verbatim, without trailing blanks.
 QString valueOf(QByteArrayView data, const Line &line)
 {
     qsizetype e = line.end;
     while (e > line.valueBegin && (isBlank(data[e - 1]) || data[e - 1] == '\r'))
         --e;
-    return QString::fromUtf8(data.sliced(line.valueBegin, e - line.valueBegin));
+    return decodeValue(data.sliced(line.valueBegin, e - line.valueBegin));
 }
 
 // Reads a whole settings file; false when it is not a readable regular file of bounded size.
@@ -207,19 +230,24 @@ QString SettingsFile::Snapshot::read(const QString &section, const QString &key,
 namespace {
 
 // `data` with one value written as SettingsFile::write describes; false for names no read could find.
-bool applyEntry(QByteArray &data, const SettingsEntry &entry)
+enum class Applied { Invalid, Unchanged, Changed };
+
+// Sets one key in the file's text. A key that already holds the value, as a read gives it, keeps
+// its bytes (a value in an older code page stays as it was written).
+Applied applyEntry(QByteArray &data, const SettingsEntry &entry)
 {
     const QString wantedSection = entry.section.trimmed();
     const QString wantedKey = entry.key.trimmed();
     if (!validSectionName(wantedSection) || !validKeyName(wantedKey))
-        return false;
+        return Applied::Invalid;
 
     // A line break inside a value would turn the rest of it into lines of their own.
     QString cleanValue = entry.value;
     for (QChar &c : cleanValue)
         if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c.isNull())
             c = QLatin1Char(' ');
-    const QByteArray newValue = withoutTrailingBlanks(cleanValue).toUtf8();
+    const QString wantedValue = withoutTrailingBlanks(cleanValue);
+    const QByteArray newValue = wantedValue.toUtf8();
 
     QByteArray eol = "\n";
     if (const qsizetype nl = data.indexOf('\n'); nl > 0 && data[nl - 1] == '\r')
@@ -242,8 +270,10 @@ bool applyEntry(QByteArray &data, const SettingsEntry &entry)
                 insertAt = line.nextBegin;
         } else if (line.kind == LineKind::Key && inSection) {
             if (sameName(line.name, wantedKey)) {
+                if (valueOf(data, line) == wantedValue)
+                    return Applied::Unchanged;
                 data = data.left(line.valueBegin) + newValue + data.mid(line.end);
-                return true;
+                return Applied::Changed;
             }
             if (inFirstSection)
                 insertAt = line.nextBegin;
@@ -258,7 +288,7 @@ bool applyEntry(QByteArray &data, const SettingsEntry &entry)
             data += eol;
         data += '[' + wantedSection.toUtf8() + ']' + eol + keyLine;
     }
-    return true;
+    return Applied::Changed;
 }
 
 } // namespace
@@ -269,21 +299,34 @@ SettingsWrite SettingsFile::write(
     return write(std::vector<SettingsEntry> {{section, key, value}}, file);
 }
 
-SettingsWrite SettingsFile::write(const std::vector<SettingsEntry> &entries, const QString &file)
+SettingsWrite SettingsFile::write(
+    const std::vector<SettingsEntry> &entries, const QString &file, QString *why)
 {
+    const auto failed = [why](const QString &reason) {
+        if (why)
+            *why = reason;
+        return SettingsWrite::Failed;
+    };
     const QString name = withoutTrailingBlanks(file);
     if (name.isEmpty())
-        return SettingsWrite::Failed;
+        return failed(QStringLiteral("no settings file is named"));
     const QString path = pathOf(name);
     QByteArray data;
     // An existing file we cannot read whole is left as it is rather than replaced.
     if (QFileInfo::exists(path) && !loadFile(path, data))
-        return SettingsWrite::Failed;
+        return failed(QStringLiteral("%1 cannot be read as a settings file").arg(path));
     bool anyValid = false;
-    for (const SettingsEntry &entry : entries)
-        anyValid = applyEntry(data, entry) || anyValid;
+    bool anyChanged = false;
+    for (const SettingsEntry &entry : entries) {
+        const Applied applied = applyEntry(data, entry);
+        anyValid = anyValid || applied != Applied::Invalid;
+        anyChanged = anyChanged || applied == Applied::Changed;
+    }
     if (!anyValid)
-        return SettingsWrite::Failed;
+        return failed(QStringLiteral("no valid section and key"));
+    // A file that already holds every value is not rewritten.
+    if (!anyChanged)
+        return SettingsWrite::Written;
 
     // A file past the read limit would be ignored whole at the next start, labels and last document
     // with it: the write is refused instead, and the user told why.
@@ -299,17 +342,19 @@ SettingsWrite SettingsFile::write(const std::vector<SettingsEntry> &entries, con
         }
         return SettingsWrite::TooLarge;
     }
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return failed(QStringLiteral("the folder of %1 cannot be made").arg(path));
     QSaveFile saver(path);
     if (!saver.open(QIODevice::WriteOnly))
-        return SettingsWrite::Failed;
+        return failed(saver.errorString());
     // QSaveFile::commit() does not notice a buffered write that fails for lack of space, and would
     // replace the file with an empty one: flush first, and keep the old file unless that worked.
     if (saver.write(data) != data.size() || !saver.flush()) {
+        const QString reason = saver.errorString();
         saver.cancelWriting();
-        return SettingsWrite::Failed;
+        return failed(reason);
     }
-    return saver.commit() ? SettingsWrite::Written : SettingsWrite::Failed;
+    return saver.commit() ? SettingsWrite::Written : failed(saver.errorString());
 }
 
 } // namespace tfx

@@ -36,8 +36,9 @@ public:
 
     // Trailing blanks are removed from all four texts. A missing file, section or key gives `def`.
     // Names match without regard to case; the value is everything after the first "=" of the
-    // line, leading blanks and quotes included, with trailing blanks removed. When a section or
-    // key occurs more than once, the first occurrence in the file wins.
+    // line, leading blanks and quotes included, with trailing blanks removed, read as UTF-8 or, when
+    // its bytes are not UTF-8 (older files), as Windows-1252. When a section or key occurs more than
+    // once, the first occurrence in the file wins.
     QString read(const QString &section, const QString &key, const QString &def, const QString &file) const;
 
     // A file's contents taken in one load, for a run of reads such as the start-up load.
@@ -61,8 +62,11 @@ public:
     // given to reportTo().
     SettingsWrite write(
         const QString &section, const QString &key, const QString &value, const QString &file);
-    // Several values, in this order, in one replacement of the file: all are written or none.
-    SettingsWrite write(const std::vector<SettingsEntry> &entries, const QString &file);
+    // Several values, in this order, in one replacement of the file: all are written or none. A key
+    // that already holds its value (as read gives it) keeps its bytes, and a file that would not
+    // change is not rewritten. On Failed, `why` (when given) says why.
+    SettingsWrite write(
+        const std::vector<SettingsEntry> &entries, const QString &file, QString *why = nullptr);
 
     // Where a refused write is reported; none by default.
     void reportTo(UserInterface *ui) { m_ui = ui; }

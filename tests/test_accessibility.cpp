@@ -94,10 +94,11 @@ TEST(Accessibility, LabelEditorEntriesAreNamedAfterTheirLine)
     SettingsFile settings(dir.path());
     Labels labels;
     loadLabels(labels, settings);
-    LabelEditorDialog expenses(expenseEditorLayout(), labels, settings);
+    ScriptedUserInterface ui;
+    LabelEditorDialog expenses(expenseEditorLayout(), labels, settings, ui);
     EXPECT_EQ(expenses.entry(2)->accessibleName(), QStringLiteral("Custom name for Rent"));
     EXPECT_TRUE(expenses.entry(2)->accessibleDescription().contains(QStringLiteral("9 characters")));
-    LabelEditorDialog debts(debtEditorLayout(), labels, settings);
+    LabelEditorDialog debts(debtEditorLayout(), labels, settings, ui);
     EXPECT_EQ(debts.entry(31)->accessibleName(), QStringLiteral("Custom name for Car 1"));
     for (int n = 1; n <= 30; ++n)
         EXPECT_FALSE(expenses.entry(n)->accessibleName().isEmpty()) << n;

@@ -5,6 +5,9 @@
 #include "messages/DialogUnits.h"
 
 #include "support/ModalDriver.h"
+#include "support/ReadOnlyDirectory.h"
+#include "support/ScriptedUserInterface.h"
+#include "support/StoredRecords.h"
 
 #include <QFile>
 #include <QLabel>
@@ -16,6 +19,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace tfx {
 namespace {
@@ -54,7 +60,7 @@ protected:
     }
 
     // Runs an editor as the sheet does: the editor, then deriveCaptions however it closed.
-    void runEditor(void (*editor)(Labels &, SettingsFile &, QWidget *),
+    void runEditor(void (*editor)(Labels &, SettingsFile &, UserInterface &, QWidget *),
         const std::function<void(LabelEditorDialog &)> &user)
     {
         ModalDriver driver;
@@ -69,7 +75,7 @@ protected:
                 dialog->done(QDialog::Rejected);
             }
         });
-        editor(m_labels, m_settings, nullptr);
+        editor(m_labels, m_settings, m_ui, nullptr);
         deriveCaptions(m_labels);
         EXPECT_TRUE(reached);
     }
@@ -102,6 +108,7 @@ protected:
 
     QTemporaryDir m_dir;
     SettingsFile m_settings {m_dir.path()};
+    ScriptedUserInterface m_ui;
     Labels m_labels;
 };
 
@@ -294,7 +301,7 @@ TEST_F(EditorTest, DebtResetShowsTheDebtDefaults)
 struct WindowCase
 {
     const char *name;
-    void (*editor)(Labels &, SettingsFile &, QWidget *);
+    void (*editor)(Labels &, SettingsFile &, UserInterface &, QWidget *);
     const char *heading;
     int width, height;
     std::vector<int> leftColumn, rightColumn;
@@ -385,6 +392,136 @@ TEST_F(EditorTest, EscapeActsAsCancel)
     });
     EXPECT_EQ(withoutTrailingBlanks(m_labels.text[2]), QStringLiteral("Lease"));
     EXPECT_FALSE(iniExists());
+}
+
+// How often a file of `directory` was put in place whole (created under its name or renamed over
+// it: an atomic replacement), counted from the watch's start until `count()`.
+class Replacements
+{
+public:
+    Replacements(const QString &directory, const QString &name)
+        : m_fd(inotify_init1(IN_NONBLOCK))
+        , m_name(name.toLocal8Bit())
+    {
+        EXPECT_GE(m_fd, 0);
+        EXPECT_GE(
+            inotify_add_watch(m_fd, QFile::encodeName(directory).constData(), IN_MOVED_TO | IN_CREATE), 0);
+    }
+    ~Replacements() { ::close(m_fd); }
+    int count()
+    {
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (ssize_t n; (n = ::read(m_fd, buffer, sizeof buffer)) > 0;) {
+            for (char *p = buffer; p < buffer + n;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(p);
+                if (event->len && m_name == event->name)
+                    ++m_count;
+                p += sizeof(inotify_event) + event->len;
+            }
+        }
+        return m_count;
+    }
+
+private:
+    int m_fd;
+    QByteArray m_name;
+    int m_count = 0;
+};
+
+TEST_F(EditorTest, OkStoresEveryLabelInOneReplacementOfTheFile)
+{
+    for (auto editor : {editExpenseLabels, editDebtLabels}) {
+        Replacements replaced(m_settings.directory(), kIni);
+        runEditor(editor, [](LabelEditorDialog &d) {
+            retype(d, d.entry(5) ? 5 : 35, QStringLiteral("Renamed"));
+            click(d, "?OKBUTTON");
+        });
+        EXPECT_EQ(replaced.count(), 1);
+        EXPECT_TRUE(m_ui.boxes().empty());
+    }
+    EXPECT_EQ(stored(5), QStringLiteral("Renamed"));
+    EXPECT_EQ(stored(35), QStringLiteral("Renamed"));
+    EXPECT_EQ(stored(30), QStringLiteral("Other"));
+    // OK again without a change: nothing to replace.
+    Replacements replaced(m_settings.directory(), kIni);
+    runEditor(editExpenseLabels, [](LabelEditorDialog &d) { click(d, "?OKBUTTON"); });
+    EXPECT_EQ(replaced.count(), 0);
+}
+
+// OK that cannot write says so and why; the file keeps every byte, and the labels typed stay in force.
+TEST_F(EditorTest, OkThatCannotWriteSaysSoAndKeepsTheLabelsInMemory)
+{
+    m_settings.write(Labels::sectionName(5), Labels::keyName(5), QStringLiteral("Cable TV"), kIni);
+    const QByteArray before = test::fileBytes(m_settings.pathOf(kIni));
+    {
+        const test::ReadOnlyDirectory locked(m_settings.directory());
+        ASSERT_TRUE(locked.isEffective());
+        runEditor(editExpenseLabels, [](LabelEditorDialog &d) {
+            retype(d, 5, QStringLiteral("Lease"));
+            retype(d, 6, QStringLiteral("Landline"));
+            click(d, "?OKBUTTON");
+        });
+    }
+    ASSERT_EQ(m_ui.boxes().size(), 1u);
+    const auto &box = m_ui.boxes()[0];
+    EXPECT_EQ(box.caption, QStringLiteral("Can't Store Labels"));
+    EXPECT_EQ(box.icon, MessageIcon::Exclamation);
+    EXPECT_TRUE(box.text.contains(m_settings.pathOf(kIni))) << box.text.toStdString();
+    EXPECT_GT(box.text.size(), m_settings.pathOf(kIni).size() + 40);
+    EXPECT_EQ(test::fileBytes(m_settings.pathOf(kIni)), before);
+    EXPECT_EQ(withoutTrailingBlanks(m_labels.text[5]), QStringLiteral("Lease"));
+    EXPECT_EQ(withoutTrailingBlanks(m_labels.text[6]), QStringLiteral("Landline"));
+    EXPECT_EQ(m_labels.caption[5].trimmed(), QStringLiteral("Lease:"));
+}
+
+// A value in Windows-1252 from an older settings file is shown as meant, and OK without touching it
+// writes it back byte for byte.
+TEST_F(EditorTest, AnOlderSettingsFilesBytesAreShownRightAndKeptByOk)
+{
+    const QByteArray older = "[field1]\nf1=Caf\xe9\n[field2]\nf2=\x80 Rent\n[field16]\nf16=\x93Gro\x94\n";
+    QFile file(m_settings.pathOf(kIni));
+    ASSERT_TRUE(QDir().mkpath(m_settings.directory()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(older);
+    file.close();
+    startProgram();
+    runEditor(editExpenseLabels, [](LabelEditorDialog &d) {
+        EXPECT_EQ(d.entry(1)->text(), QStringLiteral("Caf\u00e9"));
+        EXPECT_EQ(d.entry(2)->text(), QStringLiteral("\u20ac Rent"));
+        EXPECT_EQ(d.entry(16)->text(), QStringLiteral("\u201cGro\u201d"));
+        retype(d, 3, QStringLiteral("Power"));
+        click(d, "?OKBUTTON");
+    });
+    const QByteArray after = test::fileBytes(m_settings.pathOf(kIni));
+    EXPECT_TRUE(after.startsWith(older)) << after.toStdString();
+    EXPECT_EQ(stored(3), QStringLiteral("Power"));
+    EXPECT_EQ(m_labels.caption[1].trimmed(), QStringLiteral("Caf\u00e9:"));
+}
+
+// A character stored as two UTF-16 units fits an entry whole or not at all, and a label cut to its
+// width on loading never ends in half of one.
+TEST_F(EditorTest, ACharacterOfTwoUnitsIsNeverSplit)
+{
+    const QString house = QStringLiteral("\U0001F3E0");
+    m_settings.write(Labels::sectionName(3), Labels::keyName(3), QStringLiteral("Electric") + house, kIni);
+    startProgram();
+    EXPECT_EQ(m_labels.text[3], QStringLiteral("Electric "));
+    runEditor(editExpenseLabels, [&](LabelEditorDialog &d) {
+        QLineEdit *entry = d.entry(3);
+        entry->setFocus();
+        entry->end(false);
+        entry->insert(house); // one unit left: it does not fit
+        EXPECT_EQ(entry->text(), QStringLiteral("Electric"));
+        retype(d, 4, QStringLiteral("Gas"));
+        d.entry(4)->insert(house); // fits whole
+        EXPECT_EQ(d.entry(4)->text(), QStringLiteral("Gas") + house);
+        click(d, "?OKBUTTON");
+    });
+    EXPECT_EQ(m_labels.text[3], QStringLiteral("Electric "));
+    EXPECT_EQ(stored(4), QStringLiteral("Gas") + house);
+    for (int n = 1; n <= 30; ++n)
+        for (const QChar c : m_labels.text[n])
+            EXPECT_FALSE(c.isSurrogate() && !m_labels.text[n].contains(house)) << n;
 }
 
 } // namespace

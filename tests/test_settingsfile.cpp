@@ -339,6 +339,66 @@ TEST_F(SettingsFileTest, ASymlinkedFileStaysALinkAndItsTargetIsUpdated)
     EXPECT_EQ(target.readAll(), "[field1]\nf1=Lease\n");
 }
 
+// Bytes that are not UTF-8 come from older settings files in Windows-1252; valid UTF-8 stays UTF-8.
+TEST_F(SettingsFileTest, ValuesThatAreNotUtf8AreReadAsWindows1252)
+{
+    const struct
+    {
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"Caf\xe9", QStringLiteral("Caf\u00e9")}, {"\x80 5", QStringLiteral("\u20ac 5")},
+        {"\x93Gro\x94 \x96\x9f", QStringLiteral("\u201cGro\u201d \u2013\u0178")},
+        {"\x81\x8d", QStringLiteral("\u0081\u008d")}, // unused in the code page: kept as they are
+        {"Caf\xc3\xa9", QStringLiteral("Caf\u00e9")}, // UTF-8
+        {"\xf0\x9f\x8f\xa0", QStringLiteral("\U0001F3E0")},
+        {"\xc3", QStringLiteral("\u00c3")}, // a cut UTF-8 sequence is not UTF-8
+    };
+    for (const auto &c : cases) {
+        put("[field1]\nf1=" + c.bytes + "\n");
+        EXPECT_EQ(get("field1", "f1"), c.text) << c.bytes.toHex().toStdString();
+    }
+}
+
+// A value written that the key already holds, as a read gives it, leaves the file byte for byte; a
+// changed value is written as UTF-8 and every other line stays.
+TEST_F(SettingsFileTest, WritingTheValueAKeyHoldsKeepsItsBytes)
+{
+    const QByteArray older = "[field1]\nf1=Caf\xe9  \n[field2]\nf2=\x80\n";
+    put(older);
+    m_settings.write("field1", "f1", QStringLiteral("Caf\u00e9"), kIni);
+    EXPECT_EQ(contents(), older);
+    m_settings.write("field2", "f2", QStringLiteral("\u20ac  "), kIni);
+    EXPECT_EQ(contents(), older);
+    m_settings.write("field1", "f1", QStringLiteral("Caf\u00e8"), kIni);
+    EXPECT_EQ(contents(), "[field1]\nf1=Caf\xc3\xa8\n[field2]\nf2=\x80\n");
+}
+
+// Many values go in one replacement: all of them, or (when the file cannot be replaced) none, and
+// then the caller learns why.
+TEST_F(SettingsFileTest, AWriteOfManyValuesIsAllOrNothing)
+{
+    put("[field1]\nf1=Rent\n");
+    const std::vector<SettingsEntry> entries
+        = {{"field1", "f1", "Lease"}, {"field2", "f2", "Phone"}, {"fieldcurr", "fcurr", "US"}};
+    {
+        const test::ReadOnlyDirectory locked(m_settings.directory());
+        ASSERT_TRUE(locked.isEffective());
+        QString error;
+        EXPECT_EQ(m_settings.write(entries, kIni, &error), SettingsWrite::Failed);
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(contents(), "[field1]\nf1=Rent\n");
+    }
+    QString error;
+    EXPECT_EQ(m_settings.write(entries, kIni, &error), SettingsWrite::Written) << error.toStdString();
+    EXPECT_EQ(contents(), "[field1]\nf1=Lease\n[field2]\nf2=Phone\n[fieldcurr]\nfcurr=US\n");
+    // A file that is not one to replace is left alone, and that is a failure too.
+    put(QByteArray(SettingsFile::kMaxFileSize + 1, 'x'));
+    EXPECT_EQ(m_settings.write(entries, kIni, &error), SettingsWrite::Failed);
+    EXPECT_TRUE(error.contains(iniPath())) << error.toStdString();
+    EXPECT_EQ(contents().size(), SettingsFile::kMaxFileSize + 1);
+}
+
 TEST(SettingsFileLocation, FollowsXdgConfigHome)
 {
     const QByteArray saved = qgetenv("XDG_CONFIG_HOME");

@@ -55,12 +55,12 @@ const HeadingCase kHeadings[] = {
     {"first-use notice", [](Windows &) { return std::make_unique<NewFileNotice>(); }, "?HEADING", "Ariel"},
     {"expense label editor",
         [](Windows &w) {
-            return std::make_unique<LabelEditorDialog>(expenseEditorLayout(), w.labels, w.settings);
+            return std::make_unique<LabelEditorDialog>(expenseEditorLayout(), w.labels, w.settings, w.ui);
         },
         "?STRING1", "Arial"},
     {"debt label editor",
         [](Windows &w) {
-            return std::make_unique<LabelEditorDialog>(debtEditorLayout(), w.labels, w.settings);
+            return std::make_unique<LabelEditorDialog>(debtEditorLayout(), w.labels, w.settings, w.ui);
         },
         "?STRING1", "Arial"},
 };
@@ -94,7 +94,7 @@ TEST(LabelEditors, HaveADialogFrameWithoutButtonsAndOpenCentredOnTheScreen)
         sheet.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
 
-        LabelEditorDialog editor(*layout, w.labels, w.settings, &sheet);
+        LabelEditorDialog editor(*layout, w.labels, w.settings, w.ui, &sheet);
         const Qt::WindowFlags flags = editor.windowFlags();
         EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog) << layout->heading;
         EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << layout->heading;

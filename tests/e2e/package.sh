@@ -84,7 +84,7 @@ sheet=$(visible_window 'Newfile.tfx')
 close_first_use_notice
 import -window root "$shots/package-sheet.png"
 close_sheet "$sheet"
-[ -s "$work/docs/Newfile.tfx" ] || fail "the installed program made no document"
+[ -s "$HOME/Documents/Tallyfox/Newfile.tfx" ] || fail "the installed program made no document in the budget folder"
 step "the installed program ran"
 
 remove_package
