@@ -75,6 +75,15 @@ check_document() {
     step "run $run: one record with the worked example, income $1; tfx.ini names Newfile.tfx; totals as expected"
 }
 
+# The notice would follow the sheet's filling at once; it is given a moment to show on start $1.
+no_notice() {
+    local deadline=$((SECONDS + 3))
+    while [ $SECONDS -lt $deadline ]; do
+        [ -z "$(visible_window 'New File Opened')" ] || fail "the first-use notice appeared on $1"
+        sleep 0.1
+    done
+}
+
 key() { xdotool key --delay 20 "$@"; }
 # Replaces the focused entry's text by the value, leaving the entry with Tab.
 enter() {
@@ -131,12 +140,7 @@ step "run 2: restart, type, close box"
 start_program "$tallyfox" "$work/docs"
 pass_splash 2
 sheet=$(visible_window 'Newfile.tfx')
-# The notice would follow the sheet's filling at once; give it a moment to show.
-deadline=$((SECONDS + 3))
-while [ $SECONDS -lt $deadline ]; do
-    [ -z "$(visible_window 'New File Opened')" ] || fail 'the first-use notice appeared on the second start'
-    sleep 0.1
-done
+no_notice 'the second start'
 import -window root "$shots/e2e-2-sheet.png"
 xdotool windowactivate --sync "$sheet"
 # The focus starts on the income, its text selected.
@@ -152,11 +156,7 @@ step "run 3: start from another folder"
 start_program "$tallyfox" "$work/elsewhere"
 pass_splash 3
 sheet=$(visible_window 'Newfile.tfx')
-deadline=$((SECONDS + 3))
-while [ $SECONDS -lt $deadline ]; do
-    [ -z "$(visible_window 'New File Opened')" ] || fail 'the first-use notice appeared on a start from another folder'
-    sleep 0.1
-done
+no_notice 'a start from another folder'
 import -window root "$shots/e2e-3-sheet.png"
 close_sheet "$sheet"
 [ -z "$(ls -A "$work/elsewhere")" ] || fail "the start from another folder made files there: $(ls -A "$work/elsewhere")"
