@@ -211,24 +211,28 @@ std::vector<CutCandidate> cutCandidates(const BudgetRecord &record, const Labels
 
 namespace {
 
-QString notAnAmount()
+QString notAnAmount(const NumberFormat &format)
 {
-    return QStringLiteral(
-        "Type an amount, for example 120.50, or a percentage of the wants, for example 10%.");
+    return QStringLiteral("Type an amount, for example %1, or a percentage of the wants, for example 10%.")
+        .arg(formatDecimal(Money::fromCents(12050), format));
 }
 
 } // namespace
 
-CutAmount parseCutAmount(const QString &text, Money wantTotal)
+CutAmount parseCutAmount(const QString &text, Money wantTotal, const NumberFormat &format)
 {
     CutAmount result;
     QString typed = text.trimmed();
     if (typed.endsWith(QLatin1Char('%'))) {
         result.percent = true;
         typed.chop(1);
-        const Parsed<Money> percent = parseMoneyEntry(typed.trimmed(), 5);
+        const Parsed<Money> percent = parseMoneyEntry(typed.trimmed(), 5, format);
         if (!percent.value || typed.trimmed().isEmpty()) {
-            result.reason = notAnAmount();
+            // A number the entry cannot read at all gets the example; one written the other way
+            // round, or with too many decimals, keeps the entry's own reason.
+            const QString unreadable = parseMoneyEntry(QStringLiteral("?"), 5, format).reason;
+            result.reason
+                = percent.value || percent.reason == unreadable ? notAnAmount(format) : percent.reason;
             return result;
         }
         if (*percent.value < Money() || *percent.value > Money::fromUnits(100)) {
@@ -240,16 +244,16 @@ CutAmount parseCutAmount(const QString &text, Money wantTotal)
             decimal::divideRounded(int128(wantTotal.cents()) * percent.value->cents(), 10000));
         return result;
     }
-    result = parseExtraAmount(typed);
+    result = parseExtraAmount(typed, format);
     if (!result.amount && result.reason.isEmpty())
-        result.reason = notAnAmount();
+        result.reason = notAnAmount(format);
     return result;
 }
 
-CutAmount parseExtraAmount(const QString &text)
+CutAmount parseExtraAmount(const QString &text, const NumberFormat &format)
 {
     CutAmount result;
-    const Parsed<Money> amount = parseMoneyEntry(text.trimmed(), 15);
+    const Parsed<Money> amount = parseMoneyEntry(text.trimmed(), 15, format);
     if (!amount.value) {
         result.reason = amount.reason;
         return result;
@@ -262,19 +266,10 @@ CutAmount parseExtraAmount(const QString &text)
     return result;
 }
 
-QString planMoneyText(Money value)
+QString planMoneyText(Money value, const NumberFormat &format)
 {
-    // Grouped like the sheet's amounts, without their dollar sign, filling blanks or parentheses, and
-    // never cut to a picture's width: a hundred years of interest may be wider than any of them.
-    const std::int64_t cents = value.cents();
-    std::uint64_t magnitude = cents < 0 ? 0 - std::uint64_t(cents) : std::uint64_t(cents);
-    const int fraction = int(magnitude % 100);
-    magnitude /= 100;
-    QString digits = QString::number(qulonglong(magnitude));
-    for (qsizetype pos = digits.size() - 3; pos > 0; pos -= 3)
-        digits.insert(pos, QLatin1Char(','));
-    return (cents < 0 ? QStringLiteral("-") : QString()) + digits + QLatin1Char('.')
-        + QString::number(fraction).rightJustified(2, QLatin1Char('0'));
+    // Never cut to a picture's width: a hundred years of interest may be wider than any of them.
+    return formatAmount(value, format);
 }
 
 QString planPaidOffText(const DebtPlan &plan, const PlanDebtResult &debt, YearMonth first)
@@ -286,10 +281,15 @@ QString planPaidOffText(const DebtPlan &plan, const PlanDebtResult &debt, YearMo
         .arg(calendarMonthText(planCalendarMonth(first, debt.paidOffMonth)));
 }
 
-QString planRateText(Money rate)
+QString planRateText(Money rate, const NumberFormat &format)
 {
     // The rate field holds hundredths of a percent with two places of its own.
-    return planMoneyText(Money::fromCents(rate.cents() / 100)) + QLatin1Char('%');
+    return planPercentText(Money::fromCents(rate.cents() / 100), format);
+}
+
+QString planPercentText(Money percent, const NumberFormat &format)
+{
+    return formatDecimal(percent, format) + QLatin1Char('%');
 }
 
 QString calendarMonthText(YearMonth month)
@@ -348,7 +348,7 @@ std::optional<PlanOrder> planOrderFromKey(const QString &key)
     return std::nullopt;
 }
 
-QString planSentence(const DebtPlan &plan, YearMonth first)
+QString planSentence(const DebtPlan &plan, YearMonth first, const NumberFormat &format)
 {
     switch (plan.outcome) {
     case DebtPlan::Outcome::NoDebts:
@@ -356,20 +356,20 @@ QString planSentence(const DebtPlan &plan, YearMonth first)
     case DebtPlan::Outcome::PaidOff:
         return QStringLiteral("Debt-free in %1, by %2, paying %3 in interest")
             .arg(monthsText(plan.months), calendarMonthText(planCalendarMonth(first, plan.months)),
-                planMoneyText(plan.totalInterest));
+                planMoneyText(plan.totalInterest, format));
     case DebtPlan::Outcome::Never:
         if (plan.amount <= Money())
             return QStringLiteral(
                 "Never: nothing is left each month for the debts, which cost %1 in interest "
                 "each month")
-                .arg(planMoneyText(plan.firstMonthInterest));
+                .arg(planMoneyText(plan.firstMonthInterest, format));
         return QStringLiteral(
             "Never: the %1 left each month does not cover the %2 of interest the debts cost "
             "each month")
-            .arg(planMoneyText(plan.amount), planMoneyText(plan.firstMonthInterest));
+            .arg(planMoneyText(plan.amount, format), planMoneyText(plan.firstMonthInterest, format));
     case DebtPlan::Outcome::BeyondLimit:
         return QStringLiteral("Debt-free in more than 100 years: %1 of interest in the first %2 months")
-            .arg(planMoneyText(plan.totalInterest), QString::number(plan.months));
+            .arg(planMoneyText(plan.totalInterest, format), QString::number(plan.months));
     }
     return {};
 }
@@ -402,7 +402,7 @@ QString planEndText(const DebtPlan &plan, YearMonth first)
     return {};
 }
 
-QString planSavingText(const PlanSaving &saving)
+QString planSavingText(const PlanSaving &saving, const NumberFormat &format)
 {
     if (saving.endsWhereBaseDoesNot)
         return QStringLiteral("debt-free where it was not before");
@@ -414,8 +414,9 @@ QString planSavingText(const PlanSaving &saving)
         return {};
     const QString time = months >= 0 ? monthsText(months) + QStringLiteral(" sooner")
                                      : monthsText(-months) + QStringLiteral(" later");
-    const QString money = interest >= Money() ? planMoneyText(interest) + QStringLiteral(" less interest")
-                                              : planMoneyText(-interest) + QStringLiteral(" more interest");
+    const QString money = interest >= Money()
+        ? planMoneyText(interest, format) + QStringLiteral(" less interest")
+        : planMoneyText(-interest, format) + QStringLiteral(" more interest");
     return time + QStringLiteral(", ") + money;
 }
 

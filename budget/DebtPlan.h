@@ -3,6 +3,7 @@
 
 #include "budget/BudgetRecord.h"
 #include "budget/Money.h"
+#include "budget/Pictures.h"
 #include "labels/Labels.h"
 
 #include <QString>
@@ -154,18 +155,21 @@ struct CutAmount
     bool percent = false;
 };
 // "120", "120.50", "10%", "12.5 %"; blank is 0. Percentages from 0 to 100 of `wantTotal`, rounded to
-// the cent; amounts as a money entry reads them, and not below 0.
-CutAmount parseCutAmount(const QString &text, Money wantTotal);
+// the cent; amounts as a money entry reads them, and not below 0. Under a locale the numbers are read
+// in its forms ("120,50", "12,5 %"), as the sheet's entries read them.
+CutAmount parseCutAmount(const QString &text, Money wantTotal, const NumberFormat &format = {});
 // "Pay extra each month": an amount not below 0; blank is 0.
-CutAmount parseExtraAmount(const QString &text);
+CutAmount parseExtraAmount(const QString &text, const NumberFormat &format = {});
 
-// Texts the window, the printout and the export share.
-// "2,727.16"; "-563.00".
-QString planMoneyText(Money value);
+// Texts the window, the printout and the export share; amounts in `format` ("US" for the export).
+// "2,727.16"; "-563.00"; "2.727,16 €" under de_DE.
+QString planMoneyText(Money value, const NumberFormat &format = {});
 // When one debt of `plan` is paid off: "month 6, May 2027", or as planMonthsText() says.
 QString planPaidOffText(const DebtPlan &plan, const PlanDebtResult &debt, YearMonth first);
 // A rate field as a percentage: "22.90%".
-QString planRateText(Money rate);
+QString planRateText(Money rate, const NumberFormat &format = {});
+// A percentage with two places: "12.50%", "12,50%" under de_DE.
+QString planPercentText(Money percent, const NumberFormat &format = {});
 // "August 2029".
 QString calendarMonthText(YearMonth month);
 // "Highest rate first", "Smallest balance first", "Sheet order".
@@ -174,12 +178,12 @@ QString planOrderName(PlanOrder order);
 QString planOrderKey(PlanOrder order);
 std::optional<PlanOrder> planOrderFromKey(const QString &key);
 // "Debt-free in 33 months, by August 2029, paying 2,727.16 in interest", or "Never: ...".
-QString planSentence(const DebtPlan &plan, YearMonth first);
+QString planSentence(const DebtPlan &plan, YearMonth first, const NumberFormat &format = {});
 // "33 months", "1 month", "Never", "More than 100 years".
 QString planMonthsText(const DebtPlan &plan);
 // "August 2029", or "Never" / "More than 100 years".
 QString planEndText(const DebtPlan &plan, YearMonth first);
 // "3 months sooner, 412.20 less interest", "debt-free where it was never", or empty for no gain.
-QString planSavingText(const PlanSaving &saving);
+QString planSavingText(const PlanSaving &saving, const NumberFormat &format = {});
 
 } // namespace tfx

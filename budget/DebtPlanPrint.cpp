@@ -20,9 +20,11 @@ QString paidOffIn(const DebtPlan &plan, int m)
 
 } // namespace
 
-QString planAmountText(PlanAmountSource source, Money base, Money cut, Money extra)
+QString planAmountText(
+    PlanAmountSource source, Money base, Money cut, Money extra, const NumberFormat &format)
 {
-    QString text = QStringLiteral("Paying %1 a month for the debts").arg(planMoneyText(base + cut + extra));
+    QString text
+        = QStringLiteral("Paying %1 a month for the debts").arg(planMoneyText(base + cut + extra, format));
     switch (source) {
     case PlanAmountSource::AfterAllExpenses:
         text += QStringLiteral(": what is left after all expenses");
@@ -35,11 +37,11 @@ QString planAmountText(PlanAmountSource source, Money base, Money cut, Money ext
         break;
     }
     if (!cut.isZero() || !extra.isZero()) {
-        text += QStringLiteral(" (%1").arg(planMoneyText(base));
+        text += QStringLiteral(" (%1").arg(planMoneyText(base, format));
         if (!cut.isZero())
-            text += QStringLiteral(", wants cut by %1").arg(planMoneyText(cut));
+            text += QStringLiteral(", wants cut by %1").arg(planMoneyText(cut, format));
         if (!extra.isZero())
-            text += QStringLiteral(", %1 extra").arg(planMoneyText(extra));
+            text += QStringLiteral(", %1 extra").arg(planMoneyText(extra, format));
         text += QLatin1Char(')');
     }
     return text;
@@ -48,20 +50,21 @@ QString planAmountText(PlanAmountSource source, Money base, Money cut, Money ext
 std::vector<PlanRow> planPrintRows(const PlanPrintout &printout)
 {
     const DebtPlan &plan = *printout.plan;
+    const NumberFormat &numbers = printout.numbers;
     std::vector<PlanRow> rows;
     const auto add = [&rows](PlanRowKind kind, std::vector<QString> cells = {}) {
         rows.push_back({kind, std::move(cells)});
     };
 
-    add(PlanRowKind::Heading, {planSentence(plan, printout.first)});
+    add(PlanRowKind::Heading, {planSentence(plan, printout.first, numbers)});
     add(PlanRowKind::Text, {printout.amountText + QLatin1Char('.')});
     if (!plan.debts.empty()) {
         add(PlanRowKind::Text,
             {QStringLiteral("Owed now: %1 on %2 debt%3, costing %4 in interest the first month.")
-                    .arg(planMoneyText(plan.startingDebt))
+                    .arg(planMoneyText(plan.startingDebt, numbers))
                     .arg(plan.debts.size())
                     .arg(plan.debts.size() == 1 ? "" : "s")
-                    .arg(planMoneyText(plan.firstMonthInterest))});
+                    .arg(planMoneyText(plan.firstMonthInterest, numbers))});
     }
     add(PlanRowKind::Text, {QStringLiteral("Order: ") + planOrderName(plan.order) + QLatin1Char('.')});
     if (!printout.savingText.isEmpty())
@@ -76,7 +79,7 @@ std::vector<PlanRow> planPrintRows(const PlanPrintout &printout)
         for (const DebtPlan &p : *printout.orders) {
             add(PlanRowKind::Orders,
                 {planOrderName(p.order), planMonthsText(p), planEndText(p, printout.first),
-                    p.paidOff() ? planMoneyText(p.totalInterest) : QString()});
+                    p.paidOff() ? planMoneyText(p.totalInterest, numbers) : QString()});
         }
         add(PlanRowKind::Blank);
     }
@@ -89,8 +92,8 @@ std::vector<PlanRow> planPrintRows(const PlanPrintout &printout)
         for (const PlanDebtResult &d : plan.debts) {
             const QString when = planPaidOffText(plan, d, printout.first);
             add(PlanRowKind::Debts,
-                {d.debt.label, planMoneyText(d.debt.balance), planRateText(d.debt.rate), when,
-                    plan.schedule.empty() ? QString() : planMoneyText(d.interest)});
+                {d.debt.label, planMoneyText(d.debt.balance, numbers), planRateText(d.debt.rate, numbers),
+                    when, plan.schedule.empty() ? QString() : planMoneyText(d.interest, numbers)});
         }
         add(PlanRowKind::Blank);
     }
@@ -112,8 +115,8 @@ std::vector<PlanRow> planPrintRows(const PlanPrintout &printout)
             const int month = int(m) + 1;
             add(PlanRowKind::Schedule,
                 {QString::number(month), calendarMonthText(planCalendarMonth(printout.first, month)),
-                    planMoneyText(paid), planMoneyText(interest), planMoneyText(owed),
-                    paidOffIn(plan, month)});
+                    planMoneyText(paid, numbers), planMoneyText(interest, numbers),
+                    planMoneyText(owed, numbers), paidOffIn(plan, month)});
         }
     }
     return rows;

@@ -37,11 +37,13 @@ struct PlanPrintout
     YearMonth first;
     QString amountText; // "Paying 1,139.00 a month for the debts: what is left after all expenses."
     QString savingText; // the what-if's gain, empty when none
+    NumberFormat numbers; // how the amounts are written
 };
 
 std::vector<PlanRow> planPrintRows(const PlanPrintout &printout);
 
 // "1,139.00 a month for the debts: what is left after all expenses"; the what-ifs are added to it.
-QString planAmountText(PlanAmountSource source, Money base, Money cut, Money extra);
+QString planAmountText(
+    PlanAmountSource source, Money base, Money cut, Money extra, const NumberFormat &format = {});
 
 } // namespace tfx

@@ -43,22 +43,24 @@ QString fitted(const QString &text, int width)
     return text.size() > width ? tooWide(width) : text.rightJustified(width, QLatin1Char(' '));
 }
 
-QString moneyBody(int128 cents)
+// The magnitude of `cents` with its thousands grouped and two decimals, without sign: "1,234.56".
+QString unsignedAmount(int128 cents, const NumberFormat &format)
 {
     const uint128 m = magnitude(cents);
     const int fraction = int(m % 100);
-    return QLatin1Char('$') + groupedDigits(m / 100) + QLatin1Char('.')
+    return groupedDigits(m / 100, format.groupSeparator()) + format.decimalPoint()
         + QLatin1Char(char('0' + fraction / 10)) + QLatin1Char(char('0' + fraction % 10));
+}
+
+QString moneyBody(int128 cents)
+{
+    return QLatin1Char('$') + unsignedAmount(cents, NumberFormat());
 }
 
 // An amount in a locale's own form, from an exact value in cents.
 QString localeMoney(int128 cents, const NumberFormat &format)
 {
-    const uint128 m = magnitude(cents);
-    const int fraction = int(m % 100);
-    const QString number = groupedDigits(m / 100, format.groupSeparator()) + format.decimalPoint()
-        + QLatin1Char(char('0' + fraction / 10)) + QLatin1Char(char('0' + fraction % 10));
-    return format.currency(number, cents < 0);
+    return format.currency(unsignedAmount(cents, format), cents < 0);
 }
 
 // A whole number in a locale's own form: grouped, with the locale's minus sign.
@@ -473,6 +475,18 @@ QString formatWhole(Picture picture, std::int64_t value, const NumberFormat &for
 QString formatRate(Money rate, const NumberFormat &format)
 {
     return formatCents(Picture::Rate, rate.cents(), format);
+}
+
+QString formatAmount(Money value, const NumberFormat &format)
+{
+    if (!format.isUs())
+        return localeMoney(value.cents(), format);
+    return formatDecimal(value, format);
+}
+
+QString formatDecimal(Money value, const NumberFormat &format)
+{
+    return format.signedWhole(unsignedAmount(value.cents(), format), value < Money());
 }
 
 QString formatText(Picture picture, const QString &text)

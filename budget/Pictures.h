@@ -75,6 +75,11 @@ QString formatMoney(Picture picture, Money value, const NumberFormat &format = {
 QString formatWhole(Picture picture, std::int64_t value, const NumberFormat &format = {});
 // The rate pattern: a rate field of 1800 shows as "18.00%" ("18,00%" where the locale writes a comma).
 QString formatRate(Money rate, const NumberFormat &format = {});
+// An amount in full, never cut to a picture's width: "1,234.56" and "-563.00" under "US" (without the
+// dollar sign, as the plan has always written them), "1.234,56 €" and "-563,00 €" under de_DE.
+QString formatAmount(Money value, const NumberFormat &format = {});
+// A number with two decimals, grouped, without currency sign: "1,234.56", "1.234,56", "-0.50".
+QString formatDecimal(Money value, const NumberFormat &format = {});
 // Text10: the first 10 characters, blank-padded to 10.
 QString formatText(Picture picture, const QString &text);
 // A calculation result through a number picture; a result that does not fit its variable shows as

@@ -53,7 +53,7 @@ QTableWidgetItem *cell(const QString &text, Qt::Alignment align = Qt::AlignRight
 }
 
 // How much longer and dearer `plan` is than `best`; "Best" for the best itself.
-QString againstBest(const DebtPlan &plan, const DebtPlan &best)
+QString againstBest(const DebtPlan &plan, const DebtPlan &best, const NumberFormat &numbers)
 {
     if (&plan == &best)
         return QStringLiteral("Best");
@@ -68,7 +68,7 @@ QString againstBest(const DebtPlan &plan, const DebtPlan &best)
     if (months != 0)
         parts << QStringLiteral("%1 month%2 later").arg(months).arg(months == 1 ? "" : "s");
     if (!interest.isZero())
-        parts << QStringLiteral("%1 more interest").arg(planMoneyText(interest));
+        parts << QStringLiteral("%1 more interest").arg(planMoneyText(interest, numbers));
     return parts.join(QStringLiteral(", "));
 }
 
@@ -78,11 +78,12 @@ class ScheduleModel : public QAbstractTableModel
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void setPlan(const DebtPlan *plan, YearMonth first)
+    void setPlan(const DebtPlan *plan, YearMonth first, const NumberFormat &numbers)
     {
         beginResetModel();
         m_plan = plan;
         m_first = first;
+        m_numbers = numbers;
         endResetModel();
     }
 
@@ -112,11 +113,11 @@ public:
         const PlanEntry &e = m_plan->schedule[std::size_t(index.row())][std::size_t(debt)];
         switch ((index.column() - 2) % 3) {
         case 0:
-            return planMoneyText(e.payment);
+            return planMoneyText(e.payment, m_numbers);
         case 1:
-            return planMoneyText(e.interest);
+            return planMoneyText(e.interest, m_numbers);
         default:
-            return planMoneyText(e.balance);
+            return planMoneyText(e.balance, m_numbers);
         }
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
@@ -141,6 +142,7 @@ public:
 private:
     const DebtPlan *m_plan = nullptr;
     YearMonth m_first;
+    NumberFormat m_numbers;
 };
 
 } // namespace
@@ -158,6 +160,7 @@ struct DebtPlanWindow::Figures
     Money afterNeeds; // INCOMENEEDS
     Money wantTotal; // WANTTOT
     YearMonth first;
+    NumberFormat numbers; // the sheet's: amounts shown and typed as there
 
     Money base; // the amount before the what-ifs
     Money cut;
@@ -187,6 +190,7 @@ DebtPlanWindow::DebtPlanWindow(const ProgramState &state, UserInterface &ui, QWi
     Figures &f = *m_figures;
     f.record = state.record;
     f.labels = state.labels;
+    f.numbers = state.numbers;
     f.debts = planDebts(state.record, state.labels);
     f.afterAll = Money::fromUnits(state.results.INCOMEEXPTOT.value);
     f.afterNeeds = Money::fromUnits(state.results.INCOMENEEDS.value);
@@ -229,9 +233,9 @@ void DebtPlanWindow::buildWidgets()
     m_amountSource = new QComboBox(this);
     m_amountSource->setObjectName(QStringLiteral("PlanAmountSource"));
     m_amountSource->addItem(
-        QStringLiteral("What is left after all expenses (%1)").arg(planMoneyText(f.afterAll)));
+        QStringLiteral("What is left after all expenses (%1)").arg(planMoneyText(f.afterAll, f.numbers)));
     m_amountSource->addItem(
-        QStringLiteral("What is left after needs only (%1)").arg(planMoneyText(f.afterNeeds)));
+        QStringLiteral("What is left after needs only (%1)").arg(planMoneyText(f.afterNeeds, f.numbers)));
     m_amountSource->addItem(QStringLiteral("An amount I type"));
     m_typedAmount = new QLineEdit(this);
     m_typedAmount->setObjectName(QStringLiteral("PlanTypedAmount"));
@@ -425,7 +429,7 @@ void DebtPlanWindow::recomputeBase()
         break;
     case 2: {
         f.source = PlanAmountSource::Typed;
-        const Parsed<Money> typed = parseMoneyEntry(m_typedAmount->text(), 15);
+        const Parsed<Money> typed = parseMoneyEntry(m_typedAmount->text(), 15, f.numbers);
         f.base = typed.value ? *typed.value : Money();
         break;
     }
@@ -445,22 +449,23 @@ void DebtPlanWindow::recomputeWhatIf()
 {
     Figures &f = *m_figures;
     QStringList refused;
-    const CutAmount cut = parseCutAmount(m_cut->text(), f.wantTotal);
+    const CutAmount cut = parseCutAmount(m_cut->text(), f.wantTotal, f.numbers);
     f.cut = cut.amount.value_or(Money());
     if (!cut.amount)
         refused << QStringLiteral("Cut wants by: ") + cut.reason;
-    const CutAmount extra = parseExtraAmount(m_extra->text());
+    const CutAmount extra = parseExtraAmount(m_extra->text(), f.numbers);
     f.extra = extra.amount.value_or(Money());
     if (!extra.amount)
         refused << QStringLiteral("Pay extra: ") + extra.reason;
     if (m_amountSource->currentIndex() == 2) {
-        const Parsed<Money> typed = parseMoneyEntry(m_typedAmount->text(), 15);
+        const Parsed<Money> typed = parseMoneyEntry(m_typedAmount->text(), 15, f.numbers);
         if (!typed.value)
             refused.prepend(QStringLiteral("Pay each month: ") + typed.reason);
     }
     QString note = refused.join(QLatin1Char(' '));
     if (note.isEmpty() && cut.percent && cut.amount)
-        note = QStringLiteral("%1 of the wants' %2").arg(planMoneyText(f.cut), planMoneyText(f.wantTotal));
+        note = QStringLiteral("%1 of the wants' %2")
+                   .arg(planMoneyText(f.cut, f.numbers), planMoneyText(f.wantTotal, f.numbers));
     m_note->setText(note);
 
     const Money amount = f.base + f.cut + f.extra;
@@ -469,17 +474,17 @@ void DebtPlanWindow::recomputeWhatIf()
         f.orders[i] = computePlan(f.debts, amount, kPlanOrders[i], kPlanOrders[i] == order);
     f.plan = f.orders[std::size_t(m_order->currentIndex() < 0 ? 0 : m_order->currentIndex())];
 
-    m_sentence->setText(planSentence(f.plan, f.first));
-    QString saving = planAmountText(f.source, f.base, f.cut, f.extra);
+    m_sentence->setText(planSentence(f.plan, f.first, f.numbers));
+    QString saving = planAmountText(f.source, f.base, f.cut, f.extra, f.numbers);
     if (!f.cut.isZero() || !f.extra.isZero()) {
-        const QString gain = planSavingText(planSaving(f.basePlan, f.plan));
+        const QString gain = planSavingText(planSaving(f.basePlan, f.plan), f.numbers);
         saving += gain.isEmpty() ? QStringLiteral(": no sooner") : QStringLiteral(": ") + gain;
     }
     m_saving->setText(saving + QLatin1Char('.'));
     fillComparison();
     fillDebts();
     fillChart();
-    f.schedule->setPlan(&f.plan, f.first);
+    f.schedule->setPlan(&f.plan, f.first, f.numbers);
     m_schedule->setColumnWidth(0, f.monthWidth);
     m_schedule->setColumnWidth(1, f.dateWidth);
 }
@@ -501,9 +506,10 @@ void DebtPlanWindow::fillComparison()
         m_comparison->setItem(row, 0, cell(planOrderName(p.order), Qt::AlignLeft | Qt::AlignVCenter));
         m_comparison->setItem(row, 1, cell(planMonthsText(p)));
         m_comparison->setItem(row, 2, cell(planEndText(p, f.first)));
-        m_comparison->setItem(row, 3, cell(p.paidOff() ? planMoneyText(p.totalInterest) : QString()));
         m_comparison->setItem(
-            row, 4, cell(best ? againstBest(p, *best) : QString(), Qt::AlignLeft | Qt::AlignVCenter));
+            row, 3, cell(p.paidOff() ? planMoneyText(p.totalInterest, f.numbers) : QString()));
+        m_comparison->setItem(row, 4,
+            cell(best ? againstBest(p, *best, f.numbers) : QString(), Qt::AlignLeft | Qt::AlignVCenter));
     }
     const QSignalBlocker blocker(m_comparison);
     m_comparison->selectRow(m_order->currentIndex());
@@ -518,10 +524,11 @@ void DebtPlanWindow::fillDebts()
         const PlanDebtResult &d = f.plan.debts[std::size_t(row)];
         const QString when = planPaidOffText(f.plan, d, f.first);
         m_debts->setItem(row, 0, cell(d.debt.label, Qt::AlignLeft | Qt::AlignVCenter));
-        m_debts->setItem(row, 1, cell(planMoneyText(d.debt.balance)));
-        m_debts->setItem(row, 2, cell(planRateText(d.debt.rate)));
+        m_debts->setItem(row, 1, cell(planMoneyText(d.debt.balance, f.numbers)));
+        m_debts->setItem(row, 2, cell(planRateText(d.debt.rate, f.numbers)));
         m_debts->setItem(row, 3, cell(when));
-        m_debts->setItem(row, 4, cell(f.plan.schedule.empty() ? QString() : planMoneyText(d.interest)));
+        m_debts->setItem(
+            row, 4, cell(f.plan.schedule.empty() ? QString() : planMoneyText(d.interest, f.numbers)));
     }
     m_debts->resizeColumnsToContents();
     m_debts->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -538,15 +545,14 @@ void DebtPlanWindow::fillCuts()
         QString saved;
         if (c.saving.monthsSooner) {
             sooner = QString::number(*c.saving.monthsSooner);
-            saved = planMoneyText(*c.saving.interestSaved);
+            saved = planMoneyText(*c.saving.interestSaved, f.numbers);
         } else if (c.saving.endsWhereBaseDoesNot) {
             sooner = QStringLiteral("Ends in ") + planMonthsText(c.plan);
         }
         m_cuts->setItem(row, 0, cell(c.want.label, Qt::AlignLeft | Qt::AlignVCenter));
-        m_cuts->setItem(row, 1, cell(planMoneyText(c.want.amount)));
+        m_cuts->setItem(row, 1, cell(planMoneyText(c.want.amount, f.numbers)));
         m_cuts->setItem(row, 2,
-            cell(c.shareOfIncome && income > 0 ? planMoneyText(*c.shareOfIncome) + QLatin1Char('%')
-                                               : QString()));
+            cell(c.shareOfIncome && income > 0 ? planPercentText(*c.shareOfIncome, f.numbers) : QString()));
         m_cuts->setItem(row, 3, cell(sooner));
         m_cuts->setItem(row, 4, cell(saved));
     }
@@ -586,7 +592,7 @@ void DebtPlanWindow::cutChosen(int row)
     const Figures &f = *m_figures;
     if (row < 0 || row >= int(f.cuts.size()))
         return;
-    m_cut->setText(planMoneyText(f.cuts[std::size_t(row)].want.amount));
+    m_cut->setText(planMoneyText(f.cuts[std::size_t(row)].want.amount, f.numbers));
     recomputeWhatIf();
 }
 
@@ -597,9 +603,10 @@ void DebtPlanWindow::printPlan()
     printout.plan = &f.plan;
     printout.orders = &f.orders;
     printout.first = f.first;
-    printout.amountText = planAmountText(f.source, f.base, f.cut, f.extra);
+    printout.numbers = f.numbers;
+    printout.amountText = planAmountText(f.source, f.base, f.cut, f.extra, f.numbers);
     if (!f.cut.isZero() || !f.extra.isZero())
-        printout.savingText = planSavingText(planSaving(f.basePlan, f.plan));
+        printout.savingText = planSavingText(planSaving(f.basePlan, f.plan), f.numbers);
     m_figures->report.previewAndPrint(planPrintRows(printout), this);
 }
 

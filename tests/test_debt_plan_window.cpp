@@ -89,7 +89,14 @@ void typeInto(QLineEdit *entry, const QString &text)
     entry->setFocus();
     entry->selectAll();
     QTest::keyClick(entry, Qt::Key_Backspace);
-    QTest::keyClicks(entry, text);
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(entry, char(c.unicode()));
+        } else { // "€": a key of its own on the keyboards that have it
+            QTest::sendKeyEvent(QTest::Press, entry, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, entry, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
 }
 
 QString cellText(QTableWidget *table, int row, int column)
@@ -345,4 +352,159 @@ TEST(DebtPlanPages, ALongPlanRunsOverSeveralNumberedPages)
     }
     EXPECT_EQ(all.indexOf(calendarMonthText(planCalendarMonth(kDecember2026, 935)), from), -1);
     EXPECT_TRUE(all.contains(QStringLiteral("Loan")));
+}
+
+namespace {
+
+QString euro(const char *number)
+{
+    return QString::fromUtf8(number) + QChar(0x00A0) + QStringLiteral("€");
+}
+
+// The plan's texts under one number format: what the household's plan shows at 1,139 a month.
+struct PlanTexts
+{
+    const char *setting;
+    QString sentence;
+    QString allExpenses; // the first choice of "Pay each month"
+    QString interest; // the comparison's interest
+    QString balance; // the first debt's balance
+    QString rate;
+    QString want; // where to cut: the largest want, then its share of the income
+    QString share;
+    QString owedNow; // the printout's summary lines, with the largest want cut
+    QString paying;
+};
+
+// One typed what-if: into "Cut wants by" (C), "Pay extra each month" (X) or the typed monthly amount
+// (T); accepted, the plan pays `cents` a month, refused the note gives `reason`.
+struct TypedWhatIf
+{
+    const char *setting;
+    char field;
+    const char *text;
+    std::int64_t cents; // -1: refused
+    const char *reason;
+};
+
+} // namespace
+
+TEST_F(DebtPlanMenu, ThePlanShowsAndReadsAmountsInTheChosenNumberFormat)
+{
+    const PlanTexts shown[] = {
+        {"US", QStringLiteral("Debt-free in 33 months, by August 2029, paying 2,727.16 in interest"),
+            QStringLiteral("What is left after all expenses (1,139.00)"), QStringLiteral("2,727.16"),
+            QStringLiteral("5,400.00"), QStringLiteral("22.90%"), QStringLiteral("320.00"),
+            QStringLiteral("7.62%"),
+            QStringLiteral("Owed now: 34,400.00 on 3 debts, costing 230.13 in interest the first month."),
+            QStringLiteral(
+                "Paying 1,459.00 a month for the debts: what is left after all expenses (1,139.00, "
+                "wants cut by 320.00).")},
+        {"de_DE",
+            QStringLiteral("Debt-free in 33 months, by August 2029, paying %1 in interest")
+                .arg(euro("2.727,16")),
+            QStringLiteral("What is left after all expenses (%1)").arg(euro("1.139,00")), euro("2.727,16"),
+            euro("5.400,00"), QStringLiteral("22,90%"), euro("320,00"), QStringLiteral("7,62%"),
+            QStringLiteral("Owed now: %1 on 3 debts, costing %2 in interest the first month.")
+                .arg(euro("34.400,00"), euro("230,13")),
+            QStringLiteral(
+                "Paying %1 a month for the debts: what is left after all expenses (%2, wants cut by "
+                "%3).")
+                .arg(euro("1.459,00"), euro("1.139,00"), euro("320,00"))},
+    };
+    const std::int64_t base = 113900;
+    const TypedWhatIf typed[] = {
+        {"US", 'C', "120.50", base + 12050, ""},
+        {"US", 'C', "12.5 %", base + 9513, ""},
+        {"US", 'X', "1,234.56", base + 123456, ""},
+        {"US", 'X', "1.234,56", -1, "Amounts here are written like $1,234.56"},
+        {"US", 'X', "€50", -1, "Amounts here are in $"},
+        {"US", 'T', "1,500", 150000, ""},
+        {"de_DE", 'C', "120,50", base + 12050, ""},
+        {"de_DE", 'C', "12,5 %", base + 9513, ""},
+        {"de_DE", 'C', "12.5 %", -1, "Amounts here are written like 1.234,56"},
+        {"de_DE", 'C', "120.50", -1, "Amounts here are written like 1.234,56"},
+        {"de_DE", 'X', "1.234,56", base + 123456, ""},
+        {"de_DE", 'X', "50 €", base + 5000, ""},
+        {"de_DE", 'X', "1,234", -1, "at most two decimals"},
+        {"de_DE", 'X', "$50", -1, "Amounts here are in €"},
+        {"de_DE", 'T', "1.500", 150000, ""},
+        {"de_DE", 'T', "1,500.00", -1, "Amounts here are written like 1.234,56"},
+    };
+    for (const PlanTexts &texts : shown) {
+        SCOPED_TRACE(texts.setting);
+        state.labels.currency = QString::fromLatin1(texts.setting);
+        state.numbers = NumberFormat::fromSetting(state.labels.currency);
+        QStringList printed;
+        whenPlanShows([&](DebtPlanWindow &window) {
+            EXPECT_EQ(window.sentenceLabel()->text(), texts.sentence);
+            EXPECT_EQ(window.amountBox()->itemText(0), texts.allExpenses);
+            EXPECT_EQ(cellText(window.comparisonTable(), 0, 3), texts.interest);
+            EXPECT_EQ(cellText(window.debtsTable(), 0, 1), texts.balance);
+            EXPECT_EQ(cellText(window.debtsTable(), 0, 2), texts.rate);
+            EXPECT_EQ(cellText(window.cutTable(), 0, 1), texts.want);
+            EXPECT_EQ(cellText(window.cutTable(), 0, 2), texts.share);
+            // The schedule writes the first payment as the rest of the window does.
+            const Money payment = expectedPlan(state, Money::fromCents(base)).schedule[0][0].payment;
+            EXPECT_EQ(window.scheduleView()->model()->index(0, 2).data().toString(),
+                planMoneyText(payment, state.numbers));
+            EXPECT_NE(
+                planMoneyText(payment, state.numbers).contains(QStringLiteral("€")), state.numbers.isUs());
+
+            for (const TypedWhatIf &c : typed) {
+                if (QLatin1String(c.setting) != QLatin1String(texts.setting))
+                    continue;
+                SCOPED_TRACE(c.text);
+                typeInto(window.cutEntry(), QString());
+                typeInto(window.extraEntry(), QString());
+                window.amountBox()->setCurrentIndex(c.field == 'T' ? 2 : 0);
+                QLineEdit *entry = c.field == 'C' ? window.cutEntry()
+                    : c.field == 'X'              ? window.extraEntry()
+                                                  : window.typedAmountEntry();
+                typeInto(entry, QString::fromUtf8(c.text));
+                const QString note = window.whatIfNote()->text();
+                if (c.cents < 0) {
+                    const char *prefix = c.field == 'C' ? "Cut wants by: "
+                        : c.field == 'X'                ? "Pay extra: "
+                                                        : "Pay each month: ";
+                    EXPECT_TRUE(note.startsWith(QString::fromLatin1(prefix))) << note.toStdString();
+                    EXPECT_TRUE(note.contains(QString::fromUtf8(c.reason))) << note.toStdString();
+                    // A refused what-if counts as nothing.
+                    EXPECT_EQ(window.plan().amount, c.field == 'T' ? Money() : Money::fromCents(base));
+                } else {
+                    EXPECT_FALSE(note.contains(QLatin1Char(':'))) << note.toStdString();
+                    EXPECT_EQ(window.plan().amount, Money::fromCents(c.cents));
+                }
+            }
+
+            // Where to cut puts the want's amount in the field as this format writes it, and it reads back.
+            typeInto(window.cutEntry(), QString());
+            typeInto(window.extraEntry(), QString());
+            window.amountBox()->setCurrentIndex(0);
+            QTableWidget *cuts = window.cutTable();
+            QTest::mouseClick(
+                cuts->viewport(), Qt::LeftButton, {}, cuts->visualItemRect(cuts->item(0, 0)).center());
+            EXPECT_EQ(window.cutEntry()->text(), texts.want);
+            EXPECT_EQ(window.plan().amount, Money::fromCents(base + 32000));
+            EXPECT_TRUE(window.savingLabel()->text().contains(
+                QStringLiteral("(%1, wants cut by %2)")
+                    .arg(texts.allExpenses.section(QLatin1Char('('), 1).chopped(1), texts.want)))
+                << window.savingLabel()->text().toStdString();
+
+            // The printout writes the amounts the same way, the cut want with them.
+            window.report().previewOpened = [&printed](ReportPreview &preview) {
+                for (const QString &name : preview.pageList())
+                    printed += test::pageTexts(preview.pageImages(), name);
+                QTimer::singleShot(
+                    0, &preview, [&preview] { qobject_cast<QAction *>(preview.control(3))->trigger(); });
+            };
+            QTest::mouseClick(window.printButton(), Qt::LeftButton);
+        });
+        planItem()->trigger();
+        EXPECT_TRUE(printed.contains(texts.paying)) << printed.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(printed.contains(texts.owedNow)) << printed.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(printed.contains(texts.balance));
+        EXPECT_TRUE(printed.contains(texts.rate));
+    }
+    EXPECT_EQ(plans, 2);
 }
