@@ -1,5 +1,5 @@
 // Program entry: reads the command line, prepares the program-wide state and runs the budget sheet.
-#include "app/Application.h"
+#include "app/ui/Application.h"
 #include "budget/BudgetFolder.h"
 
 #include <QApplication>

@@ -1,14 +1,14 @@
 // The sheet's hot interaction: Tab into an expense field recalculates and redisplays every control;
 // Undo and Redo, which put a saved record back, recalculate and redisplay as much.
 // Also: the time from the program entry to the sheet's event loop, splash and first-use notice skipped.
-#include "app/Application.h"
+#include "app/ui/Application.h"
 #include "bench/BenchSupport.h"
 #include "budget/ProgramState.h"
 #include "budget/Recalculation.h"
 #include "labels/SettingsFile.h"
-#include "messages/QtUserInterface.h"
-#include "sheet/BudgetSheet.h"
-#include "sheet/BudgetSheetWindow.h"
+#include "messages/ui/QtUserInterface.h"
+#include "sheet/ui/BudgetSheet.h"
+#include "sheet/ui/BudgetSheetWindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "budget/DataFiles.h"
 #include "budget/ExampleBudget.h"
 #include "budget/Recalculation.h"
-#include "labels/FixedText.h"
+#include "messages/FixedText.h"
 #include "messages/StandardWarning.h"
 
 #include <QDateTime>

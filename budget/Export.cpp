@@ -4,8 +4,8 @@
 #include "budget/Calculations.h"
 #include "budget/Pictures.h"
 #include "budget/RecordStore.h"
-#include "labels/FixedText.h"
 #include "labels/SettingsFile.h"
+#include "messages/FixedText.h"
 
 #include <QDate>
 #include <QStringList>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "budget/BudgetRecord.h"
-#include "budget/StoreStatus.h"
+#include "messages/StoreStatus.h"
 
 #include <QString>
 

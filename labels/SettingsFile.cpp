@@ -1,6 +1,6 @@
 // Line-preserving reader and writer of the settings file: one value per call, atomic replacement.
 #include "labels/SettingsFile.h"
-#include "labels/FixedText.h"
+#include "messages/FixedText.h"
 #include "messages/UserInterface.h"
 
 #include <QByteArrayView>

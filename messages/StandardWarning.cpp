@@ -1,6 +1,6 @@
 // The warnings catalogue as one table, read by showWarning; showFileErrorBox and the error texts.
 #include "messages/StandardWarning.h"
-#include "labels/FixedText.h"
+#include "messages/FixedText.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // The catalogue of numbered file-error warnings, the short file-error box and the store's error texts.
 #pragma once
 
-#include "budget/StoreStatus.h"
+#include "messages/StoreStatus.h"
 #include "messages/UserInterface.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 
 #include "budget/BudgetRecord.h"
 #include "budget/RecordStore.h"
-#include "budget/StoreStatus.h"
+#include "messages/StoreStatus.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 # Installs the Debian packages Tallyfox needs to build, run and test; does nothing when all are there.
 set -euo pipefail
 packages=(
-    cmake g++ make pkg-config
+    cmake g++ make pkg-config python3
     qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-charts-dev
     libsqlite3-dev
     libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,5 +1,10 @@
-// Test entry: one QApplication on the offscreen platform, settings and documents in a private home.
+// Test entry: settings and documents in a private home; a QApplication on the offscreen platform for
+// GUI tests (TFX_TEST_GUI), a QCoreApplication for the core's.
+#ifdef TFX_TEST_GUI
 #include <QApplication>
+#else
+#include <QCoreApplication>
+#endif
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -20,7 +25,11 @@ int main(int argc, char **argv)
     QDir().mkpath(home.path() + "/config");
     QStandardPaths::setTestModeEnabled(true);
 
+#ifdef TFX_TEST_GUI
     QApplication app(argc, argv);
+#else
+    QCoreApplication app(argc, argv);
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

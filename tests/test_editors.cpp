@@ -1,8 +1,8 @@
 // The two label editors driven as a person uses them: typing, Reset to Defaults, OK and Cancel, and what
 // reaches the labels, the captions and tfx.ini.
-#include "labels/FixedText.h"
-#include "labels/LabelEditor.h"
-#include "messages/DialogUnits.h"
+#include "labels/ui/LabelEditor.h"
+#include "messages/FixedText.h"
+#include "messages/ui/DialogUnits.h"
 
 #include "support/ModalDriver.h"
 #include "support/ReadOnlyDirectory.h"

@@ -1,7 +1,7 @@
 // The report preview driven through its real controls, on synthetic page lists.
-#include "report/ReportPreview.h"
+#include "report/ui/ReportPreview.h"
 
-#include "report/PreviewWidgets.h"
+#include "report/ui/PreviewWidgets.h"
 #include "support/QtPrinters.h"
 #include "support/SyntheticPages.h"
 

@@ -1,5 +1,5 @@
 // The preview's two page dialogs, driven through their real windows.
-#include "report/PreviewDialogs.h"
+#include "report/ui/PreviewDialogs.h"
 
 #include "support/ModalDriver.h"
 #include "support/QtPrinters.h"

@@ -1,5 +1,5 @@
 // The Qt implementation of the user-interaction seam, driven through real dialogs.
-#include "messages/QtUserInterface.h"
+#include "messages/ui/QtUserInterface.h"
 
 #include "support/ModalDriver.h"
 

@@ -1,9 +1,9 @@
 // The report from the document file to the preview and the printer, with the sheet's file held open.
-#include "report/BudgetReport.h"
+#include "report/ui/BudgetReport.h"
 
 #include "budget/Calculations.h"
-#include "report/ProgressWindow.h"
-#include "report/ReportPreview.h"
+#include "report/ui/ProgressWindow.h"
+#include "report/ui/ReportPreview.h"
 #include "support/NoSheet.h"
 #include "support/PageText.h"
 #include "support/PdfText.h"

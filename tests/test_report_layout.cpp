@@ -1,7 +1,7 @@
 // The budget report's page as it reaches paper: its texts, values, rules and page numbers.
 #include "report/BudgetReportLayout.h"
-#include "report/PagePrinter.h"
-#include "report/ReportEngine.h"
+#include "report/ui/PagePrinter.h"
+#include "report/ui/ReportEngine.h"
 
 #include "budget/Calculations.h"
 #include "support/PageText.h"

@@ -1,11 +1,11 @@
 // The Report menu of the real program: save, the report with its preview, reopen; the document stays the
 // same.
-#include "app/Application.h"
+#include "app/ui/Application.h"
 #include "budget/Calculations.h"
-#include "report/BudgetReport.h"
-#include "report/ReportPreview.h"
-#include "sheet/BudgetSheet.h"
-#include "sheet/BudgetSheetWindow.h"
+#include "report/ui/BudgetReport.h"
+#include "report/ui/ReportPreview.h"
+#include "sheet/ui/BudgetSheet.h"
+#include "sheet/ui/BudgetSheetWindow.h"
 #include "support/ModalDriver.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"

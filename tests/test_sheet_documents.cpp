@@ -1,8 +1,8 @@
 // The budget sheet on real document files: start-up title, saves through Tab and Exit, reopening.
 #include "budget/ProgramState.h"
 #include "labels/SettingsFile.h"
-#include "sheet/BudgetSheet.h"
-#include "sheet/BudgetSheetWindow.h"
+#include "sheet/ui/BudgetSheet.h"
+#include "sheet/ui/BudgetSheetWindow.h"
 #include "support/ReadOnlyDirectory.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/StoredRecords.h"

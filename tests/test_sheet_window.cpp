@@ -2,11 +2,11 @@
 #include "support/SheetFixture.h"
 
 #include "labels/Labels.h"
-#include "messages/DialogUnits.h"
+#include "messages/ui/DialogUnits.h"
 #include "sheet/SheetControls.h"
 #include "sheet/SheetDispatch.h"
 #include "sheet/SheetLayout.h"
-#include "sheet/TextStyles.h"
+#include "sheet/ui/TextStyles.h"
 
 #include <QAction>
 #include <QCheckBox>

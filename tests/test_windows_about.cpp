@@ -1,11 +1,11 @@
 // The about box and the first-use notice, driven through their real modal dialogs.
 #include "labels/SettingsFile.h"
-#include "messages/AboutBox.h"
-#include "messages/DialogUnits.h"
 #include "messages/HomePage.h"
-#include "messages/NewFileOpened.h"
-#include "messages/QtUserInterface.h"
-#include "messages/WindowIcons.h"
+#include "messages/ui/AboutBox.h"
+#include "messages/ui/DialogUnits.h"
+#include "messages/ui/NewFileOpened.h"
+#include "messages/ui/QtUserInterface.h"
+#include "messages/ui/WindowIcons.h"
 
 #include "support/ModalDriver.h"
 #include "support/ScriptedUserInterface.h"

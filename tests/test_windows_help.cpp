@@ -1,6 +1,6 @@
 // The help window: the guide opens at its contents, the keyword search finds its places, a missing file
 // is reported by the window itself.
-#include "messages/HelpWindow.h"
+#include "messages/ui/HelpWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 // The splash closes on its timer and on a left click, left double click or right click, and on nothing else.
-#include "messages/SplashScreen.h"
+#include "messages/ui/SplashScreen.h"
 
 #include "support/ModalDriver.h"
 

@@ -2,13 +2,13 @@
 // when it reopened the remembered document or found Example.tfx. A document named on the command line:
 // opened as File > Open opens the file it is given, remembered for the next start; a name that is no
 // file is reported and left alone.
-#include "app/Application.h"
-#include "labels/FixedText.h"
+#include "app/ui/Application.h"
 #include "labels/SettingsFile.h"
-#include "messages/NewFileOpened.h"
-#include "sheet/BudgetSheet.h"
-#include "sheet/BudgetSheetWindow.h"
+#include "messages/FixedText.h"
+#include "messages/ui/NewFileOpened.h"
 #include "sheet/SheetDispatch.h"
+#include "sheet/ui/BudgetSheet.h"
+#include "sheet/ui/BudgetSheetWindow.h"
 #include "support/SheetFixture.h" // readable texts in failures
 #include "support/StoredRecords.h"
 #include "support/WorkedExample.h"

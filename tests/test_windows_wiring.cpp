@@ -1,11 +1,11 @@
 // The small windows, label editors and help as the program wires them to the sheet, driven from its menu.
-#include "app/Application.h"
-#include "labels/LabelEditor.h"
-#include "messages/AboutBox.h"
-#include "messages/HelpWindow.h"
+#include "app/ui/Application.h"
+#include "labels/ui/LabelEditor.h"
 #include "messages/HomePage.h"
-#include "messages/NewFileOpened.h"
-#include "messages/SplashScreen.h"
+#include "messages/ui/AboutBox.h"
+#include "messages/ui/HelpWindow.h"
+#include "messages/ui/NewFileOpened.h"
+#include "messages/ui/SplashScreen.h"
 
 #include "support/ModalDriver.h"
 #include "support/SheetFixture.h"

@@ -1,20 +1,20 @@
 // Program start: the state, the user interface, the settings file and the hooks of the sheet's windows.
-#include "app/Application.h"
+#include "app/ui/Application.h"
 
 #include "budget/ProgramState.h"
-#include "labels/LabelEditor.h"
 #include "labels/NumberFormatDialog.h"
 #include "labels/SettingsFile.h"
-#include "messages/AboutBox.h"
-#include "messages/HelpWindow.h"
+#include "labels/ui/LabelEditor.h"
 #include "messages/HomePage.h"
-#include "messages/NewFileOpened.h"
-#include "messages/QtUserInterface.h"
-#include "messages/SplashScreen.h"
-#include "report/BudgetReport.h"
-#include "report/DebtPlanWindow.h"
-#include "sheet/BudgetSheet.h"
-#include "sheet/BudgetSheetWindow.h"
+#include "messages/ui/AboutBox.h"
+#include "messages/ui/HelpWindow.h"
+#include "messages/ui/NewFileOpened.h"
+#include "messages/ui/QtUserInterface.h"
+#include "messages/ui/SplashScreen.h"
+#include "report/ui/BudgetReport.h"
+#include "report/ui/DebtPlanWindow.h"
+#include "sheet/ui/BudgetSheet.h"
+#include "sheet/ui/BudgetSheetWindow.h"
 
 namespace tfx {
 

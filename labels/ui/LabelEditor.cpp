@@ -1,8 +1,8 @@
 // The label editors: one window shape read from a layout table, working in place on the labels.
-#include "labels/LabelEditor.h"
-#include "labels/FixedText.h"
+#include "labels/ui/LabelEditor.h"
+#include "messages/FixedText.h"
 
-#include "messages/DialogUnits.h"
+#include "messages/ui/DialogUnits.h"
 
 #include <QLabel>
 #include <QLineEdit>

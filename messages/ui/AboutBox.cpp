@@ -1,9 +1,9 @@
 // The about box; its link button hands the home page to the browser and leaves the box open.
-#include "messages/AboutBox.h"
+#include "messages/ui/AboutBox.h"
 
-#include "messages/DialogUnits.h"
 #include "messages/HomePage.h"
-#include "messages/WindowIcons.h"
+#include "messages/ui/DialogUnits.h"
+#include "messages/ui/WindowIcons.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // Dialog units of a window font, and the fonts the small windows are defined in.
-#include "messages/DialogUnits.h"
+#include "messages/ui/DialogUnits.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

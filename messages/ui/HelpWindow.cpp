@@ -1,7 +1,7 @@
 // The help window: loads the guide, shows its contents, filters its index by keyword, reports a missing file.
-#include "messages/HelpWindow.h"
+#include "messages/ui/HelpWindow.h"
 
-#include "messages/WindowIcons.h"
+#include "messages/ui/WindowIcons.h"
 
 #include <QFile>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 // The first-use notice: a red heading, nine fixed lines and an OK button.
-#include "messages/NewFileOpened.h"
+#include "messages/ui/NewFileOpened.h"
 
-#include "messages/DialogUnits.h"
-#include "messages/WindowIcons.h"
+#include "messages/ui/DialogUnits.h"
+#include "messages/ui/WindowIcons.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 // Message boxes, the halt box and file dialogs on Qt widgets; the browser through QDesktopServices.
-#include "messages/QtUserInterface.h"
-#include "labels/FixedText.h"
+#include "messages/ui/QtUserInterface.h"
+#include "messages/FixedText.h"
 #include "messages/HomePage.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The splash window: two bevelled panels, the product name, the version and an owner line.
-#include "messages/SplashScreen.h"
+#include "messages/ui/SplashScreen.h"
 
-#include "messages/DialogUnits.h"
+#include "messages/ui/DialogUnits.h"
 
 #include <QCloseEvent>
 #include <QFrame>

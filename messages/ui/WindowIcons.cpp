@@ -1,5 +1,5 @@
 // Renders the built-in SVG icons into the usual pixel sizes, so no icon-engine plugin is needed.
-#include "messages/WindowIcons.h"
+#include "messages/ui/WindowIcons.h"
 
 #include <QPainter>
 #include <QPixmap>

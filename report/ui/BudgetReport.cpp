@@ -1,12 +1,12 @@
 // The budget report's procedure: file use count, progress window, timer slices and the hand-over to the
 // preview.
-#include "report/BudgetReport.h"
+#include "report/ui/BudgetReport.h"
 
 #include "messages/StandardWarning.h"
 #include "report/BudgetReportLayout.h"
-#include "report/ProgressWindow.h"
 #include "report/ReportPaper.h"
-#include "report/ReportPreview.h"
+#include "report/ui/ProgressWindow.h"
+#include "report/ui/ReportPreview.h"
 
 namespace tfx {
 

@@ -6,9 +6,9 @@
 #include "budget/ProgramState.h"
 #include "messages/UserInterface.h"
 #include "report/FilteredRead.h"
-#include "report/PageImages.h"
-#include "report/PagePrinter.h"
-#include "report/ReportEngine.h"
+#include "report/ui/PageImages.h"
+#include "report/ui/PagePrinter.h"
+#include "report/ui/ReportEngine.h"
 
 #include <QPointer>
 #include <QStringList>

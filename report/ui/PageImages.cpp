@@ -1,5 +1,5 @@
 // Named page recordings and the one routine that replays a page into a rectangle.
-#include "report/PageImages.h"
+#include "report/ui/PageImages.h"
 
 #include <QPainter>
 

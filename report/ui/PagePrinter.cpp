@@ -1,5 +1,5 @@
 // Printing the report's pages with QPrinter; the no-printer and refused-job paths talk to the user.
-#include "report/PagePrinter.h"
+#include "report/ui/PagePrinter.h"
 
 #include "report/ReportLayout.h"
 #include "report/ReportPaper.h"

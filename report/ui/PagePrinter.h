@@ -2,7 +2,7 @@
 #pragma once
 
 #include "messages/UserInterface.h"
-#include "report/PageImages.h"
+#include "report/ui/PageImages.h"
 
 #include <QStringList>
 

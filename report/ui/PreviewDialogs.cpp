@@ -1,7 +1,7 @@
 // The jump and display dialogs, laid out in dialog units of 10-point "MS Sans Serif".
-#include "report/PreviewDialogs.h"
+#include "report/ui/PreviewDialogs.h"
 
-#include "messages/DialogUnits.h"
+#include "messages/ui/DialogUnits.h"
 
 #include <QEvent>
 #include <QGroupBox>

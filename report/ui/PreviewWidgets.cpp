@@ -1,7 +1,7 @@
 // Painting of page images and cell frames, the spin box range check, and the preview's icons.
-#include "report/PreviewWidgets.h"
+#include "report/ui/PreviewWidgets.h"
 
-#include "messages/WindowIcons.h"
+#include "messages/ui/WindowIcons.h"
 
 #include <QCursor>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 // The small widgets the preview is built from: page images, cell frames and range-checked spin boxes.
 #pragma once
 
-#include "report/PageImages.h"
+#include "report/ui/PageImages.h"
 
 #include <QIcon>
 #include <QSpinBox>

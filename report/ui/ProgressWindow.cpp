@@ -1,7 +1,7 @@
 // The progress window's definition in dialog units and its three events: opened, timer, Cancel.
-#include "report/ProgressWindow.h"
+#include "report/ui/ProgressWindow.h"
 
-#include "messages/DialogUnits.h"
+#include "messages/ui/DialogUnits.h"
 
 #include <QLabel>
 #include <QProgressBar>

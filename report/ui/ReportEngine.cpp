@@ -1,5 +1,5 @@
 // Band layout and page breaking: header and footer on every page, detail bands in the body between.
-#include "report/ReportEngine.h"
+#include "report/ui/ReportEngine.h"
 
 #include <QFontMetrics>
 

@@ -1,8 +1,8 @@
 // Lays bands out on pages and records every finished page as a page image listed by name.
 #pragma once
 
-#include "report/PageImages.h"
 #include "report/ReportLayout.h"
+#include "report/ui/PageImages.h"
 
 #include <QPainter>
 #include <QPicture>

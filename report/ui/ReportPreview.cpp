@@ -1,8 +1,8 @@
 // The preview window's definition, its event table and the routines that build and fill its views.
-#include "report/ReportPreview.h"
+#include "report/ui/ReportPreview.h"
 
-#include "report/PreviewDialogs.h"
-#include "report/PreviewWidgets.h"
+#include "report/ui/PreviewDialogs.h"
+#include "report/ui/PreviewWidgets.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,9 +2,9 @@
 // enlarged page.
 #pragma once
 
-#include "messages/DialogUnits.h"
-#include "report/PageImages.h"
+#include "messages/ui/DialogUnits.h"
 #include "report/PreviewGeometry.h"
+#include "report/ui/PageImages.h"
 
 #include <QCursor>
 #include <QDialog>

@@ -1,13 +1,13 @@
 // The budget sheet procedure: the start-up steps in order, the dispatch of each event, the shutdown.
-#include "sheet/BudgetSheet.h"
+#include "sheet/ui/BudgetSheet.h"
 
 #include "budget/Recalculation.h"
 #include "labels/Labels.h"
 #include "messages/HomePage.h"
-#include "messages/WindowIcons.h"
-#include "sheet/BudgetSheetWindow.h"
-#include "sheet/SheetEntry.h"
+#include "messages/ui/WindowIcons.h"
 #include "sheet/SheetLayout.h"
+#include "sheet/ui/BudgetSheetWindow.h"
+#include "sheet/ui/SheetEntry.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

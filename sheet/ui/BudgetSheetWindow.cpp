@@ -1,13 +1,13 @@
 // Builds the budget sheet from its tables, shows the variables and reports events to the dispatch.
-#include "sheet/BudgetSheetWindow.h"
+#include "sheet/ui/BudgetSheetWindow.h"
 
 #include "budget/ProgramState.h"
 #include "sheet/SheetAccessibility.h"
 #include "sheet/SheetBindings.h"
 #include "sheet/SheetControls.h"
-#include "sheet/SheetEntry.h"
 #include "sheet/SheetLayout.h"
-#include "sheet/TextStyles.h"
+#include "sheet/ui/SheetEntry.h"
+#include "sheet/ui/TextStyles.h"
 
 #include <QAction>
 #include <QCheckBox>

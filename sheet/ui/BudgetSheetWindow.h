@@ -2,7 +2,7 @@
 #pragma once
 
 #include "budget/SheetDisplay.h"
-#include "messages/DialogUnits.h"
+#include "messages/ui/DialogUnits.h"
 #include "sheet/SheetDispatch.h"
 
 #include <QHash>

@@ -1,5 +1,5 @@
 // Entry fields of the budget sheet: store on leaving, refuse with a visible reason.
-#include "sheet/SheetEntry.h"
+#include "sheet/ui/SheetEntry.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -1,5 +1,5 @@
 // The text styles of the window definition, as one table.
-#include "sheet/TextStyles.h"
+#include "sheet/ui/TextStyles.h"
 
 #include "messages/DialogUnits.h"
 

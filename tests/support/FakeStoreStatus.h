@@ -1,8 +1,8 @@
 // A file layer's last-error report that a test sets by hand.
 #pragma once
 
-#include "budget/StoreStatus.h"
 #include "messages/StandardWarning.h"
+#include "messages/StoreStatus.h"
 
 namespace tfx {
 

@@ -1,7 +1,7 @@
 // The texts a page image draws, in drawing order, read by replaying it into a recording device.
 #pragma once
 
-#include "report/PageImages.h"
+#include "report/ui/PageImages.h"
 
 #include <QStringList>
 

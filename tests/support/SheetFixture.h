@@ -3,8 +3,8 @@
 
 #include "budget/ProgramState.h"
 #include "labels/SettingsFile.h"
-#include "sheet/BudgetSheet.h"
-#include "sheet/BudgetSheetWindow.h"
+#include "sheet/ui/BudgetSheet.h"
+#include "sheet/ui/BudgetSheetWindow.h"
 #include "support/ScriptedUserInterface.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 // Page lists for preview tests: letter-size page images that show their own number.
 #pragma once
 
-#include "report/PageImages.h"
+#include "report/ui/PageImages.h"
 
 #include <QStringList>
 
