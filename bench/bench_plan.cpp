@@ -4,7 +4,7 @@
 #include "budget/Calculations.h"
 #include "budget/DebtPlan.h"
 #include "budget/ProgramState.h"
-#include "report/DebtPlanWindow.h"
+#include "report/ui/DebtPlanWindow.h"
 
 #include <QApplication>
 #include <QLineEdit>

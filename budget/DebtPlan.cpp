@@ -2,7 +2,7 @@
 #include "budget/DebtPlan.h"
 
 #include "budget/Pictures.h"
-#include "labels/FixedText.h"
+#include "messages/FixedText.h"
 
 #include <QLocale>
 

@@ -1,7 +1,6 @@
 // Opening the home page: the address goes to the browser as an address, never inside a command line.
 #include "messages/HomePage.h"
 
-#include "labels/SettingsFile.h"
 #include "messages/UserInterface.h"
 
 #include <QUrl>
@@ -14,15 +13,6 @@ bool isWebAddress(const QString &url)
     return address.isValid()
         && (address.scheme() == QLatin1String("http") || address.scheme() == QLatin1String("https"))
         && !address.host().isEmpty();
-}
-
-QString homePageAddress(const SettingsFile &settings)
-{
-    const QString stored = settings
-                               .read(QString::fromLatin1(kHomePageSection), QString::fromLatin1(kHomePageKey),
-                                   QString(), QString::fromLatin1(kSettingsFileName))
-                               .trimmed();
-    return isWebAddress(stored) ? stored : QString::fromLatin1(kHomePageAddress);
 }
 
 void openHomePage(UserInterface &ui, const QString &address)

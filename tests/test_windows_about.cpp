@@ -1,4 +1,5 @@
 // The about box and the first-use notice, driven through their real modal dialogs.
+#include "labels/HomePageSetting.h"
 #include "labels/SettingsFile.h"
 #include "messages/HomePage.h"
 #include "messages/ui/AboutBox.h"

@@ -1,12 +1,12 @@
 // How the small windows and the label editors look: the faces their headings ask for, and the editors'
 // frame and place on the screen.
-#include "labels/LabelEditor.h"
-#include "messages/AboutBox.h"
-#include "messages/DialogUnits.h"
+#include "labels/ui/LabelEditor.h"
 #include "messages/HomePage.h"
-#include "messages/NewFileOpened.h"
-#include "messages/SplashScreen.h"
-#include "sheet/TextStyles.h"
+#include "messages/ui/AboutBox.h"
+#include "messages/ui/DialogUnits.h"
+#include "messages/ui/NewFileOpened.h"
+#include "messages/ui/SplashScreen.h"
+#include "sheet/ui/TextStyles.h"
 
 #include "support/ScriptedUserInterface.h"
 

@@ -2,6 +2,7 @@
 #include "app/ui/Application.h"
 
 #include "budget/ProgramState.h"
+#include "labels/HomePageSetting.h"
 #include "labels/NumberFormatDialog.h"
 #include "labels/SettingsFile.h"
 #include "labels/ui/LabelEditor.h"

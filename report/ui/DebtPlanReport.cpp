@@ -1,8 +1,8 @@
 // The debt-free plan's pages: every row printed as one detail band, then the preview and the printer.
-#include "report/DebtPlanReport.h"
+#include "report/ui/DebtPlanReport.h"
 
 #include "report/DebtPlanReportLayout.h"
-#include "report/ReportPreview.h"
+#include "report/ui/ReportPreview.h"
 
 namespace tfx {
 

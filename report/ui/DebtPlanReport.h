@@ -3,9 +3,9 @@
 
 #include "budget/DebtPlanPrint.h"
 #include "messages/UserInterface.h"
-#include "report/PageImages.h"
-#include "report/PagePrinter.h"
-#include "report/ReportEngine.h"
+#include "report/ui/PageImages.h"
+#include "report/ui/PagePrinter.h"
+#include "report/ui/ReportEngine.h"
 
 #include <QStringList>
 

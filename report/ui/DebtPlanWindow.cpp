@@ -1,11 +1,11 @@
 // The debt-free plan's window: its controls, the figures behind them and what follows each change.
-#include "report/DebtPlanWindow.h"
+#include "report/ui/DebtPlanWindow.h"
 
 #include "budget/DebtPlan.h"
 #include "budget/DebtPlanPrint.h"
 #include "budget/Pictures.h"
 #include "budget/ProgramState.h"
-#include "report/DebtPlanReport.h"
+#include "report/ui/DebtPlanReport.h"
 
 #include <QAbstractTableModel>
 #include <QChart>

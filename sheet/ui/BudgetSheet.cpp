@@ -2,6 +2,7 @@
 #include "sheet/ui/BudgetSheet.h"
 
 #include "budget/Recalculation.h"
+#include "labels/HomePageSetting.h"
 #include "labels/Labels.h"
 #include "messages/HomePage.h"
 #include "messages/ui/WindowIcons.h"

@@ -1,7 +1,7 @@
 // The text styles of the window definition, as one table.
 #include "sheet/ui/TextStyles.h"
 
-#include "messages/DialogUnits.h"
+#include "messages/ui/DialogUnits.h"
 
 namespace tfx {
 
