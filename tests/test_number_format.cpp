@@ -5,9 +5,9 @@
 #include "support/WorkedExample.h"
 
 #include "budget/Calculations.h"
-#include "labels/NumberFormatDialog.h"
 #include "report/BudgetReportLayout.h"
-#include "report/ReportEngine.h"
+#include "report/ui/ReportEngine.h"
+#include "sheet/ui/NumberFormatDialog.h"
 
 #include <QAction>
 #include <QApplication>

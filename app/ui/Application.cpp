@@ -3,7 +3,6 @@
 
 #include "budget/ProgramState.h"
 #include "labels/HomePageSetting.h"
-#include "labels/NumberFormatDialog.h"
 #include "labels/SettingsFile.h"
 #include "labels/ui/LabelEditor.h"
 #include "messages/HomePage.h"
@@ -16,6 +15,7 @@
 #include "report/ui/DebtPlanWindow.h"
 #include "sheet/ui/BudgetSheet.h"
 #include "sheet/ui/BudgetSheetWindow.h"
+#include "sheet/ui/NumberFormatDialog.h"
 
 namespace tfx {
 

@@ -1,5 +1,5 @@
 // The currency and number format window: a list of the formats the entries can read, with samples.
-#include "labels/NumberFormatDialog.h"
+#include "sheet/ui/NumberFormatDialog.h"
 
 #include "budget/Money.h"
 #include "budget/Pictures.h"
