@@ -1,9 +1,9 @@
 // Everything done with the document file: start-up choice, open, save, New, Open, Save As, openOrCreate.
 #include "budget/DocumentCommands.h"
 
-#include "budget/DataFiles.h"
 #include "budget/ExampleBudget.h"
 #include "budget/Recalculation.h"
+#include "messages/DataFiles.h"
 #include "messages/FixedText.h"
 #include "messages/StandardWarning.h"
 

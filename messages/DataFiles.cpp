@@ -1,5 +1,5 @@
 // Finding the installed data files.
-#include "budget/DataFiles.h"
+#include "messages/DataFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // Finding the help file and reading its keyword index.
 #include "messages/HelpFile.h"
 
-#include "budget/DataFiles.h"
+#include "messages/DataFiles.h"
 
 #include <QRegularExpression>
 

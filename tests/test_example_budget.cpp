@@ -1,10 +1,10 @@
 // The example budget that comes with the program: the document the build writes, the budget folder, and
 // Help > "Open the Example Budget" on a real sheet, which opens a fresh copy and never the example itself.
 #include "budget/Calculations.h"
-#include "budget/DataFiles.h"
 #include "budget/ExampleBudget.h"
-#include "sheet/BudgetSheet.h"
-#include "sheet/BudgetSheetWindow.h"
+#include "messages/DataFiles.h"
+#include "sheet/ui/BudgetSheet.h"
+#include "sheet/ui/BudgetSheetWindow.h"
 #include "support/ReadOnlyDirectory.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/SheetFixture.h"

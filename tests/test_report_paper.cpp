@@ -1,7 +1,7 @@
 // The report's paper: the locale's usual paper, the sizes in report units, and the printer's paper
 // taken only when there is a printer the report fits on.
 #include "report/BudgetReportLayout.h"
-#include "report/ReportPaper.h"
+#include "report/ui/ReportPaper.h"
 
 #include <gtest/gtest.h>
 

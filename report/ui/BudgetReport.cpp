@@ -4,8 +4,8 @@
 
 #include "messages/StandardWarning.h"
 #include "report/BudgetReportLayout.h"
-#include "report/ReportPaper.h"
 #include "report/ui/ProgressWindow.h"
+#include "report/ui/ReportPaper.h"
 #include "report/ui/ReportPreview.h"
 
 namespace tfx {

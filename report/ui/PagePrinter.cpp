@@ -2,7 +2,7 @@
 #include "report/ui/PagePrinter.h"
 
 #include "report/ReportLayout.h"
-#include "report/ReportPaper.h"
+#include "report/ui/ReportPaper.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 // The report's paper from the printer or the locale.
-#include "report/ReportPaper.h"
+#include "report/ui/ReportPaper.h"
 
 #include "report/BudgetReportLayout.h"
 
