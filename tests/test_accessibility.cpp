@@ -2,8 +2,8 @@
 #include "support/SheetFixture.h"
 #include "support/SyntheticPages.h"
 
-#include "labels/LabelEditor.h"
-#include "report/ReportPreview.h"
+#include "labels/ui/LabelEditor.h"
+#include "report/ui/ReportPreview.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
