@@ -14,7 +14,13 @@ here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
 # The accessibility bus is started from a session bus; this run gets one of its own.
 if [ -z "${TFX_A11Y_SESSION:-}" ]; then
     command -v dbus-run-session >/dev/null || { echo "a11y: dbus-run-session is missing (bash scripts/deps.sh)"; exit 1; }
-    TFX_A11Y_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+    # A runtime folder of its own too: the accessibility bus keeps its socket there, and two runs
+    # sharing one (as root without a login session) took each other's bus away.
+    runtime=$(mktemp -d /tmp/tallyfox-a11y-runtime.XXXXXX)
+    status=0
+    XDG_RUNTIME_DIR=$runtime TFX_A11Y_SESSION=1 dbus-run-session -- bash "$0" "$@" || status=$?
+    rm -rf "$runtime"
+    exit "$status"
 fi
 
 tag=a11y

@@ -43,12 +43,8 @@ def walk(node, path, found):
             walk(child, path + [f"{role}:{name}"], found)
 
 
-def main():
-    title, minimum, wanted = sys.argv[1], int(sys.argv[2]), sys.argv[3:]
-    window = find_window(title)
-    if window is None:
-        print(f"atspi: no window titled '{title}' in the accessibility tree")
-        return 1
+def check(window, minimum, wanted):
+    """The problems a screen reader would meet in the window now, and how many controls it reached."""
     found = []
     walk(window, [], found)
     problems = []
@@ -70,9 +66,26 @@ def main():
     for name in wanted:
         if name not in names:
             problems.append(f"no control is named '{name}'")
-    print(f"atspi: '{title}': {len(found)} accessibles, {focusable} focusable")
     if focusable < minimum:
         problems.append(f"only {focusable} focusable controls reached, expected at least {minimum}")
+    return len(found), focusable, problems
+
+
+def main(seconds=20):
+    title, minimum, wanted = sys.argv[1], int(sys.argv[2]), sys.argv[3:]
+    # On a loaded machine a window may be walked before all its controls have joined the bus: the walk
+    # is repeated for a while, and the problems of the last walk are the verdict.
+    deadline = time.time() + seconds
+    while True:
+        window = find_window(title)
+        if window is None:
+            print(f"atspi: no window titled '{title}' in the accessibility tree")
+            return 1
+        accessibles, focusable, problems = check(window, minimum, wanted)
+        if not problems or time.time() >= deadline:
+            break
+        time.sleep(0.5)
+    print(f"atspi: '{title}': {accessibles} accessibles, {focusable} focusable")
     for problem in problems:
         print(f"atspi: {problem}")
     return 1 if problems else 0
