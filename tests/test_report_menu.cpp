@@ -9,6 +9,7 @@
 #include "support/ModalDriver.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"
+#include "support/StoredRecords.h"
 #include "support/WorkedExample.h"
 
 #include <QAction>
@@ -32,11 +33,7 @@ protected:
     {
         sheet.hooks() = programHooks(sheet, ProgramOptions {});
         state.documentPath = dir.filePath(QStringLiteral("budget.tfx"));
-        RecordStore store;
-        store.create(state.documentPath);
-        store.open(state.documentPath);
-        store.add(test::workedExample());
-        store.close();
+        test::writeDocument(state.documentPath, {test::workedExample()});
         sheet.documents().openDocument();
     }
 

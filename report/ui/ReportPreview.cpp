@@ -474,9 +474,7 @@ void ReportPreview::accepted(int number)
     case ZOOMBUTTON: {
         const int picked = zoomPopup ? zoomPopup(zoomPopupText(m_zoom)) : 0;
         if (picked >= 1 && picked <= ZoomChoiceCount) {
-            clearZoomChoices();
-            m_zoom[picked - 1] = true;
-            changeDisplay();
+            chooseZoom(picked - 1);
         }
         return;
     }
@@ -492,9 +490,7 @@ void ReportPreview::accepted(int number)
         return;
     default:
         if (number >= ZOOMNOZOOMITEM && number < int(ZOOMNOZOOMITEM) + int(ZoomChoiceCount)) {
-            clearZoomChoices();
-            m_zoom[number - ZOOMNOZOOMITEM] = true;
-            changeDisplay();
+            chooseZoom(number - ZOOMNOZOOMITEM);
         }
         return;
     }
@@ -516,9 +512,7 @@ void ReportPreview::newSelection(int number)
     case PAGESACROSSSPIN:
     case PAGESDOWNSPIN:
         storeGridSize();
-        clearZoomChoices();
-        m_zoom[ZOOMNOZOOM] = true;
-        changeDisplay();
+        chooseZoom(ZOOMNOZOOM);
         return;
     default:
         return;
@@ -542,9 +536,7 @@ void ReportPreview::rejected(int number, int value)
 void ReportPreview::imageClicked(int number)
 {
     if (number == ZOOMIMAGE) {
-        clearZoomChoices();
-        m_zoom[ZOOMNOZOOM] = true;
-        changeDisplay();
+        chooseZoom(ZOOMNOZOOM);
         return;
     }
     const int cell = number - (FIRSTCELLIMAGE - 1);
@@ -613,6 +605,13 @@ void ReportPreview::showPreviousPage()
 void ReportPreview::clearZoomChoices()
 {
     m_zoom.fill(false);
+}
+
+void ReportPreview::chooseZoom(int choice)
+{
+    clearZoomChoices();
+    m_zoom[choice] = true;
+    changeDisplay();
 }
 
 void ReportPreview::applyZoomRatio()

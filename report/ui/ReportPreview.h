@@ -92,6 +92,8 @@ private:
     void showNextPage();
     void showPreviousPage();
     void clearZoomChoices();
+    // Makes `choice` the only zoom choice and redisplays.
+    void chooseZoom(int choice);
     void applyZoomRatio();
     void createZoomView();
     void fillZoomView();
