@@ -61,7 +61,7 @@ bool DocumentCommands::loadLastDocument()
         if (m_store.errorCode() != FileNotFound)
             return false;
         // A remembered budget that is gone: the user is told, and the start goes on as the first.
-        showWarning(m_ui, m_store, 30, withoutTrailingBlanks(m_state.documentPath));
+        showWarning(m_ui, m_store, Warning::FileAccessError, withoutTrailingBlanks(m_state.documentPath));
     }
 
     m_state.documentPath = QStringLiteral("Example.tfx");
@@ -109,7 +109,7 @@ bool DocumentCommands::openDocument()
                 .arg(path, m_store.fileErrorText()),
             MessageIcon::Exclamation, ButtonOk, ButtonOk);
     } else if (!opened) {
-        showWarning(m_ui, m_store, 30, path);
+        showWarning(m_ui, m_store, Warning::FileAccessError, path);
     }
     m_settings.write(kSettingsSection, kSettingsKey, path, QString::fromLatin1(kSettingsFileName));
 
@@ -270,11 +270,11 @@ bool DocumentCommands::createAndOpen(AccessMode openMode)
 {
     m_store.create(m_state.documentPath);
     if (m_store.errorCode() != NoError)
-        showWarning(m_ui, m_store, 4, withoutTrailingBlanks(m_store.name()));
+        showWarning(m_ui, m_store, Warning::CreateError, withoutTrailingBlanks(m_store.name()));
     m_store.open(m_state.documentPath, openMode);
     if (m_store.errorCode() == NoError)
         return true;
-    showWarning(m_ui, m_store, 5, withoutTrailingBlanks(m_store.name()));
+    showWarning(m_ui, m_store, Warning::OpenCreatedError, withoutTrailingBlanks(m_store.name()));
     return false;
 }
 
@@ -297,17 +297,17 @@ void DocumentCommands::openOrCreate(
             if (createAndOpen(openMode))
                 return;
         } else if (overrideCreate.has_value()) {
-            showWarning(m_ui, m_store, 4, name);
+            showWarning(m_ui, m_store, Warning::CreateError, name);
         }
         break;
     case InvalidRecordDeclaration:
-        showWarning(m_ui, m_store, 1, name);
+        showWarning(m_ui, m_store, Warning::InvalidFile, name);
         break;
     case KeyFileMustBeRebuilt:
-        if (showWarning(m_ui, m_store, 2, name) != 0) {
+        if (showWarning(m_ui, m_store, Warning::InvalidKey, name) != 0) {
             m_store.rebuildKeys();
             if (m_store.errorCode() != NoError)
-                showWarning(m_ui, m_store, 3, name);
+                showWarning(m_ui, m_store, Warning::KeyRebuildError, name);
             else
                 m_store.open(m_state.documentPath, openMode);
         }
@@ -316,7 +316,7 @@ void DocumentCommands::openOrCreate(
         break;
     }
     if (m_store.errorCode() != NoError && m_store.errorCode() != FileAlreadyOpen) {
-        if (showWarning(m_ui, m_store, 30, name) != 0)
+        if (showWarning(m_ui, m_store, Warning::FileAccessError, name) != 0)
             m_ui.halt(QStringLiteral("Disk Error"));
     }
 }

@@ -4,6 +4,7 @@
 #include "budget/BudgetRecord.h"
 #include "budget/Calculations.h"
 #include "budget/Pictures.h"
+#include "budget/ReportResponse.h"
 #include "labels/Labels.h"
 
 #include <QString>
@@ -26,8 +27,8 @@ struct ProgramState
     // The window title before the document name (titleText).
     QString titleText = QStringLiteral("'Tallyfox'").leftJustified(40, QLatin1Char(' '));
 
-    // What the last report answered: 1 read to the end, 2 cancelled (reportResponse).
-    std::int32_t reportResponse = 0;
+    // What the last report answered (reportResponse).
+    ReportResponse reportResponse = ReportResponse::None;
 };
 
 } // namespace tfx

@@ -46,9 +46,9 @@ constexpr Piece E {Insert::Error, nullptr};
 
 constexpr int kMaxPieces = 7;
 
-struct Warning
+struct CatalogueEntry
 {
-    int id;
+    Warning warning;
     const char *caption;
     MessageIcon icon;
     int buttons;
@@ -61,31 +61,31 @@ struct Warning
 };
 
 // clang-format off
-constexpr std::array<Warning, 8> kWarnings = {{
-    {1, "Invalid File", MessageIcon::Exclamation, ButtonOk, ButtonOk,
+constexpr std::array<CatalogueEntry, 8> kWarnings = {{
+    {Warning::InvalidFile, "Invalid File", MessageIcon::Exclamation, ButtonOk, ButtonOk,
      {lit("Error: ("), E, lit(") accessing "), T1, lit(".  Press OK to end this application.")},
      "Invalid File!", 0},
-    {2, "Invalid Key", MessageIcon::Question, ButtonYes | ButtonNo, ButtonYes,
+    {Warning::InvalidKey, "Invalid Key", MessageIcon::Question, ButtonYes | ButtonNo, ButtonYes,
      {T1, lit(" key file is invalid.  Do you "), lit("want to rebuild the key?")},
      "Invalid Key!", ButtonYes},
-    {3, "Key Rebuild Error", MessageIcon::Exclamation, ButtonOk, ButtonOk,
+    {Warning::KeyRebuildError, "Key Rebuild Error", MessageIcon::Exclamation, ButtonOk, ButtonOk,
      {lit("Error: ("), E, lit(") repairing key for "), T1, lit(".  Press OK to end this application.")},
      "Error Rebuilding Key!", 0},
-    {4, "File Creation Error", MessageIcon::Exclamation, ButtonOk, ButtonOk,
+    {Warning::CreateError, "File Creation Error", MessageIcon::Exclamation, ButtonOk, ButtonOk,
      {lit("Error: ("), E, lit(") creating "), T1, lit(".  Press OK to end this application.")},
      "File Creation Error!", 0},
-    {5, "File Creation Error", MessageIcon::Exclamation, ButtonOk, ButtonOk,
+    {Warning::OpenCreatedError, "File Creation Error", MessageIcon::Exclamation, ButtonOk, ButtonOk,
      {lit("Error: ("), E, lit(") opening created "), lit("file:"), T1,
       lit(".  Press OK to end this application.")},
      "File Creation Error!", 0},
-    {30, "File Access Error", MessageIcon::Exclamation, ButtonOk, ButtonOk,
+    {Warning::FileAccessError, "File Access Error", MessageIcon::Exclamation, ButtonOk, ButtonOk,
      {lit("File ("), T1, lit(") could not be "), lit("opened.  Error: "), E, lit(".")},
      nullptr, 0},
-    {35, "Record Retrieval Error", MessageIcon::Exclamation, ButtonOk, ButtonOk,
+    {Warning::RecordRetrievalError, "Record Retrieval Error", MessageIcon::Exclamation, ButtonOk, ButtonOk,
      {lit("Error: ("), E, lit(") attempting to access a "), lit("record from the "), T1,
       lit(" file.  Returning to "), lit("previous window.")},
      nullptr, 0},
-    {36, "View Open Error", MessageIcon::Exclamation, ButtonOk, ButtonOk,
+    {Warning::ViewOpenError, "View Open Error", MessageIcon::Exclamation, ButtonOk, ButtonOk,
      {lit("Error: ("), E, lit(") attempting to open the "),
       lit("current VIEW. Filter and Range Limits ignored.")},
      nullptr, 0},
@@ -94,11 +94,11 @@ constexpr std::array<Warning, 8> kWarnings = {{
 
 constexpr int kErrorTextWidth = 150;
 
-const Warning *findWarning(int id)
+const CatalogueEntry *findWarning(Warning warning)
 {
-    for (const Warning &w : kWarnings)
-        if (w.id == id)
-            return &w;
+    for (const CatalogueEntry &entry : kWarnings)
+        if (entry.warning == warning)
+            return &entry;
     return nullptr;
 }
 
@@ -127,24 +127,24 @@ QString lastErrorDescription(const StoreStatus &status)
     return text.left(kErrorTextWidth);
 }
 
-int showWarning(UserInterface &ui, const StoreStatus &status, int warningNumber)
+int showWarning(UserInterface &ui, const StoreStatus &status, Warning warningNumber)
 {
     return showWarning(ui, status, warningNumber, QString(), QString());
 }
 
-int showWarning(UserInterface &ui, const StoreStatus &status, int warningNumber, const QString &insert1)
+int showWarning(UserInterface &ui, const StoreStatus &status, Warning warningNumber, const QString &insert1)
 {
     return showWarning(ui, status, warningNumber, insert1, QString());
 }
 
-int showWarning(UserInterface &ui, const StoreStatus &status, int warningNumber, const QString &insert1,
+int showWarning(UserInterface &ui, const StoreStatus &status, Warning warningNumber, const QString &insert1,
     const QString &insert2)
 {
     // Built first, before the box can give anything a chance to change the file layer's state.
     const QString error = lastErrorDescription(status);
-    const Warning *warning = findWarning(warningNumber);
+    const CatalogueEntry *warning = findWarning(warningNumber);
     if (!warning) {
-        qWarning("STANDARDWARNING: no warning %d in the catalogue", warningNumber);
+        qWarning("STANDARDWARNING: no warning %d in the catalogue", static_cast<int>(warningNumber));
         return 0;
     }
 

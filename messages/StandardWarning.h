@@ -16,13 +16,25 @@ QString standardErrorText(int code);
 // code 90 the detailed text and code; at most 150 characters (ERRORTEXT).
 QString lastErrorDescription(const StoreStatus &status);
 
-// Shows warning `warningNumber` with the texts inserted (STANDARDWARNING). Warnings 1, 3, 4 and 5 (and 2
-// answered No) end the program through UserInterface::halt and do not return. Otherwise returns the button
-// pressed (warning 2 answered Yes: 2; warning 30: 1). An id outside the catalogue shows nothing
-// and returns 0.
-int showWarning(UserInterface &ui, const StoreStatus &status, int warningNumber);
-int showWarning(UserInterface &ui, const StoreStatus &status, int warningNumber, const QString &insert1);
-int showWarning(UserInterface &ui, const StoreStatus &status, int warningNumber, const QString &insert1,
+// The catalogue's warnings by their numbers (WARNINGID); the numbers are the catalogue's own.
+enum class Warning : int {
+    InvalidFile = 1, // "Invalid File": not a document of ours; ends the program
+    InvalidKey = 2, // "Invalid Key": asks whether to rebuild the key; No ends the program
+    KeyRebuildError = 3, // "Key Rebuild Error"; ends the program
+    CreateError = 4, // "File Creation Error" while creating; ends the program
+    OpenCreatedError = 5, // "File Creation Error" while opening the created file; ends the program
+    FileAccessError = 30, // "File Access Error": could not be opened
+    RecordRetrievalError = 35, // "Record Retrieval Error": a read failed
+    ViewOpenError = 36, // "View Open Error": the filtered read could not be set up
+};
+
+// Shows warning `warningNumber` with the texts inserted (STANDARDWARNING). InvalidFile, KeyRebuildError,
+// CreateError and OpenCreatedError (and InvalidKey answered No) end the program through
+// UserInterface::halt and do not return. Otherwise returns the button pressed (InvalidKey answered Yes: 2;
+// FileAccessError: 1). A number outside the catalogue shows nothing and returns 0.
+int showWarning(UserInterface &ui, const StoreStatus &status, Warning warningNumber);
+int showWarning(UserInterface &ui, const StoreStatus &status, Warning warningNumber, const QString &insert1);
+int showWarning(UserInterface &ui, const StoreStatus &status, Warning warningNumber, const QString &insert1,
     const QString &insert2);
 
 // When the last file operation failed: a box captioned `caption` with ten blanks and the error text

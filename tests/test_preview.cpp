@@ -436,15 +436,19 @@ TEST(Preview, ExitAndCloseAnswerTwoPrintAnswersOne)
     {
         const char *name;
         std::function<void(ReportPreview &)> close;
-        int response;
+        ReportResponse response;
     };
     const Way ways[] = {
-        {"exit item", [](ReportPreview &w) { qobject_cast<QAction *>(w.control(3))->trigger(); }, 2},
-        {"exit button", [](ReportPreview &w) { qobject_cast<QToolButton *>(w.control(18))->click(); }, 2},
-        {"close request", [](ReportPreview &w) { w.close(); }, 2},
-        {"escape", [](ReportPreview &w) { QTest::keyClick(&w, Qt::Key_Escape); }, 2},
-        {"print item", [](ReportPreview &w) { qobject_cast<QAction *>(w.control(2))->trigger(); }, 1},
-        {"print button", [](ReportPreview &w) { qobject_cast<QToolButton *>(w.control(17))->click(); }, 1},
+        {"exit item", [](ReportPreview &w) { qobject_cast<QAction *>(w.control(3))->trigger(); },
+            ReportResponse::Cancelled},
+        {"exit button", [](ReportPreview &w) { qobject_cast<QToolButton *>(w.control(18))->click(); },
+            ReportResponse::Cancelled},
+        {"close request", [](ReportPreview &w) { w.close(); }, ReportResponse::Cancelled},
+        {"escape", [](ReportPreview &w) { QTest::keyClick(&w, Qt::Key_Escape); }, ReportResponse::Cancelled},
+        {"print item", [](ReportPreview &w) { qobject_cast<QAction *>(w.control(2))->trigger(); },
+            ReportResponse::Completed},
+        {"print button", [](ReportPreview &w) { qobject_cast<QToolButton *>(w.control(17))->click(); },
+            ReportResponse::Completed},
     };
     for (const Way &way : ways) {
         PageImages images;

@@ -116,7 +116,7 @@ TEST_F(ReportTest, WorkedExamplePreviewedAndLeftWithExit)
     EXPECT_EQ(report.lastPrint(), PagePrinter::Outcome::NotPrinted);
     EXPECT_TRUE(ui.boxes().empty());
     // Read to the end: 1, whatever the preview answered.
-    EXPECT_EQ(state.reportResponse, 1);
+    EXPECT_EQ(state.reportResponse, ReportResponse::Completed);
     // The use count is back at 0 and the document closed; the sheet reopens it.
     EXPECT_EQ(documents.useCount(), 0);
     EXPECT_FALSE(documents.store().isOpen());
@@ -143,7 +143,7 @@ TEST_F(ReportTest, PrintWithoutPrinterOffersAPdfFile)
     const QString text = test::pdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("$1,740.49"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("$3,000.00")));
-    EXPECT_EQ(state.reportResponse, 1);
+    EXPECT_EQ(state.reportResponse, ReportResponse::Completed);
 }
 
 TEST_F(ReportTest, PrintWithoutPrinterDeclinedPrintsNothing)
@@ -177,7 +177,7 @@ TEST_F(ReportTest, IncomeZeroShowsNothing)
     EXPECT_EQ(previews, 0);
     EXPECT_TRUE(ui.boxes().empty());
     EXPECT_EQ(report.lastPrint(), PagePrinter::Outcome::NotPrinted);
-    EXPECT_EQ(state.reportResponse, 2);
+    EXPECT_EQ(state.reportResponse, ReportResponse::Cancelled);
     EXPECT_FALSE(documents.store().isOpen());
 }
 
@@ -188,7 +188,7 @@ TEST_F(ReportTest, EmptyDocumentShowsNothing)
     report.run();
     EXPECT_EQ(previews, 0);
     EXPECT_TRUE(ui.boxes().empty());
-    EXPECT_EQ(state.reportResponse, 2);
+    EXPECT_EQ(state.reportResponse, ReportResponse::Cancelled);
 }
 
 TEST_F(ReportTest, NegativeIncomeIsReportedWithCents)
@@ -200,7 +200,7 @@ TEST_F(ReportTest, NegativeIncomeIsReportedWithCents)
     // The minus sign goes before the dollar sign.
     EXPECT_TRUE(pageTexts[0].contains(QStringLiteral("-$5.00")))
         << pageTexts[0].join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(state.reportResponse, 1);
+    EXPECT_EQ(state.reportResponse, ReportResponse::Completed);
 }
 
 TEST_F(ReportTest, CancelInTheProgressWindowShowsNothing)
@@ -212,7 +212,7 @@ TEST_F(ReportTest, CancelInTheProgressWindowShowsNothing)
     EXPECT_EQ(previews, 0);
     EXPECT_EQ(report.lastPrint(), PagePrinter::Outcome::NotPrinted);
     EXPECT_TRUE(ui.boxes().empty());
-    EXPECT_EQ(state.reportResponse, 2);
+    EXPECT_EQ(state.reportResponse, ReportResponse::Cancelled);
     EXPECT_EQ(documents.useCount(), 0);
 }
 
@@ -228,7 +228,7 @@ TEST_F(ReportTest, OnlyRecordsWithIncomeAreReportedInStorageOrder)
     EXPECT_TRUE(pageTexts[1].contains(QStringLiteral("-$7.00")))
         << pageTexts[1].join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(pageTexts[1].contains(QStringLiteral("Page    2")));
-    EXPECT_EQ(state.reportResponse, 1);
+    EXPECT_EQ(state.reportResponse, ReportResponse::Completed);
 }
 
 // The locale's usual paper for the PDF written when there is no printer, and the preview on that paper;
@@ -505,7 +505,7 @@ TEST_F(ReportTest, TimerSlicesPrintAtMostAThousandBands)
     EXPECT_EQ(pages, 1001);
     // 1000 bands in the first slice, the last one in the second.
     EXPECT_EQ(report.timerSlices(), 2);
-    EXPECT_EQ(state.reportResponse, 1);
+    EXPECT_EQ(state.reportResponse, ReportResponse::Completed);
 }
 
 namespace {
@@ -536,7 +536,7 @@ TEST_F(ReportTest, AFirstReadThatFailsIsWarnedAndAbandoned)
     EXPECT_EQ(ui.boxes().back().caption, QStringLiteral("Record Retrieval Error"));
     EXPECT_TRUE(ui.boxes().back().text.contains(QStringLiteral("Ledgerbook")))
         << ui.boxes().back().text.toStdString();
-    EXPECT_EQ(state.reportResponse, 2);
+    EXPECT_EQ(state.reportResponse, ReportResponse::Cancelled);
     EXPECT_EQ(documents.useCount(), 0);
 }
 
@@ -551,5 +551,5 @@ TEST_F(ReportTest, ALaterReadThatFailsEndsTheReportWithTheBandsSoFar)
     EXPECT_EQ(ui.boxes()[0].caption, QStringLiteral("Record Retrieval Error"));
     ASSERT_EQ(pageTexts.size(), 1u);
     EXPECT_TRUE(pageTexts[0].contains(QStringLiteral("$100.00")));
-    EXPECT_EQ(state.reportResponse, 1);
+    EXPECT_EQ(state.reportResponse, ReportResponse::Completed);
 }

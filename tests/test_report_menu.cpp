@@ -78,7 +78,7 @@ TEST_F(ReportMenu, SavesReportsAndReopensTheSameDocument)
 
     EXPECT_EQ(previews, 1);
     EXPECT_TRUE(ui.boxes().empty());
-    EXPECT_EQ(state.reportResponse, 1);
+    EXPECT_EQ(state.reportResponse, ReportResponse::Completed);
     // openDocument after the report: open again, same title, same totals.
     EXPECT_TRUE(documentIsOpen());
     EXPECT_EQ(sheet.window().windowTitle(), title);
@@ -96,7 +96,7 @@ TEST_F(ReportMenu, AMissingDocumentIsCreatedEmptyAndNothingIsShown)
     report.run();
     EXPECT_EQ(previews, 0);
     EXPECT_TRUE(QFile::exists(state.documentPath));
-    EXPECT_EQ(state.reportResponse, 2);
+    EXPECT_EQ(state.reportResponse, ReportResponse::Cancelled);
     EXPECT_EQ(sheet.documentCommands()->useCount(), 0);
     EXPECT_FALSE(sheet.documentCommands()->store().isOpen());
 }

@@ -17,7 +17,7 @@ const QString kPath = QStringLiteral("/home/u/Budget.tfx");
 struct WarningCase
 {
     const char *name;
-    int id;
+    Warning id;
     int code; // the file layer's error code on entry
     QString t1;
     int answer; // 0: the default button
@@ -75,33 +75,42 @@ TEST_P(Warnings, ShowTheirBoxAndEndOrReturn)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Catalogue, Warnings, ::testing::Values(
-    WarningCase {"InvalidFile", 1, 47, kPath, 0, "Invalid File", MessageIcon::Exclamation, ButtonOk, ButtonOk,
+    WarningCase {"InvalidFile", Warning::InvalidFile,
+        47, kPath, 0, "Invalid File", MessageIcon::Exclamation, ButtonOk, ButtonOk,
         "Error: (Invalid Record Declaration (47)) accessing /home/u/Budget.tfx.  Press OK to end this application.",
         "Invalid File!", 0},
-    WarningCase {"InvalidKeyRebuild", 2, 46, kPath, ButtonYes, "Invalid Key", MessageIcon::Question,
+    WarningCase {"InvalidKeyRebuild", Warning::InvalidKey,
+        46, kPath, ButtonYes, "Invalid Key", MessageIcon::Question,
         ButtonYes | ButtonNo, ButtonYes,
         "/home/u/Budget.tfx key file is invalid.  Do you want to rebuild the key?", {}, 2},
-    WarningCase {"InvalidKeyDeclined", 2, 46, kPath, ButtonNo, "Invalid Key", MessageIcon::Question,
+    WarningCase {"InvalidKeyDeclined", Warning::InvalidKey,
+        46, kPath, ButtonNo, "Invalid Key", MessageIcon::Question,
         ButtonYes | ButtonNo, ButtonYes,
         "/home/u/Budget.tfx key file is invalid.  Do you want to rebuild the key?", "Invalid Key!", 0},
-    WarningCase {"KeyRebuildError", 3, 5, kPath, 0, "Key Rebuild Error", MessageIcon::Exclamation, ButtonOk,
+    WarningCase {"KeyRebuildError", Warning::KeyRebuildError,
+        5, kPath, 0, "Key Rebuild Error", MessageIcon::Exclamation, ButtonOk,
         ButtonOk,
         "Error: (Access Denied (5)) repairing key for /home/u/Budget.tfx.  Press OK to end this application.",
         "Error Rebuilding Key!", 0},
-    WarningCase {"FileCreationError", 4, 5, kPath, 0, "File Creation Error", MessageIcon::Exclamation, ButtonOk,
+    WarningCase {"FileCreationError", Warning::CreateError,
+        5, kPath, 0, "File Creation Error", MessageIcon::Exclamation, ButtonOk,
         ButtonOk, "Error: (Access Denied (5)) creating /home/u/Budget.tfx.  Press OK to end this application.",
         "File Creation Error!", 0},
-    WarningCase {"OpenCreatedError", 5, 2, kPath, 0, "File Creation Error", MessageIcon::Exclamation, ButtonOk,
+    WarningCase {"OpenCreatedError", Warning::OpenCreatedError,
+        2, kPath, 0, "File Creation Error", MessageIcon::Exclamation, ButtonOk,
         ButtonOk,
         "Error: (File Not Found (2)) opening created file:/home/u/Budget.tfx.  Press OK to end this application.",
         "File Creation Error!", 0},
-    WarningCase {"FileAccessError", 30, 32, kPath, 0, "File Access Error", MessageIcon::Exclamation, ButtonOk,
+    WarningCase {"FileAccessError", Warning::FileAccessError,
+        32, kPath, 0, "File Access Error", MessageIcon::Exclamation, ButtonOk,
         ButtonOk, "File (/home/u/Budget.tfx) could not be opened.  Error: File Is Already Locked (32).", {}, 1},
-    WarningCase {"RecordRetrievalError", 35, 37, "Ledgerbook", 0, "Record Retrieval Error",
+    WarningCase {"RecordRetrievalError", Warning::RecordRetrievalError,
+        37, "Ledgerbook", 0, "Record Retrieval Error",
         MessageIcon::Exclamation, ButtonOk, ButtonOk,
         "Error: (File Not Open (37)) attempting to access a record from the Ledgerbook file.  Returning to "
         "previous window.", {}, 1},
-    WarningCase {"ViewOpenError", 36, 37, QString(), 0, "View Open Error", MessageIcon::Exclamation, ButtonOk,
+    WarningCase {"ViewOpenError", Warning::ViewOpenError,
+        37, QString(), 0, "View Open Error", MessageIcon::Exclamation, ButtonOk,
         ButtonOk,
         "Error: (File Not Open (37)) attempting to open the current VIEW. Filter and Range Limits ignored.",
         {}, 1}));
@@ -112,9 +121,9 @@ TEST(StandardWarning, EntryFormsTrimInsertedTextsAndDefaultToEmpty)
     FakeStoreStatus status;
     status.fail(AccessDenied);
     ScriptedUserInterface ui;
-    showWarning(ui, status, 30, "a.tfx   ", "ignored");
-    showWarning(ui, status, 30, "b.tfx");
-    showWarning(ui, status, 30);
+    showWarning(ui, status, Warning::FileAccessError, "a.tfx   ", "ignored");
+    showWarning(ui, status, Warning::FileAccessError, "b.tfx");
+    showWarning(ui, status, Warning::FileAccessError);
     ASSERT_EQ(ui.boxes().size(), 3u);
     EXPECT_EQ(ui.boxes()[0].text, "File (a.tfx) could not be opened.  Error: Access Denied (5).");
     EXPECT_EQ(ui.boxes()[1].text, "File (b.tfx) could not be opened.  Error: Access Denied (5).");
@@ -125,7 +134,7 @@ TEST(StandardWarning, UnknownIdShowsNothing)
 {
     FakeStoreStatus status;
     ScriptedUserInterface ui;
-    EXPECT_EQ(showWarning(ui, status, 7, kPath), 0);
+    EXPECT_EQ(showWarning(ui, status, static_cast<Warning>(7), kPath), 0);
     EXPECT_TRUE(ui.boxes().empty());
     EXPECT_TRUE(ui.halts().isEmpty());
 }
@@ -144,7 +153,7 @@ TEST(ErrorText, StandardTextAndCodeOrTheDetailedFormForCode90)
     EXPECT_EQ(lastErrorDescription(status), "No space left on device (28)");
 
     ScriptedUserInterface ui;
-    EXPECT_THROW(showWarning(ui, status, 4, kPath), ScriptedHalt);
+    EXPECT_THROW(showWarning(ui, status, Warning::CreateError, kPath), ScriptedHalt);
     ASSERT_EQ(ui.boxes().size(), 1u);
     EXPECT_EQ(ui.boxes()[0].text,
         "Error: (No space left on device (28)) creating /home/u/Budget.tfx.  Press OK to end this "

@@ -22,8 +22,8 @@ BudgetReport::BudgetReport(
 void BudgetReport::run()
 {
     // 1.
-    m_response = 2;
-    m_state.reportResponse = 0;
+    m_response = ReportResponse::Cancelled;
+    m_state.reportResponse = ReportResponse::None;
     m_lastPrint = PagePrinter::Outcome::NotPrinted;
     m_timerSlices = 0;
     m_fileOpened = false;
@@ -62,10 +62,10 @@ void BudgetReport::run()
     m_documents.store().send(QStringLiteral("QUICKSCAN=off"));
 
     // 7.
-    if (m_response == 1) {
+    if (m_response == ReportResponse::Completed) {
         m_engine.endPage();
         showPreview();
-        if (m_state.reportResponse == 1)
+        if (m_state.reportResponse == ReportResponse::Completed)
             m_lastPrint = m_printer.print(m_images, m_previewQueue);
     }
 
@@ -84,12 +84,12 @@ void BudgetReport::windowOpened()
     m_documents.store().setToStart();
     m_read->setFilter(QStringLiteral("MOV:income <> 0"));
     if (m_read->errorCode() != 0)
-        showWarning(m_ui, *m_read, 36);
+        showWarning(m_ui, *m_read, Warning::ViewOpenError);
     m_read->start();
     if (m_read->errorCode() != 0)
-        showWarning(m_ui, *m_read, 36);
+        showWarning(m_ui, *m_read, Warning::ViewOpenError);
     readNextRecord();
-    if (m_response == 2) {
+    if (m_response == ReportResponse::Cancelled) {
         closeProgressWindow();
         return;
     }
@@ -112,19 +112,19 @@ void BudgetReport::timerTick()
         m_engine.printDetail();
         readNextRecord();
         // Between records the answer is "cancelled"; it becomes "completed" once the read runs out.
-        if (m_response == 2) {
-            m_response = 1;
+        if (m_response == ReportResponse::Cancelled) {
+            m_response = ReportResponse::Completed;
             break;
         }
-        m_response = 2;
+        m_response = ReportResponse::Cancelled;
     }
-    if (m_response == 1)
+    if (m_response == ReportResponse::Completed)
         closeProgressWindow();
 }
 
 void BudgetReport::cancelAccepted()
 {
-    m_response = 2;
+    m_response = ReportResponse::Cancelled;
     closeProgressWindow();
 }
 
@@ -142,12 +142,12 @@ void BudgetReport::readNextRecord()
     m_read->next(m_record);
     if (m_read->errorCode() != 0) {
         if (m_read->errorCode() != RecordNotAvailable)
-            showWarning(m_ui, *m_read, 35, QStringLiteral("Ledgerbook"));
-        m_response = 2;
+            showWarning(m_ui, *m_read, Warning::RecordRetrievalError, QStringLiteral("Ledgerbook"));
+        m_response = ReportResponse::Cancelled;
         return;
     }
     // 3.
-    m_response = 1;
+    m_response = ReportResponse::Completed;
     m_recordsProcessed += m_read->recordSize();
     // 4. Bytes read against the fixed 10000: one record is already more than all of it.
     if (m_percentProgress < 100) {
@@ -183,8 +183,8 @@ void BudgetReport::finishReport()
         if (m_documents.useCount() == 0)
             m_documents.store().close();
     }
-    // A report read to the end answers 1 whether or not it was printed.
-    m_state.reportResponse = m_response != 0 ? m_response : 2;
+    // A report read to the end answers Completed whether or not it was printed.
+    m_state.reportResponse = m_response != ReportResponse::None ? m_response : ReportResponse::Cancelled;
 }
 
 } // namespace tfx

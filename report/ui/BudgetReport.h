@@ -68,7 +68,7 @@ private:
 
     // Procedure state, local to one call (LOCALRESPONSE, FILESOPENED, RECORDSPROCESSED, PERCENTPROGRESS,
     // PROGRESSTHERMOMETER, PRINTPREVIEWQUEUE, REPORT, PROGRESSWINDOW).
-    std::int32_t m_response = 2;
+    ReportResponse m_response = ReportResponse::Cancelled;
     bool m_fileOpened = false;
     std::int32_t m_recordsProcessed = 0;
     std::uint8_t m_percentProgress = 0;

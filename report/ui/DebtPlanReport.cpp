@@ -30,7 +30,7 @@ PagePrinter::Outcome DebtPlanReport::previewAndPrint(const std::vector<PlanRow> 
     preview.openWindow();
     if (previewOpened)
         previewOpened(preview);
-    const bool print = preview.run() == 1;
+    const bool print = preview.run() == ReportResponse::Completed;
     const PagePrinter::Outcome outcome
         = print ? m_printer.print(m_images, m_queue) : PagePrinter::Outcome::NotPrinted;
     m_engine.close();

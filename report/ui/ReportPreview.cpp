@@ -347,12 +347,12 @@ void ReportPreview::layoutClient()
         m_zoomArea->setGeometry(m_pageArea->rect());
 }
 
-int ReportPreview::run()
+ReportResponse ReportPreview::run()
 {
     openWindow();
     exec();
     // Closing: the answer the caller reads as reportResponse.
-    return m_returnValue ? 1 : 2;
+    return m_returnValue ? ReportResponse::Completed : ReportResponse::Cancelled;
 }
 
 void ReportPreview::openWindow()

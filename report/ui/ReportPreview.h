@@ -2,6 +2,7 @@
 // enlarged page.
 #pragma once
 
+#include "budget/ReportResponse.h"
 #include "messages/ui/DialogUnits.h"
 #include "report/PreviewGeometry.h"
 #include "report/ui/PageImages.h"
@@ -33,8 +34,8 @@ public:
     ReportPreview(const QStringList &queue, const PageImages &images, QWidget *parent = nullptr);
     ~ReportPreview() override;
 
-    // Opens the window maximized and runs it until it closes; returns the response: 1 after Print, else 2.
-    int run();
+    // Opens the window maximized and runs it until it closes; returns Completed after Print, else Cancelled.
+    ReportResponse run();
     // The opening steps without entering the event loop (run() calls it).
     void openWindow();
 
