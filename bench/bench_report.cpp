@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -21,12 +22,36 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <functional>
 
 using namespace tfx;
 
 namespace {
 
 using bench::SilentUserInterface;
+
+// Hands each report preview to `shown` once its event loop runs, as the user first sees it.
+class PreviewWatcher : public QObject
+{
+public:
+    explicit PreviewWatcher(std::function<void(ReportPreview &)> shown)
+        : m_shown(std::move(shown))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *preview = qobject_cast<ReportPreview *>(watched))
+                QTimer::singleShot(0, preview, [this, preview] { m_shown(*preview); });
+        return false;
+    }
+
+private:
+    std::function<void(ReportPreview &)> m_shown;
+};
 
 // The report from its start to the preview drawn on screen: file count, progress window, the filtered
 // read, the first 1/100-second timer slice that prints the band, the preview window built and painted.
@@ -47,12 +72,12 @@ void BM_ReportStartToPreviewShown(benchmark::State &state)
 
     BudgetReport report(program, documents, ui);
     QElapsedTimer clock;
-    report.previewOpened = [&](ReportPreview &preview) {
+    const PreviewWatcher watcher([&](ReportPreview &preview) {
         QImage shot = preview.grab().toImage();
         benchmark::DoNotOptimize(shot.bits());
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);
-        QTimer::singleShot(0, &preview, [&preview] { preview.reject(); });
-    };
+        preview.reject();
+    });
     for (auto _ : state) {
         // The sheet holds the document open between reports; the report closes it when done.
         documents.store().open(program.documentPath);

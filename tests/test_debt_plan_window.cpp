@@ -31,7 +31,6 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -281,12 +280,11 @@ TEST_F(DebtPlanMenu, ThePlanPrintsThroughThePreview)
         window.report().printer().findDefaultPrinter = [] { return QString(); };
         ui.answerNext(ButtonYes);
         ui.confirmNextFileDialog(pdf);
-        window.report().previewOpened = [&pages](ReportPreview &preview) {
+        driver.onNextModal<ReportPreview>([&pages](ReportPreview &preview) {
             for (const QString &name : preview.pageList())
                 pages.push_back(test::pageTexts(preview.pageImages(), name));
-            QTimer::singleShot(
-                0, &preview, [&preview] { qobject_cast<QAction *>(preview.control(2))->trigger(); });
-        };
+            qobject_cast<QAction *>(preview.control(2))->trigger();
+        });
         QTest::mouseClick(window.printButton(), Qt::LeftButton);
     });
     planItem()->trigger();
@@ -492,12 +490,11 @@ TEST_F(DebtPlanMenu, ThePlanShowsAndReadsAmountsInTheChosenNumberFormat)
                 << window.savingLabel()->text().toStdString();
 
             // The printout writes the amounts the same way, the cut want with them.
-            window.report().previewOpened = [&printed](ReportPreview &preview) {
+            driver.onNextModal<ReportPreview>([&printed](ReportPreview &preview) {
                 for (const QString &name : preview.pageList())
                     printed += test::pageTexts(preview.pageImages(), name);
-                QTimer::singleShot(
-                    0, &preview, [&preview] { qobject_cast<QAction *>(preview.control(3))->trigger(); });
-            };
+                qobject_cast<QAction *>(preview.control(3))->trigger();
+            });
             QTest::mouseClick(window.printButton(), Qt::LeftButton);
         });
         planItem()->trigger();

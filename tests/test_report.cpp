@@ -4,6 +4,7 @@
 #include "budget/Calculations.h"
 #include "report/ui/ProgressWindow.h"
 #include "report/ui/ReportPreview.h"
+#include "support/ModalDriver.h"
 #include "support/NoSheet.h"
 #include "support/PageText.h"
 #include "support/PdfText.h"
@@ -23,7 +24,6 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -66,13 +66,28 @@ public: // the print helper below drives it too
     // Leaves the preview by `control` (2 Print, 3 Exit) once it is up; records what it showed.
     void leavePreviewWith(int control)
     {
-        report.previewOpened = [this, control](ReportPreview &preview) {
+        driver.onNextModal<ReportPreview>([this, control](ReportPreview &preview) {
             ++previews;
             for (const QString &name : preview.pageList())
                 pageTexts.push_back(test::pageTexts(preview.pageImages(), name));
-            QTimer::singleShot(0, &preview,
-                [&preview, control] { qobject_cast<QAction *>(preview.control(control))->trigger(); });
-        };
+            qobject_cast<QAction *>(preview.control(control))->trigger();
+        });
+    }
+    // A run that must not reach the preview: one that comes all the same is left with Exit and counted.
+    void expectNoPreview()
+    {
+        leavePreviewWith(3);
+        report.run();
+        EXPECT_EQ(previews, 0);
+        driver.dropPending();
+    }
+    // Runs `check` on the progress window right after the report's own work on its opening (the first
+    // record read), before the first timer slice.
+    void whenProgressOpens(std::function<void(ProgressWindow &)> check)
+    {
+        driver.whileShowing<ProgressWindow>([check = std::move(check)](ProgressWindow &window) {
+            QObject::connect(&window, &ProgressWindow::opened, &window, [&window, check] { check(window); });
+        });
     }
 
     QTemporaryDir dir;
@@ -82,6 +97,7 @@ public: // the print helper below drives it too
     test::NoSheet sheet;
     DocumentCommands documents;
     BudgetReport report;
+    ModalDriver driver;
     int previews = 0;
     std::vector<QStringList> pageTexts;
 };
@@ -94,12 +110,12 @@ TEST_F(ReportTest, WorkedExamplePreviewedAndLeftWithExit)
     QString title, percent;
     int thermometer = -1;
     Qt::WindowModality modality = Qt::NonModal;
-    report.progressOpened = [&](ProgressWindow &window) {
+    whenProgressOpens([&](ProgressWindow &window) {
         modality = window.windowModality();
         title = window.windowTitle();
         percent = window.percentText();
         thermometer = window.thermometer();
-    };
+    });
     leavePreviewWith(3);
     report.run();
 
@@ -172,9 +188,7 @@ TEST_F(ReportTest, PrinterTheSystemDoesNotKnowIsReported)
 TEST_F(ReportTest, IncomeZeroShowsNothing)
 {
     makeDocument({test::workedExample(0)});
-    leavePreviewWith(2);
-    report.run();
-    EXPECT_EQ(previews, 0);
+    expectNoPreview();
     EXPECT_TRUE(ui.boxes().empty());
     EXPECT_EQ(report.lastPrint(), PagePrinter::Outcome::NotPrinted);
     EXPECT_EQ(state.reportResponse, ReportResponse::Cancelled);
@@ -184,9 +198,7 @@ TEST_F(ReportTest, IncomeZeroShowsNothing)
 TEST_F(ReportTest, EmptyDocumentShowsNothing)
 {
     makeDocument({});
-    leavePreviewWith(2);
-    report.run();
-    EXPECT_EQ(previews, 0);
+    expectNoPreview();
     EXPECT_TRUE(ui.boxes().empty());
     EXPECT_EQ(state.reportResponse, ReportResponse::Cancelled);
 }
@@ -206,10 +218,8 @@ TEST_F(ReportTest, NegativeIncomeIsReportedWithCents)
 TEST_F(ReportTest, CancelInTheProgressWindowShowsNothing)
 {
     makeDocument({test::workedExample()});
-    report.progressOpened = [](ProgressWindow &window) { window.cancelButton()->click(); };
-    leavePreviewWith(2);
-    report.run();
-    EXPECT_EQ(previews, 0);
+    whenProgressOpens([](ProgressWindow &window) { window.cancelButton()->click(); });
+    expectNoPreview();
     EXPECT_EQ(report.lastPrint(), PagePrinter::Outcome::NotPrinted);
     EXPECT_TRUE(ui.boxes().empty());
     EXPECT_EQ(state.reportResponse, ReportResponse::Cancelled);
@@ -256,11 +266,10 @@ TEST_F(ReportTest, WithoutPrinterTheReportIsOnTheLocalesPaperWithTheBandsInPlace
         ui.answerNext(ButtonYes);
         ui.confirmNextFileDialog(pdf);
         QSize previewed;
-        report.previewOpened = [&previewed](ReportPreview &preview) {
+        driver.onNextModal<ReportPreview>([&previewed](ReportPreview &preview) {
             previewed = preview.pageImages().pageSize(preview.pageList().value(0));
-            QTimer::singleShot(
-                0, &preview, [&preview] { qobject_cast<QAction *>(preview.control(2))->trigger(); });
-        };
+            qobject_cast<QAction *>(preview.control(2))->trigger();
+        });
         report.run();
         QLocale::setDefault(before);
         EXPECT_EQ(report.lastPrint(), PagePrinter::Outcome::SavedAsPdf);
@@ -497,10 +506,10 @@ TEST_F(ReportTest, TimerSlicesPrintAtMostAThousandBands)
     store.commit();
     ASSERT_EQ(store.errorCode(), 0);
     int pages = 0;
-    report.previewOpened = [&pages](ReportPreview &preview) {
+    driver.onNextModal<ReportPreview>([&pages](ReportPreview &preview) {
         pages = static_cast<int>(preview.pageList().size());
-        QTimer::singleShot(0, &preview, [&preview] { preview.reject(); });
-    };
+        preview.reject();
+    });
     report.run();
     EXPECT_EQ(pages, 1001);
     // 1000 bands in the first slice, the last one in the second.
@@ -529,9 +538,7 @@ TEST_F(ReportTest, AFirstReadThatFailsIsWarnedAndAbandoned)
 {
     makeDocument({test::workedExample()});
     dropRecordsTable(state.documentPath);
-    leavePreviewWith(2);
-    report.run();
-    EXPECT_EQ(previews, 0);
+    expectNoPreview();
     ASSERT_FALSE(ui.boxes().empty());
     EXPECT_EQ(ui.boxes().back().caption, QStringLiteral("Record Retrieval Error"));
     EXPECT_TRUE(ui.boxes().back().text.contains(QStringLiteral("Ledgerbook")))
@@ -544,7 +551,7 @@ TEST_F(ReportTest, ALaterReadThatFailsEndsTheReportWithTheBandsSoFar)
 {
     makeDocument({test::workedExample(100), test::workedExample(200)});
     // After the first record is read, before the timer prints its band and reads the next.
-    report.progressOpened = [this](ProgressWindow &) { dropRecordsTable(state.documentPath); };
+    whenProgressOpens([this](ProgressWindow &) { dropRecordsTable(state.documentPath); });
     leavePreviewWith(3);
     report.run();
     ASSERT_EQ(ui.boxes().size(), 1u);

@@ -40,16 +40,10 @@ protected:
     // Leaves the preview with `control` once it is the modal window (the progress window may come first).
     void whenPreviewShows(int control)
     {
-        leave = [this, control](QWidget *modal) {
-            auto *preview = qobject_cast<ReportPreview *>(modal);
-            if (!preview) {
-                driver.onNextModal(leave);
-                return;
-            }
+        driver.onNextModal<ReportPreview>([this, control](ReportPreview &preview) {
             ++previews;
-            qobject_cast<QAction *>(preview->control(control))->trigger();
-        };
-        driver.onNextModal(leave);
+            qobject_cast<QAction *>(preview.control(control))->trigger();
+        });
     }
 
     bool documentIsOpen() { return sheet.documentCommands()->store().isOpen(); }
@@ -60,7 +54,6 @@ protected:
     SettingsFile settings;
     BudgetSheet sheet;
     ModalDriver driver;
-    ModalDriver::Action leave;
     int previews = 0;
 };
 
@@ -92,9 +85,10 @@ TEST_F(ReportMenu, AMissingDocumentIsCreatedEmptyAndNothingIsShown)
     sheet.documentCommands()->store().close();
     ASSERT_TRUE(QFile::remove(state.documentPath));
     BudgetReport report(state, *sheet.documentCommands(), ui);
-    report.previewOpened = [this](ReportPreview &) { ++previews; };
+    whenPreviewShows(3); // a preview that comes all the same is left with Exit, and counted
     report.run();
     EXPECT_EQ(previews, 0);
+    driver.dropPending();
     EXPECT_TRUE(QFile::exists(state.documentPath));
     EXPECT_EQ(state.reportResponse, ReportResponse::Cancelled);
     EXPECT_EQ(sheet.documentCommands()->useCount(), 0);

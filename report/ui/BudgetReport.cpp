@@ -97,8 +97,6 @@ void BudgetReport::windowOpened()
     const QString printer = m_printer.findDefaultPrinter ? m_printer.findDefaultPrinter() : QString();
     const QSize page = pageThousandths(reportPaper(printer, QLocale()));
     m_engine.open(budgetReportLayout(m_results, m_record, m_state.numbers, page), m_images, m_previewQueue);
-    if (progressOpened)
-        progressOpened(window);
     if (window.isVisible())
         window.startTimer();
 }
@@ -169,9 +167,6 @@ void BudgetReport::readNextRecord()
 void BudgetReport::showPreview()
 {
     ReportPreview preview(m_previewQueue, m_images, m_parent);
-    preview.openWindow();
-    if (previewOpened)
-        previewOpened(preview);
     m_state.reportResponse = preview.run();
 }
 

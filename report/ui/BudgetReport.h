@@ -14,14 +14,12 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <functional>
 
 class QWidget;
 
 namespace tfx {
 
 class ProgressWindow;
-class ReportPreview;
 
 class BudgetReport
 {
@@ -37,10 +35,6 @@ public:
     PagePrinter::Outcome lastPrint() const { return m_lastPrint; }
     // Timer events that printed bands during the last run.
     int timerSlices() const { return m_timerSlices; }
-
-    // Called once each window is up, before its event loop runs (tests press its buttons from here).
-    std::function<void(ProgressWindow &)> progressOpened;
-    std::function<void(ReportPreview &)> previewOpened;
 
     // Fixed figures of the read (RECORDSTOPROCESS, RECORDSPERCYCLE).
     static constexpr std::int32_t kRecordsToProcess = 10000;

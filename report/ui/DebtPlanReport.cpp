@@ -27,9 +27,6 @@ PagePrinter::Outcome DebtPlanReport::previewAndPrint(const std::vector<PlanRow> 
 {
     layOut(rows);
     ReportPreview preview(m_queue, m_images, parent);
-    preview.openWindow();
-    if (previewOpened)
-        previewOpened(preview);
     const bool print = preview.run() == ReportResponse::Completed;
     const PagePrinter::Outcome outcome
         = print ? m_printer.print(m_images, m_queue) : PagePrinter::Outcome::NotPrinted;

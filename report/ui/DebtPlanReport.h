@@ -9,14 +9,11 @@
 
 #include <QStringList>
 
-#include <functional>
 #include <vector>
 
 class QWidget;
 
 namespace tfx {
-
-class ReportPreview;
 
 class DebtPlanReport
 {
@@ -33,8 +30,6 @@ public:
     const QStringList &pages() const { return m_queue; }
 
     PagePrinter &printer() { return m_printer; }
-    // Called once the preview is up, before its event loop runs (tests press its buttons from here).
-    std::function<void(ReportPreview &)> previewOpened;
 
 private:
     PagePrinter m_printer;

@@ -1,8 +1,10 @@
-// Polls for the active modal widget from inside its own event loop and hands it to the test.
+// Polls for the active modal widget from inside its own event loop and hands it to the test; watches
+// the showing of modal windows for actions that must come before their event loop.
 #include "support/ModalDriver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
 
 #include <gtest/gtest.h>
 
@@ -16,19 +18,55 @@ ModalDriver::ModalDriver()
 
 ModalDriver::~ModalDriver()
 {
-    if (!m_actions.empty())
-        ADD_FAILURE() << m_actions.size() << " expected modal dialog(s) never appeared";
+    if (!m_running.empty() || !m_showing.empty())
+        ADD_FAILURE() << m_running.size() + m_showing.size() << " expected modal dialog(s) never appeared";
 }
 
-void ModalDriver::onNextModal(Action action)
+void ModalDriver::queue(std::deque<Pending> &actions, const QMetaObject *type, Action action)
 {
-    m_actions.push_back(std::move(action));
-    m_timer.start();
+    actions.push_back({type, std::move(action)});
+    if (&actions == &m_showing)
+        qApp->installEventFilter(this);
+    else
+        m_timer.start();
+}
+
+std::size_t ModalDriver::dropPending()
+{
+    const std::size_t dropped = m_running.size() + m_showing.size();
+    m_running.clear();
+    m_showing.clear();
+    return dropped;
+}
+
+bool ModalDriver::runFirst(std::deque<Pending> &actions, QWidget *modal)
+{
+    if (actions.empty())
+        return false;
+    const QMetaObject *type = actions.front().type;
+    if (type && !modal->metaObject()->inherits(type))
+        return false; // not the window this action waits for
+    Action action = std::move(actions.front().action);
+    actions.pop_front();
+    action(modal);
+    return true;
+}
+
+bool ModalDriver::eventFilter(QObject *watched, QEvent *event)
+{
+    // The Show event reaches the filter before the window's own showEvent, so an action connected here
+    // comes after the connections its owner made before showing it.
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(watched);
+        if (widget->isWindow() && widget->isModal())
+            runFirst(m_showing, widget);
+    }
+    return false;
 }
 
 void ModalDriver::poll()
 {
-    if (m_actions.empty()) {
+    if (m_running.empty()) {
         m_timer.stop();
         return;
     }
@@ -36,9 +74,7 @@ void ModalDriver::poll()
     if (!modal || modal == m_last || !modal->isVisible())
         return;
     m_last = modal;
-    Action action = std::move(m_actions.front());
-    m_actions.pop_front();
-    action(modal);
+    runFirst(m_running, modal);
 }
 
 void ModalDriver::clickButton(QWidget *dialog, const QString &text)
