@@ -21,8 +21,6 @@ public:
     // Help > "Open the Example Budget"; true when the sheet went on to the copy. Stand-ins have none.
     virtual bool openExampleBudget() { return false; }
     virtual void closeDocument() = 0;
-    // The real commands, when these are they; the report needs them.
-    virtual DocumentCommands *commands() { return nullptr; }
 };
 
 // The program's own: the document commands on the document file.
@@ -41,7 +39,8 @@ public:
     bool fileSaveAs() override { return m_commands.fileSaveAs(); }
     bool openExampleBudget() override { return m_commands.openExampleBudget(); }
     void closeDocument() override { m_commands.closeDocument(); }
-    DocumentCommands *commands() override { return &m_commands; }
+    // The commands themselves, for whoever made these and hands them on (the program's report).
+    DocumentCommands &commands() { return m_commands; }
 
 private:
     DocumentCommands m_commands;

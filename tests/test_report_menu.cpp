@@ -29,9 +29,9 @@ class ReportMenu : public ::testing::Test
 protected:
     ReportMenu()
         : settings(dir.path())
-        , sheet(state, ui, settings)
+        , program(state, ui, settings)
+        , sheet(program.sheet())
     {
-        sheet.hooks() = programHooks(sheet, ProgramOptions {});
         state.documentPath = dir.filePath(QStringLiteral("budget.tfx"));
         test::writeDocument(state.documentPath, {test::workedExample()});
         sheet.documents().openDocument();
@@ -46,13 +46,14 @@ protected:
         });
     }
 
-    bool documentIsOpen() { return sheet.documentCommands()->store().isOpen(); }
+    bool documentIsOpen() { return program.documents().store().isOpen(); }
 
     QTemporaryDir dir;
     ProgramState state;
     ScriptedUserInterface ui;
     SettingsFile settings;
-    BudgetSheet sheet;
+    Program program;
+    BudgetSheet &sheet;
     ModalDriver driver;
     int previews = 0;
 };
@@ -82,15 +83,15 @@ TEST_F(ReportMenu, SavesReportsAndReopensTheSameDocument)
 TEST_F(ReportMenu, AMissingDocumentIsCreatedEmptyAndNothingIsShown)
 {
     // The sheet's document disappears under it: openOrCreate (not counted open) creates it empty.
-    sheet.documentCommands()->store().close();
+    program.documents().store().close();
     ASSERT_TRUE(QFile::remove(state.documentPath));
-    BudgetReport report(state, *sheet.documentCommands(), ui);
+    BudgetReport report(state, program.documents(), ui);
     whenPreviewShows(3); // a preview that comes all the same is left with Exit, and counted
     report.run();
     EXPECT_EQ(previews, 0);
     driver.dropPending();
     EXPECT_TRUE(QFile::exists(state.documentPath));
     EXPECT_EQ(state.reportResponse, ReportResponse::Cancelled);
-    EXPECT_EQ(sheet.documentCommands()->useCount(), 0);
-    EXPECT_FALSE(sheet.documentCommands()->store().isOpen());
+    EXPECT_EQ(program.documents().useCount(), 0);
+    EXPECT_FALSE(program.documents().store().isOpen());
 }

@@ -36,13 +36,6 @@ SheetHooks programHooks(BudgetSheet &sheet, const ProgramOptions &options)
         = [&sheet, window] { chooseNumberFormat(sheet.state().labels, sheet.settings(), window); };
     hooks.helpContents = [window] { showHelpContents(*window); };
     hooks.helpSearch = [window] { showHelpSearch(*window); };
-    hooks.report = [&sheet] {
-        // The report works on the document file itself; a sheet without one has nothing to report.
-        if (DocumentCommands *documents = sheet.documentCommands()) {
-            BudgetReport report(sheet.state(), *documents, sheet.ui(), &sheet.window());
-            report.run();
-        }
-    };
     hooks.debtPlan = [&sheet, window] {
         DebtPlanWindow plan(sheet.state(), sheet.ui(), window);
         plan.exec();
@@ -55,14 +48,30 @@ SheetHooks programHooks(BudgetSheet &sheet, const ProgramOptions &options)
     return hooks;
 }
 
+Program::Program(
+    ProgramState &state, UserInterface &ui, SettingsFile &settings, const ProgramOptions &options)
+    : m_sheet(state, ui, settings, {}, [this, &state, &ui, &settings](SheetDisplay &window) {
+        auto documents = std::make_unique<StoreDocuments>(state, ui, settings, window);
+        m_documents = &documents->commands();
+        return documents;
+    })
+{
+    m_sheet.hooks() = programHooks(m_sheet, options);
+    // The report works on the document file itself, through the commands the sheet was given.
+    m_sheet.hooks().report = [this] {
+        BudgetReport report(m_sheet.state(), *m_documents, m_sheet.ui(), &m_sheet.window());
+        report.run();
+    };
+}
+
 int runProgram(const ProgramOptions &options)
 {
     ProgramState state;
     QtUserInterface ui;
     SettingsFile settings;
     settings.reportTo(&ui);
-    BudgetSheet sheet(state, ui, settings);
-    sheet.hooks() = programHooks(sheet, options);
+    Program program(state, ui, settings, options);
+    BudgetSheet &sheet = program.sheet();
     sheet.setGivenDocument(options.document);
     if (options.onEventLoop)
         sheet.setLoopStarted([&sheet, &options] { options.onEventLoop(sheet); });

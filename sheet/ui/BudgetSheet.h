@@ -68,8 +68,6 @@ public:
     SheetHooks &hooks() { return m_hooks; }
     BudgetSheetWindow &window() { return *m_window; }
     SheetDocuments &documents() { return *m_documents; }
-    // The document commands, for the report; null when a test stands in for them.
-    DocumentCommands *documentCommands() { return m_documents->commands(); }
 
     QString helpFile() const { return m_helpFile; }
     // K in thousandths; 0 until scaleToResolution has run.
