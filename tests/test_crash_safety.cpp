@@ -1,8 +1,15 @@
 // Kills a process in the middle of its saves, again and again, and checks the document each time.
+//
+// The moments of the kills come from a seed that every run prints ("kill loop seed N"). To replay a
+// failed run with the same moments, give that seed back:
+//     TFX_KILL_LOOP_SEED=N ./tests/test_crash_safety
+// The same seed gives the same waits between the open and the kill; the machine's own timing still
+// varies, so a replay meets the failure more often, not always.
 #include "budget/BudgetRecord.h"
 #include "budget/JournalCheck.h"
 #include "budget/RecordStore.h"
 #include "labels/SettingsFile.h"
+#include "support/ChildProcess.h"
 #include "support/CraftedJournals.h"
 #include "support/StoredRecords.h"
 
@@ -14,76 +21,14 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdio>
-#include <poll.h>
-#include <spawn.h>
+#include <limits>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char **environ;
 
 using namespace tfx;
 
 namespace {
-
-struct Child
-{
-    pid_t pid = -1;
-    int out = -1;
-};
-
-Child startSaveLoop(const QString &document, const QString &settingsDir)
-{
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0)
-        return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    const QByteArray doc = document.toLocal8Bit();
-    const QByteArray dir = settingsDir.toLocal8Bit();
-    char *argv[] = {const_cast<char *>(TFX_SAVE_LOOP), const_cast<char *>(doc.constData()),
-        const_cast<char *>(dir.constData()), nullptr};
-    Child child;
-    if (posix_spawn(&child.pid, TFX_SAVE_LOOP, &actions, nullptr, argv, environ) != 0)
-        child.pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeFds[1]);
-    child.out = pipeFds[0];
-    return child;
-}
-
-// Reads what the child printed until `stop` appears or `timeoutMs` passes.
-bool readUntil(int fd, std::string &text, const std::string &stop, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (text.find(stop) == std::string::npos) {
-        const int left = timeoutMs - int(timer.elapsed());
-        if (left <= 0)
-            return false;
-        pollfd p {fd, POLLIN, 0};
-        if (::poll(&p, 1, left) <= 0)
-            return false;
-        char buffer[4096];
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n <= 0)
-            return false;
-        text.append(buffer, std::size_t(n));
-    }
-    return true;
-}
-
-void drain(int fd, std::string &text)
-{
-    char buffer[4096];
-    ssize_t n;
-    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
-        text.append(buffer, std::size_t(n));
-}
 
 // The last number announced with `tag` ("b" or "d"), or -1.
 long lastAnnounced(const std::string &text, char tag)
@@ -101,6 +46,32 @@ long lastAnnounced(const std::string &text, char tag)
     return last;
 }
 
+// The seed of the kill moments: `setting` (TFX_KILL_LOOP_SEED) when it is given, else a new one.
+struct Seed
+{
+    quint32 value = 0;
+    bool given = false;
+    QString error; // the setting is not a number from 0 to 4294967295
+};
+
+Seed killLoopSeed(const QByteArray &setting)
+{
+    Seed seed;
+    if (setting.isEmpty()) {
+        seed.value = QRandomGenerator::system()->generate();
+        return seed;
+    }
+    seed.given = true;
+    bool ok = false;
+    const qlonglong number = setting.toLongLong(&ok);
+    if (!ok || number < 0 || number > qlonglong(std::numeric_limits<quint32>::max()))
+        seed.error = QStringLiteral("TFX_KILL_LOOP_SEED=%1 is not a number from 0 to 4294967295")
+                         .arg(QString::fromLocal8Bit(setting));
+    else
+        seed.value = quint32(number);
+    return seed;
+}
+
 // A read-write open, as the program's next start does: it rolls back an interrupted save.
 test::StoredRecords readDocument(const QString &path)
 {
@@ -109,8 +80,54 @@ test::StoredRecords readDocument(const QString &path)
 
 } // namespace
 
+TEST(CrashSafety, TheKillLoopSeedIsTakenFromTheSettingOrMadeAnew)
+{
+    struct Case
+    {
+        const char *setting;
+        bool given;
+        quint32 value;
+        bool error;
+    };
+    const Case cases[] = {
+        {"0", true, 0, false},
+        {"12345", true, 12345, false},
+        {"4294967295", true, 4294967295u, false},
+        {"4294967296", true, 0, true},
+        {"-1", true, 0, true},
+        {"12x", true, 0, true},
+        {"seed", true, 0, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.setting);
+        const Seed seed = killLoopSeed(QByteArray(c.setting));
+        EXPECT_EQ(seed.given, c.given);
+        EXPECT_EQ(!seed.error.isEmpty(), c.error) << seed.error.toStdString();
+        if (!c.error)
+            EXPECT_EQ(seed.value, c.value);
+        else
+            EXPECT_TRUE(seed.error.contains(QString::fromLatin1(c.setting))) << seed.error.toStdString();
+    }
+    // Without a setting, each run makes its own.
+    const Seed a = killLoopSeed({});
+    const Seed b = killLoopSeed({});
+    EXPECT_FALSE(a.given);
+    EXPECT_TRUE(a.error.isEmpty());
+    EXPECT_NE(a.value, b.value) << "two runs without a setting drew the same seed";
+}
+
 TEST(CrashSafety, KilledSavesLeaveTheLastOrTheNewRecord)
 {
+    const Seed seed = killLoopSeed(qgetenv("TFX_KILL_LOOP_SEED"));
+    ASSERT_TRUE(seed.error.isEmpty()) << seed.error.toStdString();
+    std::printf("kill loop seed %u%s (replay with TFX_KILL_LOOP_SEED=%u)\n", seed.value,
+        seed.given ? " from TFX_KILL_LOOP_SEED" : "", seed.value);
+    std::fflush(stdout);
+    RecordProperty("seed", std::to_string(seed.value));
+    SCOPED_TRACE("kill loop seed " + std::to_string(seed.value));
+    QRandomGenerator random(seed.value);
+    const test::Program saveLoop = test::builtProgram(QStringLiteral("tfx_save_loop"));
+
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString document = dir.filePath(QStringLiteral("budget.tfx"));
@@ -132,20 +149,16 @@ TEST(CrashSafety, KilledSavesLeaveTheLastOrTheNewRecord)
     int kills = 0;
     int hotJournals = 0;
     int savesCompleted = 0;
-    auto *random = QRandomGenerator::global();
     while (kills < 500 && total.elapsed() < 110000) {
-        Child child = startSaveLoop(document, dir.path());
-        ASSERT_GT(child.pid, 0);
-        std::string text;
-        const bool opened = readUntil(child.out, text, "o\n", 20000);
+        test::ChildProcess child(saveLoop, {document, dir.path()});
+        ASSERT_TRUE(child.start()) << child.failure().toStdString();
+        const bool opened = child.waitForOutput("o\n", 20000);
         // Kill at a random moment: most land inside a save, some between two.
-        ::usleep(static_cast<useconds_t>(random->bounded(15000)));
-        ::kill(child.pid, SIGKILL);
-        int status = 0;
-        ::waitpid(child.pid, &status, 0);
-        drain(child.out, text);
-        ::close(child.out);
-        ASSERT_TRUE(opened) << "the save loop did not open the document: " << text;
+        ::usleep(static_cast<useconds_t>(random.bounded(15000)));
+        child.kill();
+        const test::ChildEnd end = child.finish();
+        const std::string text = end.out.toStdString();
+        ASSERT_TRUE(opened) << "the save loop did not open the document: " << text << "; " << end.describe();
         ++kills;
 
         const long begun = lastAnnounced(text, 'b');

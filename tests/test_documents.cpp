@@ -3,16 +3,15 @@
 
 #include "budget/Recalculation.h"
 
+#include "support/ChildProcess.h"
 #include "support/CraftedJournals.h"
 #include "support/ReadOnlyDirectory.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/StoredRecords.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -907,21 +906,17 @@ class OtherCopy
 {
 public:
     OtherCopy(const QString &file, int holdMs)
+        : m_child(test::thisTestExecutable(), {},
+            {{QStringLiteral("TFX_DOCUMENT_HOLDER"), file},
+                {QStringLiteral("TFX_DOCUMENT_HOLD_MS"), QString::number(holdMs)}})
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TFX_DOCUMENT_HOLDER"), file);
-        env.insert(QStringLiteral("TFX_DOCUMENT_HOLD_MS"), QString::number(holdMs));
-        m_process.setProcessEnvironment(env);
-        m_process.start(QCoreApplication::applicationFilePath(), {});
+        m_child.start();
     }
-    ~OtherCopy() { m_process.waitForFinished(30000); }
-    bool holds()
-    {
-        return m_process.waitForReadyRead(20000) && m_process.readLine().trimmed() == QByteArray("held");
-    }
+    ~OtherCopy() { m_child.finish(30000); }
+    bool holds() { return m_child.readLine(20000).trimmed() == QByteArray("held"); }
 
 private:
-    QProcess m_process;
+    test::ChildProcess m_child;
 };
 
 // A document held by another running copy: openOrCreate sends "Recover=10" and opens once more, which

@@ -5,15 +5,14 @@
 #include "labels/Labels.h"
 #include "labels/SettingsFile.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
+#include "support/ChildProcess.h"
 #include "support/Household.h"
 #include "support/StoredRecords.h"
 #include "support/WorkedExample.h"
@@ -358,25 +357,21 @@ TEST_F(PlanExportTest, TheCommandRefusesAWrongPlan)
 // The installed command itself, while the program holds the document open.
 TEST_F(ExportTest, TheExecutableReadsADocumentThatIsOpenInTheProgram)
 {
-    const QString buildDir
-        = qEnvironmentVariable("TFX_BUILD_DIR", QCoreApplication::applicationDirPath() + "/..");
-    const QString program = buildDir + QStringLiteral("/tfx-export");
-    ASSERT_TRUE(QFile::exists(program)) << program.toStdString();
+    const test::Program program = test::builtProgram(QStringLiteral("tfx-export"));
+    ASSERT_FALSE(program.path.isEmpty()) << "tfx-export " << program.notFound.toStdString();
     RecordStore holder;
     holder.open(m_file);
     ASSERT_EQ(holder.errorCode(), NoError);
 
-    QProcess run;
-    run.start(program, {QStringLiteral("--csv"), m_file});
-    ASSERT_TRUE(run.waitForFinished(20000));
-    EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
-    EXPECT_TRUE(run.readAllStandardOutput().contains("debt,DT1,Visa,5000.00,,18.00,75.00"));
+    const test::ChildEnd run = test::runChild(program, {QStringLiteral("--csv"), m_file}, {}, 20000);
+    ASSERT_TRUE(run.exited) << run.describe();
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("debt,DT1,Visa,5000.00,,18.00,75.00"));
 
-    QProcess refuse;
-    refuse.start(program, {m_dir.path()});
-    ASSERT_TRUE(refuse.waitForFinished(20000));
-    EXPECT_EQ(refuse.exitCode(), 1);
-    EXPECT_TRUE(refuse.readAllStandardError().startsWith("tfx-export: "));
+    const test::ChildEnd refuse = test::runChild(program, {m_dir.path()}, {}, 20000);
+    ASSERT_TRUE(refuse.exited) << refuse.describe();
+    EXPECT_EQ(refuse.exitCode, 1);
+    EXPECT_TRUE(refuse.err.startsWith("tfx-export: "));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "budget/DocumentCommands.h"
 #include "budget/Recalculation.h"
 #include "labels/SettingsFile.h"
+#include "support/ChildProcess.h"
 #include "support/FaultVfs.h"
 #include "support/NoSheet.h"
 #include "support/ScriptedUserInterface.h"
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -258,15 +258,15 @@ TEST(FullDisk, SaveAndSettingsWriteKeepTheOldContents)
         GTEST_SKIP() << "mounting a tmpfs needs root";
     QTemporaryDir mountPoint;
     ASSERT_TRUE(mountPoint.isValid());
-    if (QProcess::execute(QStringLiteral("mount"),
-            {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=512k"),
-                QStringLiteral("tmpfs"), mountPoint.path()})
-        != 0)
-        GTEST_SKIP() << "this machine does not allow mounting a tmpfs";
+    const test::ChildEnd mount = test::runChild(test::systemTool(QStringLiteral("mount")),
+        {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=512k"),
+            QStringLiteral("tmpfs"), mountPoint.path()});
+    if (!mount.succeeded())
+        GTEST_SKIP() << "this machine does not allow mounting a tmpfs: " << mount.describe();
     struct Unmount
     {
         QString path;
-        ~Unmount() { QProcess::execute(QStringLiteral("umount"), {path}); }
+        ~Unmount() { test::runChild(test::systemTool(QStringLiteral("umount")), {path}); }
     } unmount {mountPoint.path()};
 
     DocumentSheet sheet(mountPoint.path());

@@ -4,6 +4,7 @@
 #include "budget/Calculations.h"
 #include "report/ui/ProgressWindow.h"
 #include "report/ui/ReportPreview.h"
+#include "support/ChildProcess.h"
 #include "support/ModalDriver.h"
 #include "support/NoSheet.h"
 #include "support/PageText.h"
@@ -19,7 +20,6 @@
 #include <QLocale>
 #include <QPageSize>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -30,6 +30,7 @@
 #include <sqlite3.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 using namespace tfx;
@@ -310,11 +311,12 @@ public:
         : m_name(name)
         , m_previous(qgetenv("PRINTER"))
     {
-        m_made = QProcess::execute(QStringLiteral("lpadmin"),
-                     {QStringLiteral("-p"), name, QStringLiteral("-v"), QStringLiteral("cups-pdf:/"),
-                         QStringLiteral("-m"), QStringLiteral("lsb/usr/cups-pdf/CUPS-PDF_opt.ppd"),
-                         QStringLiteral("-o"), QStringLiteral("PageSize=") + pageSize, QStringLiteral("-E")})
-            == 0;
+        const test::ChildEnd added = test::runChild(test::systemTool(QStringLiteral("lpadmin")),
+            {QStringLiteral("-p"), name, QStringLiteral("-v"), QStringLiteral("cups-pdf:/"),
+                QStringLiteral("-m"), QStringLiteral("lsb/usr/cups-pdf/CUPS-PDF_opt.ppd"),
+                QStringLiteral("-o"), QStringLiteral("PageSize=") + pageSize, QStringLiteral("-E")});
+        m_made = added.succeeded();
+        m_addition = added.describe();
         qputenv("PRINTER", name.toUtf8());
     }
     ~PdfQueue()
@@ -324,16 +326,19 @@ public:
         else
             qputenv("PRINTER", m_previous);
         if (m_made)
-            QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-x"), m_name});
+            test::runChild(test::systemTool(QStringLiteral("lpadmin")), {QStringLiteral("-x"), m_name});
     }
     PdfQueue(const PdfQueue &) = delete;
     PdfQueue &operator=(const PdfQueue &) = delete;
     bool made() const { return m_made; }
+    // How lpadmin ended when it added the queue.
+    const std::string &addition() const { return m_addition; }
 
 private:
     QString m_name;
     QByteArray m_previous;
     bool m_made = false;
+    std::string m_addition;
 };
 
 } // namespace
@@ -362,7 +367,7 @@ TEST_F(ReportTest, PrintReachesTheDefaultPrinter)
         std::optional<PdfQueue> queue;
         if (c.queue) {
             queue.emplace(QString::fromLatin1(c.queue), QString::fromLatin1(c.pageSize));
-            ASSERT_TRUE(queue->made()) << "lpadmin cannot add " << c.queue;
+            ASSERT_TRUE(queue->made()) << "lpadmin cannot add " << c.queue << ": " << queue->addition();
             ASSERT_EQ(PagePrinter::systemDefaultPrinter(), QString::fromLatin1(c.queue));
         }
         const QPageSize paper

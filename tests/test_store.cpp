@@ -1,15 +1,14 @@
 // Tests of the SQLite record store: format, codes, storage order, transactions, locks, hostile files.
 #include "budget/RecordStore.h"
 
+#include "support/ChildProcess.h"
 #include "support/CraftedJournals.h"
 #include "support/ReadOnlyDirectory.h"
 #include "support/StoredRecords.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -90,36 +89,36 @@ const int kHelperChecked = [] {
     return 0;
 }();
 
-// A second process of the given mode on `path`; its first line of output is returned by start().
+// A second process of the given mode on `path`; its first line of output is returned by firstLine().
 class SecondProcess
 {
 public:
     SecondProcess(const QString &mode, const QString &path, int holdMs = 0)
+        : m_child(test::thisTestExecutable(), {},
+            {{QStringLiteral("TFX_STORE_HELPER"), mode}, {QStringLiteral("TFX_STORE_PATH"), path},
+                {QStringLiteral("TFX_STORE_HOLD_MS"), QString::number(holdMs)}})
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TFX_STORE_HELPER"), mode);
-        env.insert(QStringLiteral("TFX_STORE_PATH"), path);
-        env.insert(QStringLiteral("TFX_STORE_HOLD_MS"), QString::number(holdMs));
-        m_process.setProcessEnvironment(env);
-        m_process.start(QCoreApplication::applicationFilePath(), {});
+        m_child.start();
     }
     ~SecondProcess() { finish(); }
 
     QString firstLine()
     {
-        while (!m_process.canReadLine() && m_process.waitForReadyRead(20000)) { }
-        return QString::fromLocal8Bit(m_process.readLine()).trimmed();
+        const QByteArray line = m_child.readLine(20000);
+        if (line.isNull())
+            ADD_FAILURE() << "no line from the second copy: " << m_child.finish(1000).describe();
+        return QString::fromLocal8Bit(line).trimmed();
     }
     void finish()
     {
-        if (m_process.state() == QProcess::NotRunning)
+        if (!m_child.running())
             return;
-        m_process.closeWriteChannel();
-        m_process.waitForFinished(20000);
+        m_child.closeInput();
+        m_child.finish(20000);
     }
 
 private:
-    QProcess m_process;
+    test::ChildProcess m_child;
 };
 
 // ---- Fixtures -----------------------------------------------------------------------------------

@@ -1,7 +1,8 @@
 // Runs poppler's command-line tools on a PDF and collects their output.
 #include "support/PdfText.h"
 
-#include <QProcess>
+#include "support/ChildProcess.h"
+
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -9,14 +10,15 @@ namespace tfx::test {
 
 namespace {
 
+// What the tool printed; a null string, with a warning that says why, when it did not run to success.
 QString run(const QString &program, const QStringList &arguments)
 {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0)
+    const ChildEnd end = runChild(systemTool(program), arguments);
+    if (!end.succeeded()) {
+        qWarning("%s", end.describe().c_str());
         return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
+    }
+    return QString::fromUtf8(end.out);
 }
 
 } // namespace
