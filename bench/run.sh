@@ -58,8 +58,7 @@ summary() {
 # The first start makes Newfile.tfx and shows the first-use notice; the timed starts reopen it.
 start_program "$build/tallyfox" "$work/docs"
 pass_splash 0
-wait_for 20 "the first-use notice" visible_window '^New File Opened$'
-xdotool windowactivate --sync "$(visible_window '^New File Opened$')" key Return
+close_first_use_notice
 close_sheet "$(visible_window 'Newfile.tfx')"
 
 : >"$work/splash.ms"
@@ -99,7 +98,7 @@ xdotool key --delay 100 alt+r Return
 wait_for 30 "the report preview" visible_window '^Report Preview$'
 import -window root "$shots/bench-preview.png"
 wmctrl -c 'Report Preview'
-wait_for 20 "the preview to close" bash -c "! xdotool search --onlyvisible --name '^Report Preview$'"
+wait_for 20 "the preview to close" window_gone '^Report Preview$'
 wait_for 20 "the sheet after the report" visible_window 'Newfile.tfx'
 wmctrl -i -c "$(visible_window 'Newfile.tfx')"
 wait "$timer" || fail "the session under /usr/bin/time ended with code $?"

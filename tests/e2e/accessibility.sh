@@ -44,7 +44,7 @@ start_program "$tallyfox" "$work/docs"
 pass_splash first
 walk "New File Opened" 1
 xdotool key Return
-wait_for 20 "the first-use notice to close" bash -c '! xdotool search --onlyvisible --name "New File Opened"'
+wait_for 20 "the first-use notice to close" window_gone 'New File Opened'
 sheet=$(visible_window 'Newfile.tfx')
 xdotool windowactivate --sync "$sheet" >/dev/null 2>&1 || true
 # Every entry and need box of the sheet (81), each named after its line.
@@ -66,7 +66,7 @@ open_and_walk() {
     walk "$title" "$minimum" "$@"
     import -window root "$shots/$tag-$(echo "$title" | tr -c 'A-Za-z0-9\n' '-').png"
     xdotool key Escape
-    wait_for 20 "the window '$title' to close" bash -c "! xdotool search --onlyvisible --name '$title'"
+    wait_for 20 "the window '$title' to close" window_gone "$title"
 }
 
 open_and_walk "Set Field Names" 33 alt+c Return -- "Custom name for Rent"

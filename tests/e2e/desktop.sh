@@ -39,10 +39,34 @@ wait_for() {
     done
 }
 
+# xdotool search, asked again when a window vanished while it walked the window tree: it then stops
+# with "X Error of failed request: BadWindow", prints no window and exits 1 as if none matched. On a
+# loaded machine a window that has just closed (a message box, the preview) often causes that.
+# Exits 0 with the windows' ids, 1 when none matches, 2 when the X errors do not stop.
+search_windows() {
+    local errors="$work/xdotool-search.err" found status
+    for _ in $(seq 1 50); do
+        status=0
+        found=$(xdotool search "$@" 2>"$errors") || status=$?
+        if ! grep -q '^X Error' "$errors"; then
+            [ -z "$found" ] || printf '%s\n' "$found"
+            return "$status"
+        fi
+        sleep 0.01
+    done
+    cat "$errors" >&2
+    return 2
+}
 # The visible window of the program whose title matches, printed as its X id.
-visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 | grep .; }
+visible_window() { search_windows --onlyvisible --name "$1" 2>/dev/null | head -n1 | grep .; }
 # The visible window of process $1 (the splash has no title).
-visible_window_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n1 | grep .; }
+visible_window_of() { search_windows --onlyvisible --pid "$1" 2>/dev/null | head -n1 | grep .; }
+# Succeeds when no visible window's title matches $1; a search that failed is not taken for "gone".
+window_gone() {
+    local status=0
+    search_windows --onlyvisible --name "$1" >/dev/null 2>&1 || status=$?
+    [ "$status" -eq 1 ]
+}
 running() { kill -0 "$1" 2>/dev/null; }
 
 # An X server on a free display, and a window manager that gives the windows real frames.
@@ -90,7 +114,7 @@ close_first_use_notice() {
     wait_for 20 'the first-use notice "New File Opened"' visible_window '^New File Opened$'
     xdotool windowactivate --sync "$(visible_window '^New File Opened$')"
     xdotool key Return
-    wait_for 20 "the first-use notice to close" bash -c "! xdotool search --onlyvisible --name '^New File Opened$'"
+    wait_for 20 "the first-use notice to close" window_gone '^New File Opened$'
 }
 
 # The sheet is maximized inside a frame of the window manager, whose title bar carries the close box.
@@ -107,6 +131,7 @@ check_frame() {
 
 close_sheet() {
     local sheet=$1
+    [ -n "$sheet" ] || fail "no window of the sheet to close"
     # What the close box does: the window manager asks the window to close.
     wmctrl -i -c "$sheet"
     local deadline=$((SECONDS + 20))

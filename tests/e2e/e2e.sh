@@ -103,7 +103,7 @@ notice=$(visible_window '^New File Opened$')
 import -window root "$shots/e2e-1-notice.png"
 xdotool windowactivate --sync "$notice"
 key Return
-wait_for 20 "the first-use notice to close" bash -c "! xdotool search --onlyvisible --name '^New File Opened$'"
+wait_for 20 "the first-use notice to close" window_gone '^New File Opened$'
 title=$(xdotool getwindowname "$sheet")
 [[ $title == "'Tallyfox'"*" (Newfile.tfx)" ]] || fail "unexpected sheet title: '$title'"
 check_frame "$sheet"
