@@ -91,12 +91,12 @@ bool ChildProcess::start(int timeoutMs)
     return true;
 }
 
-bool ChildProcess::waitForOutput(const QByteArray &text, int timeoutMs)
+bool ChildProcess::waitUntilOutput(const std::function<bool()> &found, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
     for (;;) {
         m_out += m_process.readAllStandardOutput();
-        if (m_out.contains(text))
+        if (found())
             return true;
         if (!running() || deadline.hasExpired())
             return false;
@@ -104,21 +104,19 @@ bool ChildProcess::waitForOutput(const QByteArray &text, int timeoutMs)
     }
 }
 
+bool ChildProcess::waitForOutput(const QByteArray &text, int timeoutMs)
+{
+    return waitUntilOutput([&] { return m_out.contains(text); }, timeoutMs);
+}
+
 QByteArray ChildProcess::readLine(int timeoutMs)
 {
-    const QDeadlineTimer deadline(timeoutMs);
-    for (;;) {
-        m_out += m_process.readAllStandardOutput();
-        const qsizetype end = m_out.indexOf('\n', m_lineStart);
-        if (end >= 0) {
-            QByteArray line(m_out.constData() + m_lineStart, end - m_lineStart);
-            m_lineStart = end + 1;
-            return line;
-        }
-        if (!running() || deadline.hasExpired())
-            return {};
-        m_process.waitForReadyRead(int(deadline.remainingTime()));
-    }
+    qsizetype end = -1;
+    if (!waitUntilOutput([&] { return (end = m_out.indexOf('\n', m_lineStart)) >= 0; }, timeoutMs))
+        return {};
+    QByteArray line(m_out.constData() + m_lineStart, end - m_lineStart);
+    m_lineStart = end + 1;
+    return line;
 }
 
 void ChildProcess::closeInput()

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,6 +79,9 @@ public:
 
 private:
     QString command() const;
+    // Reads the child's output until `found` says it holds what is waited for, or until it ends or the time
+    // runs out.
+    bool waitUntilOutput(const std::function<bool()> &found, int timeoutMs);
 
     Program m_program;
     QStringList m_arguments;
