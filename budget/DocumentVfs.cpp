@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +21,8 @@ namespace {
 
 constexpr const char *kVfsName = "tfxdocument";
 constexpr const char *kJournalSuffix = "-journal";
+// Our own file control: SQLite leaves opcodes above 100 to VFSes.
+constexpr int kWatchCloseOpcode = 0x54460001;
 
 // The documents open through the guard, by canonical name; a name may be open more than once.
 struct OpenDocuments
@@ -72,6 +75,7 @@ struct GuardFile
     sqlite3_file base;
     sqlite3_file *real; // allocated here: its size depends on the VFS that opened it
     char *document; // the canonical name of an open document, or null
+    int *closeError; // where a failed close reports its errno, or null
 };
 
 sqlite3_file *realOf(sqlite3_file *file)
@@ -98,6 +102,11 @@ int guardClose(sqlite3_file *file)
 {
     auto *guard = reinterpret_cast<GuardFile *>(file);
     const int rc = guard->real->pMethods ? guard->real->pMethods->xClose(guard->real) : SQLITE_OK;
+    if (rc != SQLITE_OK && guard->closeError) {
+        sqlite3_vfs *vfs = realVfs();
+        const int err = vfs->xGetLastError ? vfs->xGetLastError(vfs, 0, nullptr) : 0;
+        *guard->closeError = err != 0 ? err : EIO;
+    }
     forget(guard);
     return rc;
 }
@@ -135,6 +144,10 @@ int guardCheckReservedLock(sqlite3_file *file, int *out)
 }
 int guardFileControl(sqlite3_file *file, int op, void *arg)
 {
+    if (op == kWatchCloseOpcode) {
+        reinterpret_cast<GuardFile *>(file)->closeError = static_cast<int *>(arg);
+        return SQLITE_OK;
+    }
     return realOf(file)->pMethods->xFileControl(realOf(file), op, arg);
 }
 int guardSectorSize(sqlite3_file *file)
@@ -193,6 +206,7 @@ int guardOpen(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *file, int flag
     guard->base.pMethods = nullptr;
     guard->real = nullptr;
     guard->document = nullptr;
+    guard->closeError = nullptr;
     std::string canonical;
     if (!mayOpen(name, flags, canonical))
         return SQLITE_CANTOPEN;
@@ -304,6 +318,11 @@ const char *documentVfsName()
 {
     static const sqlite3_vfs *registered = registerGuard();
     return registered->zName;
+}
+
+void watchDocumentClose(sqlite3 *db, int *systemError)
+{
+    sqlite3_file_control(db, "main", kWatchCloseOpcode, systemError);
 }
 
 QByteArray journalPathOf(const QByteArray &documentPath)

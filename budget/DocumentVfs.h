@@ -3,6 +3,8 @@
 
 #include <QByteArray>
 
+struct sqlite3;
+
 namespace tfx {
 
 // The name to pass to sqlite3_open_v2. The VFS is registered on first use (never as the default) and
@@ -11,6 +13,11 @@ namespace tfx {
 // document's own "-journal", and to delete any file but such a journal of a document it holds open.
 // Unnamed temporary files pass.
 const char *documentVfsName();
+
+// From now on, closing the document file of `db` (a connection opened through this VFS) writes the
+// system's error number into `*systemError` when the close fails; a good close leaves it alone.
+// SQLite itself drops that failure. `*systemError` must outlive the connection.
+void watchDocumentClose(sqlite3 *db, int *systemError);
 
 // The path SQLite will use for the journal of the document at `documentPath`: the document's full
 // path name as SQLite forms it (links resolved) followed by "-journal".

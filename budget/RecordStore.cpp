@@ -159,7 +159,7 @@ struct RecordStore::Private
     sqlite3_int64 savedPosition = 0;
 
     int recoverSeconds = 0; // armed by "Recover=N" for the next open
-    StoreFault fault = StoreFault::None;
+    int closeError = 0; // the errno of a failed close of the document file, reported by the VFS
 
     int code = NoError;
     QString text;
@@ -268,14 +268,6 @@ struct RecordStore::Private
             detailCode += QStringLiteral(", errno %1").arg(err);
     }
 
-    bool takeFault(StoreFault which)
-    {
-        if (fault != which)
-            return false;
-        fault = StoreFault::None;
-        return true;
-    }
-
     int exec(const char *sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
     void closeHandles()
@@ -284,6 +276,7 @@ struct RecordStore::Private
         sqlite3_finalize(deleteOne);
         sqlite3_finalize(insert);
         readNext = deleteOne = insert = nullptr;
+        closeError = 0;
         if (db)
             sqlite3_close_v2(db);
         db = nullptr;
@@ -441,6 +434,7 @@ bool RecordStore::Private::openDatabase(const QByteArray &path, AccessMode acces
         setSqlite(rc, db);
         return false;
     }
+    watchDocumentClose(db, &closeError);
     // The file is untrusted until checked: nothing stored in it may run, and no value may be huge.
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
@@ -709,8 +703,8 @@ void RecordStore::create(const QString &path)
 void RecordStore::close()
 {
     d->closeHandles();
-    if (d->takeFault(StoreFault::Close)) {
-        d->setOs(EIO);
+    if (d->closeError != 0) {
+        d->setOs(std::exchange(d->closeError, 0));
         return;
     }
     d->ok();
@@ -876,15 +870,18 @@ void RecordStore::deleteRecord()
 
 void RecordStore::add(const BudgetRecord &record)
 {
+    const auto &bytes = record.bytes();
+    addImage(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+}
+
+void RecordStore::addImage(QByteArrayView image)
+{
     if (!isOpen()) {
         d->set(FileNotOpen);
         return;
     }
     sqlite3_stmt *stmt = d->insert;
-    const auto &bytes = record.bytes();
-    // The injected fault binds one byte short, which the table's size rule refuses inside SQLite.
-    const int size = d->takeFault(StoreFault::Add) ? kRecordSize - 1 : kRecordSize;
-    sqlite3_bind_blob(stmt, 1, bytes.data(), size, SQLITE_STATIC);
+    sqlite3_bind_blob(stmt, 1, image.data(), int(image.size()), SQLITE_STATIC);
     const int rc = sqlite3_step(stmt);
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
@@ -980,11 +977,6 @@ void RecordStore::rebuildKeys()
         return;
     }
     d->ok();
-}
-
-void RecordStore::injectFault(StoreFault fault)
-{
-    d->fault = fault;
 }
 
 int RecordStore::errorCode() const

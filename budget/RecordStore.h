@@ -4,6 +4,7 @@
 #include "budget/BudgetRecord.h"
 #include "messages/StoreStatus.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 namespace tfx {
@@ -11,13 +12,6 @@ namespace tfx {
 enum class AccessMode {
     ReadWriteDenyWrite, // the standard mode: others may still read
     ReadOnly, // tfx-export: never changes the file
-};
-
-// Operations whose next call a test can make fail on purpose.
-enum class StoreFault {
-    None,
-    Add, // the insert really fails inside the transaction (it breaks the record size rule)
-    Close, // the file is closed, then the close reports a file system error
 };
 
 // Every operation sets the error code and text that StoreStatus reports until the next one.
@@ -35,7 +29,7 @@ public:
     void open(const QString &path, AccessMode mode = AccessMode::ReadWriteDenyWrite);
     // An empty document at `path`, replacing a file of that name and removing a stale journal of it.
     void create(const QString &path);
-    void close(); // harmless when closed
+    void close(); // harmless when closed; a failed close of the file has closed it all the same
     // The closed document file byte for byte to `target`, replacing a file there and removing a stale
     // journal of it.
     void copy(const QString &source, const QString &target);
@@ -60,9 +54,6 @@ public:
     // The store keeps no keys, so there is nothing to rebuild: 0 when open, else 37.
     void rebuildKeys();
 
-    // The next call of that operation fails (tests of the failure paths).
-    void injectFault(StoreFault fault);
-
     int recordSize() const { return kRecordSize; }
 
     int errorCode() const override;
@@ -72,6 +63,11 @@ public:
     // The file in the journal's place that made the last open or copy fail; empty otherwise. It was
     // left as it was, and so was the document.
     QString refusedJournal() const;
+
+protected:
+    // Appends `image` as it is; the document refuses an image of any length but kRecordSize, inside
+    // the transaction, as it would refuse a damaged record.
+    void addImage(QByteArrayView image);
 
 private:
     struct Private;

@@ -5,6 +5,7 @@
 
 #include "support/ChildProcess.h"
 #include "support/CraftedJournals.h"
+#include "support/FaultVfs.h"
 #include "support/ReadOnlyDirectory.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/StoredRecords.h"
@@ -76,6 +77,9 @@ protected:
         , m_settings(m_dir.filePath(QStringLiteral("config")))
         , m_commands(m_state, m_ui, m_settings, m_sheet)
     { }
+    // Failing disk operations come from the fault VFS, armed by the tests that need one.
+    static void SetUpTestSuite() { test::installFaultVfs(); }
+    void TearDown() override { test::disarmFault(); }
 
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QString remembered() const
@@ -726,8 +730,11 @@ TEST_F(DocumentsTest, AFailedAddOfASaveKeepsTheLastGoodRecordAndTheProgramGoesOn
     typeAndSave(20);
     const BudgetRecord lastGood = recordsIn(file).at(0);
 
-    m_commands.store().injectFault(StoreFault::Add);
+    // The save's first write to the disk fails; nothing of the save is stored.
+    test::armFault(test::FaultOp::Write, 1, false);
     typeAndSave(21);
+    ASSERT_TRUE(test::faultFired());
+    test::disarmFault();
     ASSERT_EQ(m_ui.boxes().size(), 1u);
     EXPECT_EQ(m_ui.boxes()[0].caption, QStringLiteral("Can't Add Saved Record"));
     const auto records = recordsIn(file);
@@ -744,9 +751,11 @@ TEST_F(DocumentsTest, SaveAsGoesOnWhenTheCloseFails)
 {
     startWith({budget(1)});
     const QString target = path(QStringLiteral("b.tfx"));
-    m_commands.store().injectFault(StoreFault::Close);
+    test::armFault(test::FaultOp::Close, 1, false);
     m_ui.confirmNextFileDialog(target);
     m_commands.fileSaveAs();
+    ASSERT_TRUE(test::faultFired());
+    test::disarmFault();
     ASSERT_EQ(boxCaptions(), QStringList {QStringLiteral("Can't Close TFX")});
     EXPECT_EQ(m_ui.boxes()[0].text, QStringLiteral("          File System Error"));
     EXPECT_EQ(recordsIn(target).at(0), budget(1));

@@ -67,6 +67,8 @@ const char *opName(FaultOp op)
         return "delete";
     case FaultOp::Read:
         return "read";
+    case FaultOp::Close:
+        return "close";
     }
     return "?";
 }

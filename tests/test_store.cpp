@@ -3,6 +3,7 @@
 
 #include "support/ChildProcess.h"
 #include "support/CraftedJournals.h"
+#include "support/FaultVfs.h"
 #include "support/ReadOnlyDirectory.h"
 #include "support/StoredRecords.h"
 
@@ -165,6 +166,13 @@ int rawCount(const QString &path)
     sqlite3_close(db);
     return count;
 }
+
+// Stores record images as they are, so that a test can offer one the document refuses.
+class RawImageStore : public RecordStore
+{
+public:
+    using RecordStore::addImage;
+};
 
 class StoreTest : public ::testing::Test
 {
@@ -491,7 +499,7 @@ TEST_F(StoreTest, AFailedAddLeavesTheDeletePendingUntilRolledBack)
     for (bool rollBack : {false, true}) {
         SCOPED_TRACE(rollBack ? "rollback" : "commit");
         const QString file = makeDocument(QStringLiteral("a.tfx"), {1});
-        RecordStore store;
+        RawImageStore store;
         store.open(file);
         BudgetRecord record;
         store.setToStart();
@@ -499,8 +507,9 @@ TEST_F(StoreTest, AFailedAddLeavesTheDeletePendingUntilRolledBack)
         store.beginTransaction();
         store.deleteRecord();
         ASSERT_EQ(store.errorCode(), NoError);
-        store.injectFault(StoreFault::Add);
-        store.add(patterned(2));
+        // One byte short: the table's size rule refuses it inside SQLite.
+        const BudgetRecord second = patterned(2);
+        store.addImage(QByteArrayView(second.bytes().data(), kRecordSize - 1));
         EXPECT_NE(store.errorCode(), NoError);
         EXPECT_FALSE(store.fileErrorText().isEmpty());
         if (rollBack)
@@ -744,11 +753,20 @@ TEST_F(StoreTest, ADocumentInAReadOnlyDirectoryKeepsItsRecordWhenASaveFails)
     EXPECT_EQ(rawCount(dir + QStringLiteral("/a.tfx")), 1);
 }
 
+// The close of the document file fails (the system's close has closed it all the same).
 TEST_F(StoreTest, AFileSystemErrorCarriesTheSystemsTextAndCode)
 {
+    test::installFaultVfs();
+    const QString file = makeDocument(QStringLiteral("a.tfx"), {1});
     RecordStore store;
-    store.injectFault(StoreFault::Close);
+    store.open(file);
+    ASSERT_EQ(store.errorCode(), NoError);
+    test::armFault(test::FaultOp::Close, 1, false);
     store.close();
+    const bool fired = test::faultFired();
+    test::disarmFault();
+    ASSERT_TRUE(fired);
+    EXPECT_FALSE(store.isOpen());
     EXPECT_EQ(store.errorCode(), FileSystemError);
     EXPECT_EQ(store.errorText(), QStringLiteral("File System Error"));
     EXPECT_EQ(store.fileErrorText(), QStringLiteral("Input/output error"));
@@ -756,6 +774,10 @@ TEST_F(StoreTest, AFileSystemErrorCarriesTheSystemsTextAndCode)
     store.close();
     EXPECT_EQ(store.errorCode(), NoError);
     EXPECT_TRUE(store.fileErrorText().isEmpty());
+    // Nothing of the failed close stays held: the document opens again, unharmed.
+    store.open(file);
+    EXPECT_EQ(store.errorCode(), NoError);
+    EXPECT_EQ(readAll(store).size(), 1u);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cerrno>
 #include <cstring>
 
 namespace tfx::test {
@@ -17,7 +18,7 @@ struct FaultState
     int nth = 0;
     bool persistent = false;
     bool fired = false;
-    std::array<int, 4> calls {};
+    std::array<int, 5> calls {};
 };
 
 FaultState g_state;
@@ -53,7 +54,12 @@ sqlite3_file *realOf(sqlite3_file *file)
 int faultClose(sqlite3_file *file)
 {
     sqlite3_file *real = realOf(file);
-    return real->pMethods ? real->pMethods->xClose(real) : SQLITE_OK;
+    const int rc = real->pMethods ? real->pMethods->xClose(real) : SQLITE_OK;
+    if (shouldFail(FaultOp::Close)) {
+        errno = EIO;
+        return SQLITE_IOERR_CLOSE;
+    }
+    return rc;
 }
 int faultRead(sqlite3_file *file, void *buffer, int amount, sqlite3_int64 offset)
 {

@@ -1,9 +1,10 @@
-// An SQLite VFS shim for tests that fails the nth write, sync, delete or read on demand.
+// An SQLite VFS shim for tests that fails the nth write, sync, delete, read or close on demand.
 #pragma once
 
 namespace tfx::test {
 
-enum class FaultOp { Write, Sync, Delete, Read };
+// A failed close has closed the file all the same, and leaves EIO in errno, as close(2) would.
+enum class FaultOp { Write, Sync, Delete, Read, Close };
 
 // Registers the shim as SQLite's default VFS (once per process), wrapping the previous default.
 void installFaultVfs();
