@@ -1,9 +1,11 @@
 // The keyed record store for one document file (LEDGERBOOK), kept as an SQLite database.
 #include "budget/RecordStore.h"
 
+#include "budget/AtomicReplace.h"
+#include "budget/DocumentFormat.h"
+#include "budget/DocumentLock.h"
 #include "budget/DocumentVfs.h"
-#include "budget/JournalCheck.h"
-#include "messages/StandardWarning.h"
+#include "budget/StoreError.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,12 +13,7 @@
 #include <sqlite3.h>
 
 #include <cerrno>
-#include <chrono>
-#include <cstdint>
-#include <cstring>
-#include <set>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include <fcntl.h>
@@ -28,115 +25,12 @@ namespace tfx {
 
 namespace {
 
-// What marks a file as one of our documents.
-constexpr std::uint32_t kApplicationId = 0x54464F58; // "TFOX"
-constexpr const char *kFormatMarker = "Tallyfox budget document";
-constexpr int kFormatVersion = 1;
-// Our documents hold one or two records; anything far larger is not one of them.
-constexpr qint64 kMaxDocumentBytes = 64LL * 1024 * 1024;
 // Strings and blobs may not be longer than this: a record, and a little room.
 constexpr int kLengthLimit = kRecordSize + 1024;
-// A file system error whose cause a person can act on gets its own text in the same warning.
-constexpr const char *kDiskFullText = "No Space Left on the Disk";
-
-bool isDiskFull(int err)
-{
-    return err == ENOSPC || err == EDQUOT;
-}
-
-const std::string &formatTableSql()
-{
-    static const std::string sql = "CREATE TABLE tallyfox_format(marker TEXT NOT NULL, version INTEGER NOT "
-                                   "NULL, record_size INTEGER NOT NULL)";
-    return sql;
-}
-
-const std::string &recordTableSql()
-{
-    static const std::string sql = "CREATE TABLE budget_record(seq INTEGER PRIMARY KEY, image BLOB NOT NULL "
-                                   "CHECK(length(image) = "
-        + std::to_string(kRecordSize) + "))";
-    return sql;
-}
-
-// The files this process holds open in the standard mode, by device and inode. A second opener in
-// the same process is refused from here, without opening the file: closing any descriptor of a file
-// would drop every POSIX lock the process holds on it, SQLite's own included.
-using FileId = std::pair<dev_t, ino_t>;
-std::set<FileId> &heldFiles()
-{
-    static std::set<FileId> files;
-    return files;
-}
 
 QByteArray nativePath(const QString &path)
 {
     return QFile::encodeName(QFileInfo(path).absoluteFilePath());
-}
-
-std::uint32_t bigEndian32(const unsigned char *p)
-{
-    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8)
-        | std::uint32_t(p[3]);
-}
-
-bool writeAll(int fd, const char *data, qint64 size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size_t(size));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= n;
-    }
-    return true;
-}
-
-int currentUmask()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return int(mask);
-}
-
-// fsync of the directory that holds `path`, so that a rename in it survives a power loss.
-int syncDirectoryOf(const QByteArray &path)
-{
-    const int slash = path.lastIndexOf('/');
-    const QByteArray dir = slash <= 0 ? QByteArray("/") : path.left(slash);
-    const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    const int rc = ::fsync(fd) == 0 ? 0 : errno;
-    ::close(fd);
-    return rc;
-}
-
-// The journal that SQLite would roll back into the document at `path`, open on `fd`, judged by the
-// document's own page size and length.
-JournalFinding journalBeside(const QByteArray &path, int fd, QByteArray &journal)
-{
-    journal = journalPathOf(path);
-    struct stat st
-    {
-    };
-    unsigned char header[18] {};
-    std::uint32_t pageSize = 0;
-    if (::fstat(fd, &st) == 0 && ::pread(fd, header, sizeof header, 0) == qint64(sizeof header)) {
-        const std::uint32_t raw = (std::uint32_t(header[16]) << 8) | header[17];
-        pageSize = raw == 1 ? 65536 : raw;
-    }
-    return inspectJournal(journal, pageSize, st.st_size);
-}
-
-// A temporary file beside `target`; returns its descriptor (or -1 with errno) and its path.
-int makeTemporaryBeside(const QByteArray &target, QByteArray &tempPath)
-{
-    const int slash = target.lastIndexOf('/');
-    tempPath = target.left(slash + 1) + '.' + target.mid(slash + 1) + ".XXXXXX";
-    return ::mkostemp(tempPath.data(), O_CLOEXEC);
 }
 
 } // namespace
@@ -147,9 +41,7 @@ struct RecordStore::Private
     sqlite3_stmt *readNext = nullptr;
     sqlite3_stmt *deleteOne = nullptr;
     sqlite3_stmt *insert = nullptr;
-    int lockFd = -1;
-    FileId fileId {};
-    bool held = false;
+    DocumentLock lock;
     AccessMode mode = AccessMode::ReadWriteDenyWrite;
     QString name;
 
@@ -161,112 +53,12 @@ struct RecordStore::Private
     int recoverSeconds = 0; // armed by "Recover=N" for the next open
     int closeError = 0; // the errno of a failed close of the document file, reported by the VFS
 
-    int code = NoError;
-    QString text;
-    QString detailText;
-    QString detailCode;
-    QString refusedJournal;
+    StoreError error;
 
-    void set(int newCode)
-    {
-        code = newCode;
-        text = standardErrorText(newCode);
-        detailText.clear();
-        detailCode.clear();
-        refusedJournal.clear();
-    }
-    void ok() { set(NoError); }
-
-    // A failure of the operating system, by errno.
-    void setOs(int err)
-    {
-        switch (err) {
-        case ENOENT:
-        case ENOTDIR:
-        case ENAMETOOLONG:
-            set(FileNotFound);
-            return;
-        case EACCES:
-        case EPERM:
-        case EROFS:
-            set(AccessDenied);
-            return;
-        case EWOULDBLOCK:
-            set(FileLocked);
-            return;
-        default:
-            set(FileSystemError);
-            if (isDiskFull(err))
-                text = QString::fromLatin1(kDiskFullText);
-            detailText = QString::fromLocal8Bit(std::strerror(err));
-            detailCode = QStringLiteral("errno %1").arg(err);
-            return;
-        }
-    }
-
-    // The document is half of an interrupted save that only an opener that may write can repair.
-    void setInterruptedSave(const QByteArray &journal, const QString &why)
-    {
-        set(FileSystemError);
-        detailText = QStringLiteral("an interrupted save of this document is waiting in %1 to be rolled "
-                                    "back; opening the document in Tallyfox rolls it back")
-                         .arg(QFile::decodeName(journal));
-        detailCode = why;
-    }
-
-    // A file in the journal's place that is not a journal of our saves: it is never rolled back.
-    void setForeignJournal(const QByteArray &journal, const QString &reason)
-    {
-        set(FileSystemError);
-        refusedJournal = QFile::decodeName(journal);
-        detailText = QStringLiteral("%1 is in the way: it is not the journal of a save of this document, "
-                                    "%2; Tallyfox does not open the document while it is there")
-                         .arg(refusedJournal, reason);
-        detailCode = QStringLiteral("journal refused");
-    }
-
-    // A failure reported by SQLite on `handle`.
-    void setSqlite(int rc, sqlite3 *handle)
-    {
-        const int err = handle ? sqlite3_system_errno(handle) : 0;
-        if (rc == SQLITE_READONLY_ROLLBACK) {
-            // Only an opener that may write can roll back the journal an interrupted save left.
-            setInterruptedSave(journalPathOf(QFile::encodeName(name)), QStringLiteral("SQLite %1").arg(rc));
-            return;
-        }
-        switch (rc & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-            set(FileLocked);
-            return;
-        case SQLITE_READONLY:
-        case SQLITE_PERM:
-        case SQLITE_AUTH:
-            set(AccessDenied);
-            return;
-        case SQLITE_NOTADB:
-        case SQLITE_CORRUPT:
-            set(InvalidRecordDeclaration);
-            return;
-        case SQLITE_CANTOPEN:
-            if (err == EACCES || err == EPERM || err == EROFS) {
-                set(AccessDenied);
-                return;
-            }
-            break;
-        default:
-            break;
-        }
-        set(FileSystemError);
-        if ((rc & 0xff) == SQLITE_FULL || isDiskFull(err))
-            text = QString::fromLatin1(kDiskFullText);
-        detailText = QString::fromUtf8(handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc));
-        if (err != 0)
-            detailText += QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(err));
-        detailCode = QStringLiteral("SQLite %1").arg(rc);
-        if (err != 0)
-            detailCode += QStringLiteral(", errno %1").arg(err);
-    }
+    void set(int newCode) { error.set(newCode); }
+    void ok() { error.ok(); }
+    void setOs(int err) { error.setOs(err); }
+    void setSqlite(int rc, sqlite3 *handle) { error.setSqlite(rc, handle, name); }
 
     int exec(const char *sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
@@ -281,148 +73,13 @@ struct RecordStore::Private
             sqlite3_close_v2(db);
         db = nullptr;
         // Only now, with SQLite's descriptors gone, may ours go: it carries the deny-write lock.
-        if (held)
-            heldFiles().erase(fileId);
-        held = false;
-        if (lockFd >= 0)
-            ::close(lockFd);
-        lockFd = -1;
+        lock.release();
         current = position = 0;
     }
 
     bool openFile(const QString &path, AccessMode accessMode);
-    bool takeLock(const QByteArray &path, AccessMode accessMode);
-    bool checkHeader(const QByteArray &path, AccessMode accessMode);
     bool openDatabase(const QByteArray &path, AccessMode accessMode);
-    bool checkContents();
-    bool placeNewDocument(const QByteArray &temp, const QByteArray &target);
 };
-
-namespace {
-
-// True when a running program of ours holds the file open in the standard mode.
-bool isHeldElsewhere(const QByteArray &path)
-{
-    struct stat st
-    {
-    };
-    if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
-    if (heldFiles().count({st.st_dev, st.st_ino}))
-        return true;
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool locked = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    ::close(fd);
-    return locked;
-}
-
-} // namespace
-
-bool RecordStore::Private::takeLock(const QByteArray &path, AccessMode accessMode)
-{
-    // "Recover=N" applies to this one open, whatever becomes of it.
-    const int waitSeconds = std::exchange(recoverSeconds, 0);
-    struct stat st
-    {
-    };
-    if (::stat(path.constData(), &st) != 0) {
-        setOs(errno);
-        return false;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        set(InvalidRecordDeclaration);
-        return false;
-    }
-    const bool writing = accessMode == AccessMode::ReadWriteDenyWrite;
-    if (writing && heldFiles().count({st.st_dev, st.st_ino})) {
-        set(FileLocked);
-        return false;
-    }
-    lockFd = ::open(path.constData(), (writing ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (lockFd < 0) {
-        const int err = errno;
-        if (err == EISDIR)
-            set(InvalidRecordDeclaration);
-        else
-            setOs(err);
-        return false;
-    }
-    if (::fstat(lockFd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        set(InvalidRecordDeclaration);
-        return false;
-    }
-    fileId = {st.st_dev, st.st_ino};
-    if (!writing)
-        return true; // readers take no lock: a writer must not shut them out, nor they a writer
-
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(waitSeconds);
-    while (::flock(lockFd, LOCK_EX | LOCK_NB) != 0) {
-        const int err = errno;
-        if (err == EINTR)
-            continue;
-        if (err != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
-            setOs(err);
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    heldFiles().insert(fileId);
-    held = true;
-    return true;
-}
-
-// Checks the SQLite header through our own descriptor, before SQLite sees the file at all.
-bool RecordStore::Private::checkHeader(const QByteArray &path, AccessMode accessMode)
-{
-    struct stat st
-    {
-    };
-    if (::fstat(lockFd, &st) != 0) {
-        setOs(errno);
-        return false;
-    }
-    unsigned char header[100];
-    if (st.st_size < qint64(sizeof header) || st.st_size > kMaxDocumentBytes
-        || ::pread(lockFd, header, sizeof header, 0) != qint64(sizeof header)) {
-        set(InvalidRecordDeclaration);
-        return false;
-    }
-    const std::uint32_t rawPageSize = (std::uint32_t(header[16]) << 8) | header[17];
-    const std::uint32_t pageSize = rawPageSize == 1 ? 65536 : rawPageSize;
-    const bool validPageSize = pageSize >= 512 && pageSize <= 65536 && (pageSize & (pageSize - 1)) == 0;
-    const bool rollbackJournal = header[18] == 1 && header[19] == 1; // not WAL
-    if (std::memcmp(header, "SQLite format 3", 16) != 0 || !validPageSize || !rollbackJournal
-        || header[21] != 64 || header[22] != 32 || header[23] != 32
-        || bigEndian32(header + 68) != kApplicationId) {
-        set(InvalidRecordDeclaration);
-        return false;
-    }
-    // A hot journal beside the file means a save was interrupted; SQLite rolls it back on the first
-    // read, and the size only agrees with the header after that. Only a journal of our own saves is
-    // left to SQLite: whatever else lies there is data from outside, and rolling it back could
-    // overwrite the document or delete a file that the journal names.
-    QByteArray journal;
-    const JournalFinding finding = journalBeside(path, lockFd, journal);
-    if (finding.kind == JournalKind::Foreign) {
-        setForeignJournal(journal, finding.reason);
-        return false;
-    }
-    const bool hotJournal = finding.kind == JournalKind::Interrupted;
-    if (hotJournal && accessMode == AccessMode::ReadOnly) {
-        setInterruptedSave(journal, QStringLiteral("journal present"));
-        return false;
-    }
-    const std::uint32_t pageCount = bigEndian32(header + 28);
-    const bool countValid = pageCount != 0 && bigEndian32(header + 24) == bigEndian32(header + 92);
-    if (!hotJournal
-        && (st.st_size % pageSize != 0 || (countValid && qint64(pageCount) * pageSize != st.st_size))) {
-        set(InvalidRecordDeclaration); // truncated, or grown by someone else
-        return false;
-    }
-    return true;
-}
 
 bool RecordStore::Private::openDatabase(const QByteArray &path, AccessMode accessMode)
 {
@@ -460,95 +117,6 @@ bool RecordStore::Private::openDatabase(const QByteArray &path, AccessMode acces
     return true;
 }
 
-// The whole file is sound, and it is exactly our schema with records of our size.
-bool RecordStore::Private::checkContents()
-{
-    struct Query
-    {
-        sqlite3_stmt *stmt = nullptr;
-        ~Query() { sqlite3_finalize(stmt); }
-    };
-    // Troubles of the disk or of access keep their own codes; anything SQLite finds wrong with the
-    // contents (a malformed schema, a value too long, damage) means the file is not a document of ours.
-    auto fail = [this](int rc) {
-        switch (rc & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_IOERR:
-        case SQLITE_NOMEM:
-        case SQLITE_FULL:
-        case SQLITE_CANTOPEN:
-        case SQLITE_READONLY:
-        case SQLITE_PERM:
-            setSqlite(rc, db);
-            break;
-        default:
-            set(InvalidRecordDeclaration);
-            break;
-        }
-        return false;
-    };
-
-    Query check;
-    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check.stmt, nullptr);
-    if (rc != SQLITE_OK)
-        return fail(rc);
-    rc = sqlite3_step(check.stmt);
-    if (rc != SQLITE_ROW)
-        return fail(rc);
-    if (std::strcmp(reinterpret_cast<const char *>(sqlite3_column_text(check.stmt, 0)), "ok") != 0
-        || sqlite3_step(check.stmt) != SQLITE_DONE)
-        return fail(SQLITE_OK);
-
-    Query schema;
-    rc = sqlite3_prepare_v2(
-        db, "SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY name", -1, &schema.stmt, nullptr);
-    if (rc != SQLITE_OK)
-        return fail(rc);
-    const std::string expected[][4] = {
-        {"table", "budget_record", "budget_record", recordTableSql()},
-        {"table", "tallyfox_format", "tallyfox_format", formatTableSql()},
-    };
-    for (const auto &row : expected) {
-        rc = sqlite3_step(schema.stmt);
-        if (rc != SQLITE_ROW)
-            return fail(rc);
-        for (int column = 0; column < 4; ++column) {
-            const unsigned char *value = sqlite3_column_text(schema.stmt, column);
-            if (!value || row[column] != reinterpret_cast<const char *>(value))
-                return fail(SQLITE_OK);
-        }
-    }
-    rc = sqlite3_step(schema.stmt);
-    if (rc != SQLITE_DONE)
-        return fail(rc);
-
-    Query format;
-    rc = sqlite3_prepare_v2(db,
-        "SELECT (SELECT count(*) FROM tallyfox_format), marker, version, record_size, "
-        "(SELECT application_id FROM pragma_application_id), "
-        "(SELECT count(*) FROM budget_record WHERE typeof(image) <> 'blob' OR "
-        "length(image) <> ?1) FROM tallyfox_format",
-        -1, &format.stmt, nullptr);
-    if (rc != SQLITE_OK)
-        return fail(rc);
-    sqlite3_bind_int(format.stmt, 1, kRecordSize);
-    rc = sqlite3_step(format.stmt);
-    if (rc != SQLITE_ROW)
-        return fail(rc);
-    const unsigned char *marker = sqlite3_column_text(format.stmt, 1);
-    if (sqlite3_column_int(format.stmt, 0) != 1 || !marker
-        || std::strcmp(reinterpret_cast<const char *>(marker), kFormatMarker) != 0
-        || sqlite3_column_type(format.stmt, 2) != SQLITE_INTEGER
-        || sqlite3_column_int(format.stmt, 2) != kFormatVersion
-        || sqlite3_column_type(format.stmt, 3) != SQLITE_INTEGER
-        || sqlite3_column_int(format.stmt, 3) != kRecordSize
-        || std::uint32_t(sqlite3_column_int64(format.stmt, 4)) != kApplicationId
-        || sqlite3_column_int(format.stmt, 5) != 0)
-        return fail(SQLITE_OK);
-    return true;
-}
-
 bool RecordStore::Private::openFile(const QString &path, AccessMode accessMode)
 {
     const QByteArray native = nativePath(path);
@@ -556,12 +124,14 @@ bool RecordStore::Private::openFile(const QString &path, AccessMode accessMode)
         set(FileNotFound);
         return false;
     }
-    if (!takeLock(native, accessMode) || !checkHeader(native, accessMode) || !openDatabase(native, accessMode)
-        || !checkContents()) {
+    const bool writing = accessMode == AccessMode::ReadWriteDenyWrite;
+    // "Recover=N" applies to this one open, whatever becomes of it.
+    const int waitSeconds = std::exchange(recoverSeconds, 0);
+    if (!lock.take(native, writing, waitSeconds, error) || !checkHeader(native, lock.fd(), writing, error)
+        || !openDatabase(native, accessMode) || !checkContents(db, name, error)) {
         closeHandles();
         return false;
     }
-    const bool writing = accessMode == AccessMode::ReadWriteDenyWrite;
     const char *settings
         = writing ? "PRAGMA journal_mode=DELETE; PRAGMA synchronous=EXTRA" : "PRAGMA query_only=ON";
     int rc = exec(settings);
@@ -582,54 +152,6 @@ bool RecordStore::Private::openFile(const QString &path, AccessMode accessMode)
     }
     mode = accessMode;
     current = position = 0;
-    ok();
-    return true;
-}
-
-// Renames the finished new document `temp` over `target`. A journal left under the target's name
-// would be rolled back onto the new file at its first open, so it goes first; afterwards the placed
-// file must be ours and stand alone.
-bool RecordStore::Private::placeNewDocument(const QByteArray &temp, const QByteArray &target)
-{
-    auto fail = [&](int err) {
-        ::unlink(temp.constData());
-        setOs(err);
-        return false;
-    };
-    struct stat built
-    {
-    };
-    if (::stat(temp.constData(), &built) != 0)
-        return fail(errno);
-    const QByteArray canonical = canonicalFileName(target);
-    if (canonical.isEmpty())
-        return fail(ENOENT);
-    const QByteArray staleJournal = canonical + "-journal";
-    struct stat st
-    {
-    };
-    if (::lstat(staleJournal.constData(), &st) == 0) {
-        if (S_ISDIR(st.st_mode))
-            return fail(EISDIR); // no journal could ever be made there
-        if (::unlink(staleJournal.constData()) != 0 && errno != ENOENT)
-            return fail(errno);
-    }
-    if (::rename(temp.constData(), target.constData()) != 0)
-        return fail(errno);
-    const int err = syncDirectoryOf(target);
-    if (err != 0) {
-        setOs(err);
-        return false;
-    }
-    const QByteArray journal = journalPathOf(target);
-    if (::stat(target.constData(), &st) != 0 || st.st_dev != built.st_dev || st.st_ino != built.st_ino
-        || ::lstat(journal.constData(), &st) == 0) {
-        set(FileSystemError);
-        detailText = QStringLiteral("the new document was replaced, or a journal appeared beside it, while "
-                                    "it was put in place");
-        detailCode = QStringLiteral("placement");
-        return false;
-    }
     ok();
     return true;
 }
@@ -666,7 +188,7 @@ void RecordStore::create(const QString &path)
         return;
     }
     const QByteArray target = nativePath(path);
-    if (isHeldElsewhere(target)) {
+    if (DocumentLock::isHeldElsewhere(target)) {
         d->set(FileLocked); // replacing it would pull the document from under its user
         return;
     }
@@ -684,10 +206,7 @@ void RecordStore::create(const QString &path)
     int rc = sqlite3_open_v2(
         temp.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, documentVfsName());
     if (rc == SQLITE_OK) {
-        const std::string sql = "PRAGMA journal_mode=DELETE; PRAGMA synchronous=EXTRA; PRAGMA application_id="
-            + std::to_string(kApplicationId) + "; BEGIN; " + formatTableSql() + "; " + recordTableSql()
-            + "; INSERT INTO tallyfox_format VALUES('" + kFormatMarker + "', "
-            + std::to_string(kFormatVersion) + ", " + std::to_string(kRecordSize) + "); COMMIT";
+        const std::string sql = newDocumentSql();
         rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
     }
     if (rc != SQLITE_OK) {
@@ -697,7 +216,7 @@ void RecordStore::create(const QString &path)
         return;
     }
     sqlite3_close_v2(db);
-    d->placeNewDocument(temp, target);
+    placeNewDocument(temp, target, d->error);
 }
 
 void RecordStore::close()
@@ -725,7 +244,7 @@ void RecordStore::copy(const QString &source, const QString &target)
         d->setOs(errno);
         return;
     }
-    if (heldFiles().count({st.st_dev, st.st_ino})) {
+    if (DocumentLock::isHeldHere(st.st_dev, st.st_ino)) {
         d->set(FileLocked); // still open for writing in this program
         return;
     }
@@ -740,9 +259,9 @@ void RecordStore::copy(const QString &source, const QString &target)
         ::close(in);
         // The file alone is half of an interrupted save, or has a stranger's journal beside it.
         if (finding.kind == JournalKind::Foreign)
-            d->setForeignJournal(journal, finding.reason);
+            d->error.setForeignJournal(journal, finding.reason);
         else
-            d->setInterruptedSave(journal, QStringLiteral("journal present"));
+            d->error.setInterruptedSave(journal, QStringLiteral("journal present"));
         return;
     }
     // A shared lock keeps any writer of ours out while the bytes are read.
@@ -773,7 +292,7 @@ void RecordStore::copy(const QString &source, const QString &target)
         d->setOs(err);
         return;
     }
-    if (isHeldElsewhere(to)) {
+    if (DocumentLock::isHeldElsewhere(to)) {
         d->set(FileLocked);
         return;
     }
@@ -792,7 +311,7 @@ void RecordStore::copy(const QString &source, const QString &target)
         return;
     }
     ::close(out);
-    d->placeNewDocument(temp, to);
+    placeNewDocument(temp, to, d->error);
 }
 
 bool RecordStore::isOpen() const
@@ -981,24 +500,24 @@ void RecordStore::rebuildKeys()
 
 int RecordStore::errorCode() const
 {
-    return d->code;
+    return d->error.code;
 }
 QString RecordStore::errorText() const
 {
-    return d->text;
+    return d->error.text;
 }
 QString RecordStore::fileErrorText() const
 {
-    return d->detailText;
+    return d->error.detailText;
 }
 QString RecordStore::fileErrorCode() const
 {
-    return d->detailCode;
+    return d->error.detailCode;
 }
 
 QString RecordStore::refusedJournal() const
 {
-    return d->refusedJournal;
+    return d->error.refusedJournal;
 }
 
 } // namespace tfx
