@@ -1,6 +1,7 @@
-// The atomic replace of a document: write beside, sync, rename, sync the folder, check what landed.
+// The atomic replace of a document: write beside, rename over, sync the folder, check what landed.
 #include "budget/AtomicReplace.h"
 
+#include "budget/DocumentLock.h"
 #include "budget/DocumentVfs.h"
 #include "budget/StoreError.h"
 
@@ -27,22 +28,6 @@ int syncDirectoryOf(const QByteArray &path)
     return rc;
 }
 
-} // namespace
-
-bool writeAll(int fd, const char *data, qint64 size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size_t(size));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= n;
-    }
-    return true;
-}
-
 int currentUmask()
 {
     const mode_t mask = ::umask(0);
@@ -50,6 +35,7 @@ int currentUmask()
     return int(mask);
 }
 
+// A temporary file beside `target`; returns its descriptor (or -1 with errno) and its path.
 int makeTemporaryBeside(const QByteArray &target, QByteArray &tempPath)
 {
     const int slash = target.lastIndexOf('/');
@@ -57,6 +43,9 @@ int makeTemporaryBeside(const QByteArray &target, QByteArray &tempPath)
     return ::mkostemp(tempPath.data(), O_CLOEXEC);
 }
 
+// Renames the finished new document `temp` over `target`. A journal left under the target's name
+// would be rolled back onto the new file at its first open, so it goes first; afterwards the placed
+// file must be ours and stand alone.
 bool placeNewDocument(const QByteArray &temp, const QByteArray &target, StoreError &error)
 {
     auto fail = [&](int err) {
@@ -100,6 +89,31 @@ bool placeNewDocument(const QByteArray &temp, const QByteArray &target, StoreErr
     }
     error.ok();
     return true;
+}
+
+} // namespace
+
+bool replaceDocument(const QByteArray &target,
+    const std::function<bool(int fd, const QByteArray &tempPath)> &write, StoreError &error)
+{
+    if (DocumentLock::isHeldElsewhere(target)) {
+        error.set(FileLocked); // replacing it would pull the document from under its user
+        return false;
+    }
+    QByteArray temp;
+    const int fd = makeTemporaryBeside(target, temp);
+    if (fd < 0) {
+        error.setOs(errno);
+        return false;
+    }
+    ::fchmod(fd, 0666 & ~currentUmask());
+    const bool written = write(fd, temp);
+    ::close(fd);
+    if (!written) {
+        ::unlink(temp.constData());
+        return false;
+    }
+    return placeNewDocument(temp, target, error);
 }
 
 } // namespace tfx

@@ -33,6 +33,21 @@ QByteArray nativePath(const QString &path)
     return QFile::encodeName(QFileInfo(path).absoluteFilePath());
 }
 
+// Writes all of `data` to `fd`; false with errno set when it cannot.
+bool writeAll(int fd, const char *data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
 } // namespace
 
 struct RecordStore::Private
@@ -59,6 +74,23 @@ struct RecordStore::Private
     void ok() { error.ok(); }
     void setOs(int err) { error.setOs(err); }
     void setSqlite(int rc, sqlite3 *handle) { error.setSqlite(rc, handle, name); }
+
+    // The guard of every record and transaction operation: false, with code 37, when nothing is open.
+    bool requireOpen()
+    {
+        if (db)
+            return true;
+        set(FileNotOpen);
+        return false;
+    }
+    // The guard of open and create: false, with code 52, while a document is open.
+    bool requireClosed()
+    {
+        if (!db)
+            return true;
+        set(FileAlreadyOpen);
+        return false;
+    }
 
     int exec(const char *sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
@@ -168,55 +200,36 @@ RecordStore::~RecordStore()
 
 void RecordStore::open(const QString &path, AccessMode mode)
 {
-    if (isOpen()) {
-        d->set(FileAlreadyOpen);
+    if (!d->requireClosed())
         return;
-    }
     d->name = path;
     d->openFile(path, mode);
 }
 
 void RecordStore::create(const QString &path)
 {
-    if (isOpen()) {
-        d->set(FileAlreadyOpen);
+    if (!d->requireClosed())
         return;
-    }
     d->name = path;
     if (path.isEmpty()) {
         d->set(FileNotFound);
         return;
     }
-    const QByteArray target = nativePath(path);
-    if (DocumentLock::isHeldElsewhere(target)) {
-        d->set(FileLocked); // replacing it would pull the document from under its user
-        return;
-    }
     // The new document is built beside the target and renamed over it: a crash leaves either file.
-    QByteArray temp;
-    const int fd = makeTemporaryBeside(target, temp);
-    if (fd < 0) {
-        d->setOs(errno);
-        return;
-    }
-    ::fchmod(fd, 0666 & ~currentUmask());
-    ::close(fd);
-
-    sqlite3 *db = nullptr;
-    int rc = sqlite3_open_v2(
-        temp.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, documentVfsName());
-    if (rc == SQLITE_OK) {
-        const std::string sql = newDocumentSql();
-        rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
-    }
-    if (rc != SQLITE_OK) {
-        d->setSqlite(rc, db);
-        sqlite3_close_v2(db);
-        ::unlink(temp.constData());
-        return;
-    }
-    sqlite3_close_v2(db);
-    placeNewDocument(temp, target, d->error);
+    replaceDocument(
+        nativePath(path),
+        [this](int, const QByteArray &temp) {
+            sqlite3 *db = nullptr;
+            int rc = sqlite3_open_v2(
+                temp.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, documentVfsName());
+            if (rc == SQLITE_OK)
+                rc = sqlite3_exec(db, newDocumentSql().c_str(), nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK)
+                d->setSqlite(rc, db);
+            sqlite3_close_v2(db);
+            return rc == SQLITE_OK;
+        },
+        d->error);
 }
 
 void RecordStore::close()
@@ -292,26 +305,15 @@ void RecordStore::copy(const QString &source, const QString &target)
         d->setOs(err);
         return;
     }
-    if (DocumentLock::isHeldElsewhere(to)) {
-        d->set(FileLocked);
-        return;
-    }
-    QByteArray temp;
-    const int out = makeTemporaryBeside(to, temp);
-    if (out < 0) {
-        d->setOs(errno);
-        return;
-    }
-    ::fchmod(out, 0666 & ~currentUmask());
-    if (!writeAll(out, bytes.constData(), bytes.size()) || ::fsync(out) != 0) {
-        err = errno;
-        ::close(out);
-        ::unlink(temp.constData());
-        d->setOs(err);
-        return;
-    }
-    ::close(out);
-    placeNewDocument(temp, to, d->error);
+    replaceDocument(
+        to,
+        [&](int out, const QByteArray &) {
+            if (writeAll(out, bytes.constData(), bytes.size()) && ::fsync(out) == 0)
+                return true;
+            d->setOs(errno);
+            return false;
+        },
+        d->error);
 }
 
 bool RecordStore::isOpen() const
@@ -326,20 +328,16 @@ QString RecordStore::name() const
 
 void RecordStore::setToStart()
 {
-    if (!isOpen()) {
-        d->set(FileNotOpen);
+    if (!d->requireOpen())
         return;
-    }
     d->position = 0;
     d->ok();
 }
 
 void RecordStore::next(BudgetRecord &record)
 {
-    if (!isOpen()) {
-        d->set(FileNotOpen);
+    if (!d->requireOpen())
         return;
-    }
     sqlite3_stmt *stmt = d->readNext;
     sqlite3_bind_int64(stmt, 1, d->position);
     const int rc = sqlite3_step(stmt);
@@ -366,10 +364,8 @@ void RecordStore::next(BudgetRecord &record)
 
 void RecordStore::deleteRecord()
 {
-    if (!isOpen()) {
-        d->set(FileNotOpen);
+    if (!d->requireOpen())
         return;
-    }
     if (d->current == 0) {
         d->set(RecordNotAvailable);
         return;
@@ -395,10 +391,8 @@ void RecordStore::add(const BudgetRecord &record)
 
 void RecordStore::addImage(QByteArrayView image)
 {
-    if (!isOpen()) {
-        d->set(FileNotOpen);
+    if (!d->requireOpen())
         return;
-    }
     sqlite3_stmt *stmt = d->insert;
     sqlite3_bind_blob(stmt, 1, image.data(), int(image.size()), SQLITE_STATIC);
     const int rc = sqlite3_step(stmt);
@@ -414,10 +408,8 @@ void RecordStore::addImage(QByteArrayView image)
 
 void RecordStore::beginTransaction(int waitMilliseconds)
 {
-    if (!isOpen()) {
-        d->set(FileNotOpen);
+    if (!d->requireOpen())
         return;
-    }
     sqlite3_busy_timeout(d->db, waitMilliseconds);
     const int rc = d->exec(d->mode == AccessMode::ReadOnly ? "BEGIN" : "BEGIN IMMEDIATE");
     if (rc != SQLITE_OK) {
@@ -431,10 +423,8 @@ void RecordStore::beginTransaction(int waitMilliseconds)
 
 void RecordStore::commit()
 {
-    if (!isOpen()) {
-        d->set(FileNotOpen);
+    if (!d->requireOpen())
         return;
-    }
     const int rc = d->exec("COMMIT");
     if (rc != SQLITE_OK) {
         d->setSqlite(rc, d->db);
@@ -451,10 +441,8 @@ void RecordStore::commit()
 
 void RecordStore::rollback()
 {
-    if (!isOpen()) {
-        d->set(FileNotOpen);
+    if (!d->requireOpen())
         return;
-    }
     if (sqlite3_get_autocommit(d->db)) {
         d->ok(); // nothing pending
         return;
@@ -486,10 +474,8 @@ void RecordStore::send(const QString &option)
 
 void RecordStore::rebuildKeys()
 {
-    if (!isOpen()) {
-        d->set(FileNotOpen);
+    if (!d->requireOpen())
         return;
-    }
     const int rc = d->exec("REINDEX");
     if (rc != SQLITE_OK) {
         d->setSqlite(rc, d->db);
