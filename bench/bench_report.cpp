@@ -64,9 +64,12 @@ void BM_ReportStartToPreviewShown(benchmark::State &state)
     test::NoSheet sheet;
     DocumentCommands documents(program, ui, settings, sheet);
     program.documentPath = dir.filePath(QStringLiteral("bench.tfx"));
-    documents.store().create(program.documentPath);
-    documents.store().open(program.documentPath);
-    documents.store().add(test::workedExample());
+    {
+        RecordStore store;
+        store.create(program.documentPath);
+        store.open(program.documentPath);
+        store.add(test::workedExample());
+    }
     program.record = test::workedExample();
     program.results = calculate(program.record);
 
@@ -80,7 +83,7 @@ void BM_ReportStartToPreviewShown(benchmark::State &state)
     });
     for (auto _ : state) {
         // The sheet holds the document open between reports; the report closes it when done.
-        documents.store().open(program.documentPath);
+        documents.openOrCreate();
         clock.start();
         report.run();
     }

@@ -1,6 +1,7 @@
 // One saveRecord against raw SQLite doing the same transaction and a raw 14 KB write + fdatasync.
 #include "budget/DocumentCommands.h"
 #include "budget/Recalculation.h"
+#include "budget/RecordStore.h"
 #include "support/NoSheet.h"
 
 #include <QFile>
@@ -102,10 +103,12 @@ struct OurSave
     OurSave()
     {
         program.documentPath = dir.filePath(QStringLiteral("bench.tfx"));
-        commands.store().create(program.documentPath);
-        commands.store().open(program.documentPath);
-        commands.store().add(sampleRecord());
-        commands.closeDocument();
+        {
+            RecordStore store;
+            store.create(program.documentPath);
+            store.open(program.documentPath);
+            store.add(sampleRecord());
+        }
         commands.openDocument();
     }
     ~OurSave() { commands.closeDocument(); }

@@ -30,6 +30,22 @@ DocumentCommands::DocumentCommands(
     , m_sheet(sheet)
 { }
 
+DocumentCommands::Borrowed::Borrowed(DocumentCommands &commands)
+    : RecordReader(commands.m_store)
+    , m_commands(commands)
+{
+    // The sheet holds the file open without counting itself, so this normally finds it open.
+    if (m_commands.m_used == 0)
+        m_commands.openOrCreate(1);
+    ++m_commands.m_used;
+}
+
+DocumentCommands::Borrowed::~Borrowed()
+{
+    if (--m_commands.m_used == 0)
+        m_commands.m_store.close();
+}
+
 void DocumentCommands::checkError(const QString &caption)
 {
     showFileErrorBox(m_ui, m_store, caption);

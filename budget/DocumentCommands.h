@@ -2,6 +2,7 @@
 #pragma once
 
 #include "budget/ProgramState.h"
+#include "budget/RecordReader.h"
 #include "budget/RecordStore.h"
 #include "budget/SheetDisplay.h"
 #include "labels/SettingsFile.h"
@@ -45,8 +46,28 @@ public:
     void openOrCreate(std::optional<std::uint8_t> overrideCreate = std::nullopt,
         std::optional<AccessMode> overrideOpenMode = std::nullopt);
 
-    RecordStore &store() { return m_store; } // (LEDGERBOOK)
-    int &useCount() { return m_used; } // (LEDGERBOOKUSED)
+    // Whether the document file is open; the sheet holds it open between commands.
+    bool isDocumentOpen() const { return m_store.isOpen(); }
+    // The file layer's report of the last operation on the document file.
+    const StoreStatus &status() const { return m_store; }
+
+    // The document lent to one reader for as long as this object lives (the report's run). Each
+    // borrowing counts as a use; the first, when none is counted, opens the document through
+    // openOrCreate(1), which finds it open when the sheet holds it, and the last one to end closes it.
+    class Borrowed : public RecordReader
+    {
+    public:
+        explicit Borrowed(DocumentCommands &commands);
+        ~Borrowed() override;
+        Borrowed(const Borrowed &) = delete;
+        Borrowed &operator=(const Borrowed &) = delete;
+
+        // Hints for the reads ahead ("QUICKSCAN=on", "QUICKSCAN=off").
+        void send(const QString &option) { m_store.send(option); }
+
+    private:
+        DocumentCommands &m_commands;
+    };
 
 private:
     // openOrCreate's routine (CREATEFILE), opening in openOrCreate's openMode; true when the created file
@@ -68,8 +89,8 @@ private:
     UserInterface &m_ui;
     SettingsFile &m_settings;
     SheetDisplay &m_sheet;
-    RecordStore m_store;
-    int m_used = 0;
+    RecordStore m_store; // (LEDGERBOOK)
+    int m_used = 0; // the borrowings that have not ended (LEDGERBOOKUSED)
 };
 
 } // namespace tfx

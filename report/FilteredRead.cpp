@@ -5,8 +5,8 @@
 
 namespace tfx {
 
-FilteredRead::FilteredRead(RecordStore &store)
-    : m_store(store)
+FilteredRead::FilteredRead(RecordReader &reader)
+    : m_reader(reader)
 { }
 
 void FilteredRead::setFilter(const QString &condition)
@@ -34,8 +34,8 @@ void FilteredRead::setFilter(const QString &condition)
 
 void FilteredRead::start()
 {
-    m_store.setToStart();
-    m_ownError = m_store.errorCode() == 0 && !m_field ? InvalidFilter : 0;
+    m_reader.setToStart();
+    m_ownError = m_reader.errorCode() == 0 && !m_field ? InvalidFilter : 0;
     m_ownOperation = m_ownError != 0;
 }
 
@@ -51,8 +51,8 @@ void FilteredRead::next(BudgetRecord &record)
     // The record buffer only changes for a record that passes.
     BudgetRecord candidate;
     for (;;) {
-        m_store.next(candidate);
-        if (m_store.errorCode() != 0)
+        m_reader.next(candidate);
+        if (m_reader.errorCode() != 0)
             return;
         if (passes(candidate)) {
             record = candidate;
@@ -93,13 +93,13 @@ bool FilteredRead::passes(const BudgetRecord &record) const
 
 int FilteredRead::errorCode() const
 {
-    return m_ownOperation ? m_ownError : m_store.errorCode();
+    return m_ownOperation ? m_ownError : m_reader.errorCode();
 }
 
 QString FilteredRead::errorText() const
 {
     if (!m_ownOperation)
-        return m_store.errorText();
+        return m_reader.errorText();
     return m_ownError != 0 ? QStringLiteral("Invalid Filter") : QString();
 }
 

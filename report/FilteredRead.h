@@ -2,7 +2,7 @@
 #pragma once
 
 #include "budget/BudgetRecord.h"
-#include "budget/RecordStore.h"
+#include "budget/RecordReader.h"
 #include "messages/StoreStatus.h"
 
 #include <QString>
@@ -17,7 +17,7 @@ namespace tfx {
 class FilteredRead : public StoreStatus
 {
 public:
-    explicit FilteredRead(RecordStore &store);
+    explicit FilteredRead(RecordReader &reader);
 
     // Sets the read condition; on a condition it cannot read, the error code is InvalidFilter.
     void setFilter(const QString &condition);
@@ -27,19 +27,19 @@ public:
     void next(BudgetRecord &record);
     void close();
 
-    int recordSize() const { return m_store.recordSize(); }
+    int recordSize() const { return m_reader.recordSize(); }
 
     static constexpr int InvalidFilter = 801;
 
     int errorCode() const override;
     QString errorText() const override;
-    QString fileErrorText() const override { return m_store.fileErrorText(); }
-    QString fileErrorCode() const override { return m_store.fileErrorCode(); }
+    QString fileErrorText() const override { return m_reader.fileErrorText(); }
+    QString fileErrorCode() const override { return m_reader.fileErrorCode(); }
 
 private:
     bool passes(const BudgetRecord &record) const;
 
-    RecordStore &m_store;
+    RecordReader &m_reader;
     const FieldDef *m_field = nullptr;
     bool m_notEqual = true;
     std::int64_t m_value = 0;

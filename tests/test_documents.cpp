@@ -167,7 +167,7 @@ TEST_F(DocumentsTest, FirstStartWithoutAnythingCreatesNewfileStampedAsNew)
     EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + QStringLiteral("Newfile.tfx)"));
     EXPECT_EQ(remembered(), QStringLiteral("Newfile.tfx"));
     EXPECT_TRUE(m_ui.boxes().empty());
-    EXPECT_TRUE(m_commands.store().isOpen());
+    EXPECT_TRUE(m_commands.isDocumentOpen());
     EXPECT_EQ(m_state.record, stored);
 }
 
@@ -307,7 +307,7 @@ TEST_F(DocumentsTest, CancellingAnyDialogChangesNothing)
         {&DocumentCommands::fileNew, &DocumentCommands::fileOpen, &DocumentCommands::fileSaveAs}) {
         m_ui.cancelNextFileDialog();
         EXPECT_FALSE((m_commands.*command)()) << "a cancelled dialog reported as done";
-        EXPECT_TRUE(m_commands.store().isOpen()) << "not closed";
+        EXPECT_TRUE(m_commands.isDocumentOpen()) << "not closed";
     }
     ASSERT_EQ(m_ui.fileDialogs().size(), 3u);
     EXPECT_EQ(m_state.documentPath, file);
@@ -430,7 +430,7 @@ TEST_F(DocumentsTest, NewOverTheCurrentDocumentReplacesItWithAnEmptyBudget)
     EXPECT_EQ(records[0].expense(Column::Left, 2), Money());
     EXPECT_GT(records[0].longValue("CREATEDDATE"), 0);
     EXPECT_EQ(m_state.record, records[0]);
-    EXPECT_TRUE(m_commands.store().isOpen());
+    EXPECT_TRUE(m_commands.isDocumentOpen());
     EXPECT_EQ(m_state.documentPath, file);
 }
 
@@ -503,7 +503,7 @@ TEST_F(DocumentsTest, AHostileJournalStopsTheStartUpOpenWithAMessageAndTouchesNo
         << text.toStdString();
     EXPECT_TRUE(text.contains(shared.journal + QStringLiteral(" is in the way"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("super-journal"))) << text.toStdString();
-    EXPECT_FALSE(m_commands.store().isOpen());
+    EXPECT_FALSE(m_commands.isDocumentOpen());
     EXPECT_EQ(m_state.record, BudgetRecord());
     EXPECT_EQ(remembered(), shared.document);
     shared.expectUntouched();
@@ -556,7 +556,7 @@ TEST_F(DocumentsTest, SaveAsAndNewRemoveAStaleJournalOfTheTarget)
         c.run();
         EXPECT_TRUE(m_ui.boxes().empty()) << m_ui.boxes().front().text.toStdString();
         EXPECT_EQ(m_state.documentPath, target);
-        EXPECT_TRUE(m_commands.store().isOpen());
+        EXPECT_TRUE(m_commands.isDocumentOpen());
         m_commands.closeDocument();
         EXPECT_FALSE(QFile::exists(target + QStringLiteral("-journal")));
         const auto records = recordsIn(target);
@@ -647,7 +647,7 @@ TEST_F(DocumentsTest, AMissingDocumentIsCreatedByTheReportsCheckopen)
 
     // The report: openOrCreate creates an empty document, closes it at its end; the sheet reopens it.
     m_commands.openOrCreate(1);
-    EXPECT_EQ(m_commands.store().errorCode(), NoError);
+    EXPECT_EQ(m_commands.status().errorCode(), NoError);
     EXPECT_EQ(m_ui.boxes().size(), 2u);
     m_commands.closeDocument();
     m_commands.openDocument();
@@ -671,7 +671,7 @@ TEST_F(DocumentsTest, ASecondInstanceCannotOpenOrChangeTheDocument)
     ASSERT_EQ(otherUi.boxes().size(), 1u);
     EXPECT_EQ(otherUi.boxes()[0].caption, QStringLiteral("File Access Error"));
     EXPECT_TRUE(otherUi.boxes()[0].text.contains(QStringLiteral("File Is Already Locked")));
-    EXPECT_FALSE(other.store().isOpen());
+    EXPECT_FALSE(other.isDocumentOpen());
     EXPECT_EQ(otherState.record, BudgetRecord());
     otherState.record.setIncome(1);
     recalculateAndRedisplay(otherState, otherSheet);
@@ -760,7 +760,7 @@ TEST_F(DocumentsTest, SaveAsGoesOnWhenTheCloseFails)
     EXPECT_EQ(m_ui.boxes()[0].text, QStringLiteral("          File System Error"));
     EXPECT_EQ(recordsIn(target).at(0), budget(1));
     EXPECT_EQ(m_state.documentPath, target);
-    EXPECT_TRUE(m_commands.store().isOpen());
+    EXPECT_TRUE(m_commands.isDocumentOpen());
 }
 
 TEST_F(DocumentsTest, SaveAsThatCannotCopyStaysOnTheCurrentDocument)
@@ -776,7 +776,7 @@ TEST_F(DocumentsTest, SaveAsThatCannotCopyStaysOnTheCurrentDocument)
     EXPECT_EQ(m_state.documentPath, file);
     EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + file + QStringLiteral(")"));
     EXPECT_EQ(remembered(), file);
-    EXPECT_TRUE(m_commands.store().isOpen());
+    EXPECT_TRUE(m_commands.isDocumentOpen());
     EXPECT_EQ(m_state.record, budget(1));
     EXPECT_FALSE(QFile::exists(target));
     // Later saves go on working, into the current document.
@@ -839,7 +839,7 @@ TEST_F(DocumentsTest, CheckopenOnTheOpenDocumentDoesNothing)
 {
     startWith({budget(1)});
     m_commands.openOrCreate(1);
-    EXPECT_EQ(m_commands.store().errorCode(), FileAlreadyOpen);
+    EXPECT_EQ(m_commands.status().errorCode(), FileAlreadyOpen);
     EXPECT_TRUE(m_ui.boxes().empty());
     EXPECT_TRUE(m_ui.halts().isEmpty());
 }
@@ -938,7 +938,7 @@ TEST_F(DocumentsTest, CheckopenWaitsForAnotherCopyThroughRecover)
     ASSERT_TRUE(other.holds());
     m_state.documentPath = file;
     m_commands.openOrCreate(1);
-    EXPECT_EQ(m_commands.store().errorCode(), NoError);
+    EXPECT_EQ(m_commands.status().errorCode(), NoError);
     EXPECT_TRUE(m_ui.boxes().empty());
 }
 

@@ -50,16 +50,24 @@ public: // the print helper below drives it too
         report.printer().findDefaultPrinter = [] { return QString(); };
     }
 
-    // A document holding `records` in storage order, held open by the sheet as after openDocument.
+    // A document holding `records` in storage order, held open by the document commands as the sheet
+    // holds it.
     void makeDocument(const std::vector<BudgetRecord> &records)
     {
-        RecordStore &store = documents.store();
-        store.create(state.documentPath);
-        store.open(state.documentPath);
-        ASSERT_EQ(store.errorCode(), 0) << store.errorText().toStdString();
-        for (const BudgetRecord &record : records)
-            store.add(record);
-        ASSERT_EQ(store.errorCode(), 0) << store.errorText().toStdString();
+        {
+            RecordStore store;
+            store.create(state.documentPath);
+            store.open(state.documentPath);
+            ASSERT_EQ(store.errorCode(), 0) << store.errorText().toStdString();
+            store.beginTransaction();
+            for (const BudgetRecord &record : records)
+                store.add(record);
+            store.commit();
+            ASSERT_EQ(store.errorCode(), 0) << store.errorText().toStdString();
+        }
+        // Opened as the report's own open-or-create opens it, which leaves every record where it is.
+        documents.openOrCreate();
+        ASSERT_TRUE(documents.isDocumentOpen());
         state.record = records.empty() ? BudgetRecord() : records.front();
         state.results = calculate(state.record);
     }
@@ -134,9 +142,8 @@ TEST_F(ReportTest, WorkedExamplePreviewedAndLeftWithExit)
     EXPECT_TRUE(ui.boxes().empty());
     // Read to the end: 1, whatever the preview answered.
     EXPECT_EQ(state.reportResponse, ReportResponse::Completed);
-    // The use count is back at 0 and the document closed; the sheet reopens it.
-    EXPECT_EQ(documents.useCount(), 0);
-    EXPECT_FALSE(documents.store().isOpen());
+    // The use count is back at 0, so the document is closed; the sheet reopens it.
+    EXPECT_FALSE(documents.isDocumentOpen());
 }
 
 TEST_F(ReportTest, PrintWithoutPrinterOffersAPdfFile)
@@ -193,7 +200,7 @@ TEST_F(ReportTest, IncomeZeroShowsNothing)
     EXPECT_TRUE(ui.boxes().empty());
     EXPECT_EQ(report.lastPrint(), PagePrinter::Outcome::NotPrinted);
     EXPECT_EQ(state.reportResponse, ReportResponse::Cancelled);
-    EXPECT_FALSE(documents.store().isOpen());
+    EXPECT_FALSE(documents.isDocumentOpen());
 }
 
 TEST_F(ReportTest, EmptyDocumentShowsNothing)
@@ -224,7 +231,7 @@ TEST_F(ReportTest, CancelInTheProgressWindowShowsNothing)
     EXPECT_EQ(report.lastPrint(), PagePrinter::Outcome::NotPrinted);
     EXPECT_TRUE(ui.boxes().empty());
     EXPECT_EQ(state.reportResponse, ReportResponse::Cancelled);
-    EXPECT_EQ(documents.useCount(), 0);
+    EXPECT_FALSE(documents.isDocumentOpen()); // the use count is back at 0
 }
 
 TEST_F(ReportTest, OnlyRecordsWithIncomeAreReportedInStorageOrder)
@@ -466,8 +473,9 @@ TEST(FilteredRead, PassesOnlyRecordsMeetingTheConditionInStorageOrder)
         {"MOV:INCOME = 5", {5, 5}},
         {"mov:income<>-7", {0, 5, 0, 5}},
     };
+    RecordReader reader(store);
     for (const Case &c : cases) {
-        FilteredRead read(store);
+        FilteredRead read(reader);
         read.setFilter(QString::fromLatin1(c.condition));
         ASSERT_EQ(read.errorCode(), 0) << c.condition;
         read.start();
@@ -483,7 +491,8 @@ TEST(FilteredRead, PassesOnlyRecordsMeetingTheConditionInStorageOrder)
 
 TEST(FilteredRead, ConditionsItCannotReadAndClosedFilesAreErrors)
 {
-    RecordStore closed;
+    RecordStore store;
+    RecordReader closed(store);
     for (const char *bad :
         {"MOV:nosuchfield <> 0", "income <> 0", "MOV:income > 0", "XYZ:income <> 0", "MOV:LENTTO <> 0", ""}) {
         FilteredRead read(closed);
@@ -503,13 +512,10 @@ TEST(FilteredRead, ConditionsItCannotReadAndClosedFilesAreErrors)
 
 TEST_F(ReportTest, TimerSlicesPrintAtMostAThousandBands)
 {
-    makeDocument({});
-    RecordStore &store = documents.store();
-    store.beginTransaction();
+    std::vector<BudgetRecord> records;
     for (int i = 1; i <= 1001; ++i)
-        store.add(test::workedExample(i));
-    store.commit();
-    ASSERT_EQ(store.errorCode(), 0);
+        records.push_back(test::workedExample(i));
+    makeDocument(records);
     int pages = 0;
     driver.onNextModal<ReportPreview>([&pages](ReportPreview &preview) {
         pages = static_cast<int>(preview.pageList().size());
@@ -549,7 +555,7 @@ TEST_F(ReportTest, AFirstReadThatFailsIsWarnedAndAbandoned)
     EXPECT_TRUE(ui.boxes().back().text.contains(QStringLiteral("Ledgerbook")))
         << ui.boxes().back().text.toStdString();
     EXPECT_EQ(state.reportResponse, ReportResponse::Cancelled);
-    EXPECT_EQ(documents.useCount(), 0);
+    EXPECT_FALSE(documents.isDocumentOpen()); // the use count is back at 0
 }
 
 TEST_F(ReportTest, ALaterReadThatFailsEndsTheReportWithTheBandsSoFar)

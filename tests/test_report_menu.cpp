@@ -46,7 +46,7 @@ protected:
         });
     }
 
-    bool documentIsOpen() { return program.documents().store().isOpen(); }
+    bool documentIsOpen() { return program.documents().isDocumentOpen(); }
 
     QTemporaryDir dir;
     ProgramState state;
@@ -83,7 +83,7 @@ TEST_F(ReportMenu, SavesReportsAndReopensTheSameDocument)
 TEST_F(ReportMenu, AMissingDocumentIsCreatedEmptyAndNothingIsShown)
 {
     // The sheet's document disappears under it: openOrCreate (not counted open) creates it empty.
-    program.documents().store().close();
+    program.documents().closeDocument();
     ASSERT_TRUE(QFile::remove(state.documentPath));
     BudgetReport report(state, program.documents(), ui);
     whenPreviewShows(3); // a preview that comes all the same is left with Exit, and counted
@@ -92,6 +92,5 @@ TEST_F(ReportMenu, AMissingDocumentIsCreatedEmptyAndNothingIsShown)
     driver.dropPending();
     EXPECT_TRUE(QFile::exists(state.documentPath));
     EXPECT_EQ(state.reportResponse, ReportResponse::Cancelled);
-    EXPECT_EQ(program.documents().useCount(), 0);
-    EXPECT_FALSE(program.documents().store().isOpen());
+    EXPECT_FALSE(documentIsOpen()); // the use count is back at 0
 }

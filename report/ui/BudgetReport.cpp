@@ -26,15 +26,11 @@ void BudgetReport::run()
     m_state.reportResponse = ReportResponse::None;
     m_lastPrint = PagePrinter::Outcome::NotPrinted;
     m_timerSlices = 0;
-    m_fileOpened = false;
 
-    // 2. The sheet holds the file open without counting itself, so this normally finds it open.
-    if (m_documents.useCount() == 0)
-        m_documents.openOrCreate(1);
-    m_documents.useCount() += 1;
-    FilteredRead read(m_documents.store());
+    // 2.
+    m_document.emplace(m_documents);
+    FilteredRead read(*m_document);
     m_read = &read;
-    m_fileOpened = true;
 
     // 3. The totals as they stand now; the report does not recalculate.
     m_results = m_state.results;
@@ -51,7 +47,7 @@ void BudgetReport::run()
     QObject::connect(&window, &ProgressWindow::opened, &window, [this] { windowOpened(); });
     QObject::connect(&window, &ProgressWindow::timerTick, &window, [this] { timerTick(); });
     QObject::connect(&window, &ProgressWindow::cancelAccepted, &window, [this] { cancelAccepted(); });
-    m_documents.store().send(QStringLiteral("QUICKSCAN=on"));
+    m_document->send(QStringLiteral("QUICKSCAN=on"));
 
     // 5. Application modal, as exec() makes a window that has no modality of its own.
     window.exec();
@@ -59,7 +55,7 @@ void BudgetReport::run()
     m_progressWindow = nullptr;
 
     // 6.
-    m_documents.store().send(QStringLiteral("QUICKSCAN=off"));
+    m_document->send(QStringLiteral("QUICKSCAN=off"));
 
     // 7.
     if (m_response == ReportResponse::Completed) {
@@ -81,7 +77,7 @@ void BudgetReport::windowOpened()
 {
     ProgressWindow &window = *m_progressWindow;
     window.setWindowTitle(QStringLiteral("Generating Report"));
-    m_documents.store().setToStart();
+    m_document->setToStart();
     m_read->setFilter(QStringLiteral("MOV:income <> 0"));
     if (m_read->errorCode() != 0)
         showWarning(m_ui, *m_read, Warning::ViewOpenError);
@@ -172,12 +168,7 @@ void BudgetReport::showPreview()
 
 void BudgetReport::finishReport()
 {
-    if (m_fileOpened) {
-        m_fileOpened = false;
-        m_documents.useCount() -= 1;
-        if (m_documents.useCount() == 0)
-            m_documents.store().close();
-    }
+    m_document.reset(); // the last user to give it back closes the document
     // A report read to the end answers Completed whether or not it was printed.
     m_state.reportResponse = m_response != ReportResponse::None ? m_response : ReportResponse::Cancelled;
 }

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
 class QWidget;
 
@@ -60,10 +61,11 @@ private:
     PagePrinter::Outcome m_lastPrint = PagePrinter::Outcome::NotPrinted;
     int m_timerSlices = 0;
 
-    // Procedure state, local to one call (LOCALRESPONSE, FILESOPENED, RECORDSPROCESSED, PERCENTPROGRESS,
+    // Procedure state, local to one call (LOCALRESPONSE, RECORDSPROCESSED, PERCENTPROGRESS,
     // PROGRESSTHERMOMETER, PRINTPREVIEWQUEUE, REPORT, PROGRESSWINDOW).
     ReportResponse m_response = ReportResponse::Cancelled;
-    bool m_fileOpened = false;
+    // The document borrowed for the run, until finishReport gives it back (FILESOPENED).
+    std::optional<DocumentCommands::Borrowed> m_document;
     std::int32_t m_recordsProcessed = 0;
     std::uint8_t m_percentProgress = 0;
     std::uint8_t m_thermometerShown = 0;

@@ -64,7 +64,7 @@ int main(int argc, char **argv)
     tfx::DocumentCommands documents(state, ui, settings, sheet);
     state.documentPath = QString::fromLocal8Bit(argv[1]);
     documents.openDocument();
-    if (!documents.store().isOpen())
+    if (!documents.isDocumentOpen())
         return 4;
     announce("o");
     for (std::int32_t income = state.record.income() + 1;; ++income) {
