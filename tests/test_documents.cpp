@@ -833,6 +833,53 @@ TEST_F(DocumentsTest, APathWithTrailingBlanksIsOnePathWithoutThem)
     }
 }
 
+// ---- Lending the document to the report ------------------------------------------------------------
+
+// Each borrowing counts as a use; the first opens the document when the sheet does not hold it (creating
+// a missing one), and it closes only when the last borrowing ends, whether or not the sheet held it.
+TEST_F(DocumentsTest, ABorrowingOpensTheDocumentAndTheLastOneToEndClosesIt)
+{
+    enum class Before { HeldOpenBySheet, Closed, Gone };
+    struct Case
+    {
+        const char *name;
+        Before before; // a.tfx holding budget(1) was opened as the sheet opens it
+        std::vector<BudgetRecord> reads; // what the borrowing reads from the start
+    };
+    const Case cases[] = {
+        {"held open by the sheet", Before::HeldOpenBySheet, {budget(1)}},
+        {"closed", Before::Closed, {budget(1)}},
+        {"gone", Before::Gone, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = startWith({budget(1)});
+        if (c.before != Before::HeldOpenBySheet)
+            m_commands.closeDocument();
+        if (c.before == Before::Gone) {
+            ASSERT_TRUE(QFile::remove(file));
+        }
+        {
+            DocumentCommands::Borrowed first(m_commands);
+            EXPECT_TRUE(m_commands.isDocumentOpen());
+            {
+                DocumentCommands::Borrowed second(m_commands);
+                std::vector<BudgetRecord> read;
+                BudgetRecord record;
+                second.setToStart();
+                for (second.next(record); second.errorCode() == NoError; second.next(record))
+                    read.push_back(record);
+                EXPECT_EQ(second.errorCode(), RecordNotAvailable);
+                EXPECT_EQ(read, c.reads);
+            }
+            EXPECT_TRUE(m_commands.isDocumentOpen()) << "closed while still lent";
+        }
+        EXPECT_FALSE(m_commands.isDocumentOpen());
+        EXPECT_TRUE(QFile::exists(file));
+        EXPECT_TRUE(m_ui.boxes().empty()) << m_ui.boxes().front().text.toStdString();
+    }
+}
+
 // ---- openOrCreate ----------------------------------------------------------------------------------
 
 TEST_F(DocumentsTest, CheckopenOnTheOpenDocumentDoesNothing)
