@@ -44,6 +44,10 @@ public:
 
     // Hands an http(s) address to the desktop's browser; failures are ignored.
     virtual void openUrl(const QString &url) = 0;
+
+    // The name of the desktop's default printer, empty when none is set up (an interface without a
+    // desktop knows none).
+    virtual QString defaultPrinterName() { return {}; }
 };
 
 } // namespace tfx

@@ -277,7 +277,7 @@ TEST_F(DebtPlanMenu, ThePlanPrintsThroughThePreview)
     std::vector<QStringList> pages;
     const QString pdf = dir.filePath(QStringLiteral("plan.pdf"));
     whenPlanShows([&](DebtPlanWindow &window) {
-        window.report().printer().findDefaultPrinter = [] { return QString(); };
+        ui.setDefaultPrinter(QString());
         ui.answerNext(ButtonYes);
         ui.confirmNextFileDialog(pdf);
         driver.onNextModal<ReportPreview>([&pages](ReportPreview &preview) {

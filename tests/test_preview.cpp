@@ -2,6 +2,7 @@
 #include "report/ui/ReportPreview.h"
 
 #include "report/ui/PreviewWidgets.h"
+#include "support/ModalDriver.h"
 #include "support/QtPrinters.h"
 #include "support/SyntheticPages.h"
 
@@ -23,6 +24,15 @@ using namespace tfx;
 
 namespace {
 
+// Types `text` over the spin box's value, as a user would.
+void typeInto(QSpinBox *box, const QString &text)
+{
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
 struct Preview
 {
     explicit Preview(int pages)
@@ -42,11 +52,8 @@ struct Preview
     // Types into a spin box and presses Enter, as a user would.
     void type(int number, const QString &text) const
     {
-        QSpinBox *box = spin(number);
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Return);
+        typeInto(spin(number), text);
+        QTest::keyClick(spin(number), Qt::Key_Return);
     }
     // Steps a spin box with the arrow keys, one new selection per step.
     void step(int number, int target) const
@@ -335,48 +342,92 @@ TEST(Preview, PageWidthFillsTheWindowWithoutHorizontalScrollBar)
     EXPECT_EQ(p.window->zoneText(3), QStringLiteral("Zoom (200%)"));
 }
 
+namespace {
+
+// The pop-up menu written back in the form it is built from: "-" a separator, "+" a checked item.
+QString popupAsText(QWidget *popup)
+{
+    auto *menu = qobject_cast<QMenu *>(popup);
+    EXPECT_NE(menu, nullptr) << popup->metaObject()->className();
+    if (!menu)
+        return {};
+    QStringList items;
+    for (const QAction *action : menu->actions()) {
+        if (action->isSeparator())
+            items.push_back(QStringLiteral("-"));
+        else
+            items.push_back(QLatin1Char(action->isChecked() ? '+' : '-') + action->text());
+    }
+    return items.join(QLatin1Char('|'));
+}
+
+} // namespace
+
 TEST(Preview, ZoomPopupChecksTheCurrentChoiceAndAppliesThePick)
 {
     Preview p(3);
     QString shown;
-    p.window->zoomPopup = [&shown](const QString &text) {
-        shown = text;
-        return 7; // 300%
-    };
+    ModalDriver driver;
+    driver.onNextModal([&shown](QWidget *popup) {
+        shown = popupAsText(popup);
+        ModalDriver::pickMenuItem(popup, QStringLiteral("300%"));
+    });
     qobject_cast<QToolButton *>(p.window->control(19))->click();
     EXPECT_EQ(shown, QStringLiteral("+No Zoom|-|-Page Width|-50%|-75%|-100%|-200%|-300%"));
     EXPECT_TRUE(p.window->zoomChoices()[ZOOM300]);
     EXPECT_EQ(p.window->zoneText(3), QStringLiteral("Zoom (300%)"));
 
-    p.window->zoomPopup = [&shown](const QString &text) {
-        shown = text;
-        return 0; // dismissed
-    };
+    // Dismissed: nothing changes.
+    driver.onNextModal([&shown](QWidget *popup) {
+        shown = popupAsText(popup);
+        QTest::keyClick(popup, Qt::Key_Escape);
+    });
     qobject_cast<QToolButton *>(p.window->control(19))->click();
     EXPECT_EQ(shown, QStringLiteral("-No Zoom|-|-Page Width|-50%|-75%|-100%|-200%|+300%"));
     EXPECT_TRUE(p.window->zoomChoices()[ZOOM300]);
+    EXPECT_EQ(p.window->zoneText(3), QStringLiteral("Zoom (300%)"));
+
+    // Any item picked from the enlarged view, No Zoom among them, is the one choice left.
+    driver.onNextModal([](QWidget *popup) { ModalDriver::pickMenuItem(popup, QStringLiteral("No Zoom")); });
+    qobject_cast<QToolButton *>(p.window->control(19))->click();
+    EXPECT_TRUE(p.window->zoomChoices()[ZOOMNOZOOM]);
+    EXPECT_FALSE(p.window->zoomChoices()[ZOOM300]);
+    EXPECT_EQ(p.window->thumbnailsPresent(), 1);
 }
 
 TEST(Preview, JumpAndChangeDisplayGoThroughTheirDialogs)
 {
     Preview p(7);
     int askedCurrent = 0, askedTotal = 0;
-    p.window->jumpToPage = [&](int current, int total) {
-        askedCurrent = current;
-        askedTotal = total;
-        return 6;
-    };
+    ModalDriver driver;
+    driver.onNextModal([&](QWidget *dialog) {
+        auto *page = dialog->findChild<QSpinBox *>(QStringLiteral("?JUMPPAGE"));
+        ASSERT_NE(page, nullptr);
+        askedCurrent = page->value();
+        askedTotal = page->maximum();
+        typeInto(page, QStringLiteral("6"));
+        ModalDriver::clickButton(dialog, QStringLiteral("OK"));
+    });
     p.action(7)->trigger();
     EXPECT_EQ(askedCurrent, 1);
     EXPECT_EQ(askedTotal, 7);
     EXPECT_EQ(p.window->currentPage(), 6);
 
+    // Cancel leaves the page where it was.
+    driver.onNextModal([](QWidget *dialog) {
+        typeInto(dialog->findChild<QSpinBox *>(QStringLiteral("?JUMPPAGE")), QStringLiteral("2"));
+        ModalDriver::clickButton(dialog, QStringLiteral("Cancel"));
+    });
+    p.action(7)->trigger();
+    EXPECT_EQ(p.window->currentPage(), 6);
+
     // In the enlarged view a new grid size waits until the grid is shown again.
     p.action(11)->trigger();
-    p.window->selectDisplay = [](int &across, int &down) {
-        across = 2;
-        down = 3;
-    };
+    driver.onNextModal([](QWidget *dialog) {
+        typeInto(dialog->findChild<QSpinBox *>(QStringLiteral("?INPUT:PAGESACROSS")), QStringLiteral("2"));
+        typeInto(dialog->findChild<QSpinBox *>(QStringLiteral("?INPUT:PAGESDOWN")), QStringLiteral("3"));
+        ModalDriver::clickButton(dialog, QStringLiteral("OK"));
+    });
     p.action(8)->trigger();
     EXPECT_TRUE(p.window->zoomPresent());
     EXPECT_EQ(p.window->thumbnailsPresent(), 0);

@@ -2,6 +2,7 @@
 #include "report/ui/BudgetReport.h"
 
 #include "budget/Calculations.h"
+#include "messages/ui/QtUserInterface.h"
 #include "report/ui/ProgressWindow.h"
 #include "report/ui/ReportPreview.h"
 #include "support/ChildProcess.h"
@@ -47,7 +48,7 @@ public: // the print helper below drives it too
     {
         state.documentPath = dir.filePath(QStringLiteral("budget.tfx"));
         // No printer by default: a print that reaches this far must say so, not print somewhere.
-        report.printer().findDefaultPrinter = [] { return QString(); };
+        ui.setDefaultPrinter(QString());
     }
 
     // A document holding `records` in storage order, held open by the document commands as the sheet
@@ -184,7 +185,7 @@ TEST_F(ReportTest, PrintWithoutPrinterDeclinedPrintsNothing)
 TEST_F(ReportTest, PrinterTheSystemDoesNotKnowIsReported)
 {
     makeDocument({test::workedExample()});
-    report.printer().findDefaultPrinter = [] { return QStringLiteral("No Such Printer 4711"); };
+    ui.setDefaultPrinter(QStringLiteral("No Such Printer 4711"));
     leavePreviewWith(2);
     report.run();
     ASSERT_EQ(ui.boxes().size(), 1u);
@@ -357,11 +358,11 @@ private:
 TEST_F(ReportTest, PrintReachesTheDefaultPrinter)
 {
     const QString arrivals = qEnvironmentVariable("TFX_PDF_PRINTER_OUT");
-    if (arrivals.isEmpty() || PagePrinter::systemDefaultPrinter().isEmpty())
+    QtUserInterface desktop;
+    if (arrivals.isEmpty() || desktop.defaultPrinterName().isEmpty())
         GTEST_SKIP() << "no CUPS PDF printer is running as the default printer (needs root and "
                         "shared/tools/pdf-printer); the PDF-file path is tested without it";
     const QDir folder(arrivals);
-    report.printer().findDefaultPrinter = &PagePrinter::systemDefaultPrinter;
 
     struct Case
     {
@@ -375,15 +376,16 @@ TEST_F(ReportTest, PrintReachesTheDefaultPrinter)
         if (c.queue) {
             queue.emplace(QString::fromLatin1(c.queue), QString::fromLatin1(c.pageSize));
             ASSERT_TRUE(queue->made()) << "lpadmin cannot add " << c.queue << ": " << queue->addition();
-            ASSERT_EQ(PagePrinter::systemDefaultPrinter(), QString::fromLatin1(c.queue));
+            ASSERT_EQ(desktop.defaultPrinterName(), QString::fromLatin1(c.queue));
         }
-        const QPageSize paper
-            = QPrinterInfo::printerInfo(PagePrinter::systemDefaultPrinter()).defaultPageSize();
+        const QPageSize paper = QPrinterInfo::printerInfo(desktop.defaultPrinterName()).defaultPageSize();
         ASSERT_TRUE(paper.isValid());
         if (c.pageSize) {
             EXPECT_EQ(paper.id(), QPageSize::Letter);
         }
 
+        // The printer the program's own desktop lookup names, as the real program would print on.
+        ui.setDefaultPrinter(desktop.defaultPrinterName());
         const QString arrived = printAndWaitForArrival(*this, folder);
         ASSERT_FALSE(arrived.isEmpty()) << "nothing arrived in " << arrivals.toStdString();
         EXPECT_EQ(test::pdfPageCount(arrived), 1);

@@ -72,3 +72,13 @@ TEST(ScriptedUserInterface, HaltRecordsAndThrowsBeepsAndUrlsAreCounted)
     EXPECT_EQ(ui.openedUrls(), QStringList {"https://example.com"});
     EXPECT_TRUE(ui.boxes().empty());
 }
+
+TEST(ScriptedUserInterface, NamesNoPrinterUntilATestNamesOne)
+{
+    ScriptedUserInterface ui;
+    EXPECT_EQ(ui.defaultPrinterName(), QString());
+    ui.setDefaultPrinter("Office Laser");
+    EXPECT_EQ(ui.defaultPrinterName(), "Office Laser");
+    ui.setDefaultPrinter(QString());
+    EXPECT_EQ(ui.defaultPrinterName(), QString());
+}

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -197,6 +198,11 @@ void QtUserInterface::openUrl(const QString &url)
 {
     if (isWebAddress(url))
         QDesktopServices::openUrl(QUrl(url.trimmed(), QUrl::StrictMode));
+}
+
+QString QtUserInterface::defaultPrinterName()
+{
+    return QPrinterInfo::defaultPrinterName();
 }
 
 QStringList QtUserInterface::nameFilters(const QString &filter)

@@ -1,4 +1,5 @@
-// The user-interaction seam on Qt widgets: message boxes, the halt box, file dialogs, sound, browser.
+// The user-interaction seam on Qt widgets: message boxes, the halt box, file dialogs, sound, browser,
+// printer.
 #pragma once
 
 #include "messages/UserInterface.h"
@@ -17,6 +18,7 @@ public:
     [[noreturn]] void halt(const QString &text) override;
     void beep() override;
     void openUrl(const QString &url) override;
+    QString defaultPrinterName() override;
 
     // "TFX|*.tfx|ALL|*.*" -> {"TFX (*.tfx)", "ALL (*.*)"}; an unpaired last name is dropped.
     static QStringList nameFilters(const QString &filter);

@@ -90,8 +90,7 @@ void BudgetReport::windowOpened()
         return;
     }
     // Laid out on the paper it will be printed on, so that the preview shows that paper.
-    const QString printer = m_printer.findDefaultPrinter ? m_printer.findDefaultPrinter() : QString();
-    const QSize page = pageThousandths(reportPaper(printer, QLocale()));
+    const QSize page = pageThousandths(reportPaper(m_ui.defaultPrinterName(), QLocale()));
     m_engine.open(budgetReportLayout(m_results, m_record, m_state.numbers, page), m_images, m_previewQueue);
     if (window.isVisible())
         window.startTimer();

@@ -31,8 +31,7 @@ public:
     // Runs the whole report once (TFXREPORT).
     void run();
 
-    // Where pages go when the user chooses Print; tests point its printer lookup elsewhere.
-    PagePrinter &printer() { return m_printer; }
+    // What the last run's Print did.
     PagePrinter::Outcome lastPrint() const { return m_lastPrint; }
     // Timer events that printed bands during the last run.
     int timerSlices() const { return m_timerSlices; }

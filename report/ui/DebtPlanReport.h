@@ -29,8 +29,6 @@ public:
     const PageImages &images() const { return m_images; }
     const QStringList &pages() const { return m_queue; }
 
-    PagePrinter &printer() { return m_printer; }
-
 private:
     PagePrinter m_printer;
     PageImages m_images;

@@ -36,14 +36,8 @@ void preparePrinter(QPrinter &printer, const PageImages &images, const QStringLi
 } // namespace
 
 PagePrinter::PagePrinter(UserInterface &ui)
-    : findDefaultPrinter(&PagePrinter::systemDefaultPrinter)
-    , m_ui(ui)
+    : m_ui(ui)
 { }
-
-QString PagePrinter::systemDefaultPrinter()
-{
-    return QPrinterInfo::defaultPrinterName();
-}
 
 bool PagePrinter::render(QPrinter &printer, const PageImages &images, const QStringList &queue)
 {
@@ -80,7 +74,7 @@ PagePrinter::Outcome PagePrinter::print(const PageImages &images, const QStringL
     if (queue.isEmpty())
         return Outcome::NotPrinted;
 
-    const QString printerName = findDefaultPrinter ? findDefaultPrinter() : QString();
+    const QString printerName = m_ui.defaultPrinterName();
     if (printerName.isEmpty()) {
         const int answer = m_ui.messageBox(kCaption,
             QStringLiteral("No printer is set up on this computer, so the report cannot be printed.\n\n"

@@ -6,8 +6,6 @@
 
 #include <QStringList>
 
-#include <functional>
-
 class QPrinter;
 
 namespace tfx {
@@ -17,11 +15,8 @@ class PagePrinter
 public:
     enum class Outcome { Printed, SavedAsPdf, NotPrinted, Failed };
 
+    // The default printer is the one `ui` names.
     explicit PagePrinter(UserInterface &ui);
-
-    // The default printer's name, empty when none is set up; replaceable so the no-printer path
-    // can be shown on a machine that has one.
-    std::function<QString()> findDefaultPrinter;
 
     // Prints `queue` in order on the default printer without a dialog. With no printer the user is
     // told so and may save the pages as a PDF file instead; a refused job is reported.
@@ -32,8 +27,6 @@ public:
 
     // The page images onto an already configured printer (or PDF writer); false when it refuses.
     static bool render(QPrinter &printer, const PageImages &images, const QStringList &queue);
-
-    static QString systemDefaultPrinter();
 
 private:
     UserInterface &m_ui;

@@ -192,10 +192,6 @@ ReportPreview::ReportPreview(const QStringList &queue, const PageImages &images,
     connect(pageUp, &QShortcut::activated, this, [this] { accepted(PREVIOUS); });
     auto *pageDown = new QShortcut(QKeySequence(Qt::Key_PageDown), this);
     connect(pageDown, &QShortcut::activated, this, [this] { accepted(NEXT); });
-
-    jumpToPage = [this](int current, int total) { return preview::askJumpPage(current, total, this); };
-    selectDisplay = [this](int &across, int &down) { preview::askDisplaySize(across, down, this); };
-    zoomPopup = [this](const QString &text) { return defaultZoomPopup(text, this); };
 }
 
 ReportPreview::~ReportPreview() = default;
@@ -270,7 +266,10 @@ void ReportPreview::buildToolbar()
     m_downSpin = static_cast<LimitSpinBox *>(m_controls.at(PAGESDOWNSPIN));
 }
 
-int ReportPreview::defaultZoomPopup(const QString &text, QWidget *parent)
+namespace {
+
+// Shows the pop-up built from `text` at the mouse; returns the item picked (1..7), 0 when dismissed.
+int pickFromZoomPopup(const QString &text, QWidget *parent)
 {
     QMenu menu(parent);
     const std::vector<PopupItem> items = popupItems(text);
@@ -290,6 +289,8 @@ int ReportPreview::defaultZoomPopup(const QString &text, QWidget *parent)
     QAction *chosen = menu.exec(QCursor::pos());
     return chosen ? numbers[chosen] : 0;
 }
+
+} // namespace
 
 QObject *ReportPreview::control(int number) const
 {
@@ -462,17 +463,15 @@ void ReportPreview::accepted(int number)
         changeDisplay();
         return;
     case JUMP:
-        if (jumpToPage)
-            m_currentPage = jumpToPage(m_currentPage, m_imageCount);
+        m_currentPage = preview::askJumpPage(m_currentPage, m_imageCount, this);
         changeDisplay();
         return;
     case CHANGEDISPLAYITEM:
-        if (selectDisplay)
-            selectDisplay(m_pagesAcross, m_pagesDown);
+        preview::askDisplaySize(m_pagesAcross, m_pagesDown, this);
         changeDisplay();
         return;
     case ZOOMBUTTON: {
-        const int picked = zoomPopup ? zoomPopup(zoomPopupText(m_zoom)) : 0;
+        const int picked = pickFromZoomPopup(zoomPopupText(m_zoom), this);
         if (picked >= 1 && picked <= ZoomChoiceCount) {
             chooseZoom(picked - 1);
         }

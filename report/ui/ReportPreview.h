@@ -11,7 +11,6 @@
 #include <QDialog>
 #include <QStringList>
 
-#include <functional>
 #include <map>
 
 class QAction;
@@ -39,12 +38,6 @@ public:
     // The opening steps without entering the event loop (run() calls it).
     void openWindow();
 
-    // The page dialogs and the zoom pop-up; replaceable so the window can be driven without them.
-    std::function<int(int currentPage, int totalPages)> jumpToPage;
-    std::function<void(int &pagesAcross, int &pagesDown)> selectDisplay;
-    // Shows the pop-up built from its text at the mouse; returns the item picked (1..7) or 0.
-    std::function<int(const QString &text)> zoomPopup;
-
     // The window's controls by number: 1..22 of the definition, 100..404 created at run time.
     QObject *control(int number) const;
     QWidget *runtimeControl(int number) const;
@@ -69,8 +62,6 @@ public:
     int windowWidth() const;
     int windowHeight() const;
     const DialogUnits &units() const { return m_units; }
-
-    static int defaultZoomPopup(const QString &text, QWidget *parent);
 
 protected:
     bool event(QEvent *event) override;

@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QMenu>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -70,7 +72,10 @@ void ModalDriver::poll()
         m_timer.stop();
         return;
     }
-    QWidget *modal = QApplication::activeModalWidget();
+    // A pop-up menu opened over a modal window is the one that takes the input.
+    QWidget *modal = QApplication::activePopupWidget();
+    if (!modal)
+        modal = QApplication::activeModalWidget();
     if (!modal || modal == m_last || !modal->isVisible())
         return;
     m_last = modal;
@@ -86,6 +91,23 @@ void ModalDriver::clickButton(QWidget *dialog, const QString &text)
         }
     }
     ADD_FAILURE() << "no button \"" << text.toStdString() << "\" in " << dialog->metaObject()->className();
+}
+
+void ModalDriver::pickMenuItem(QWidget *popup, const QString &text)
+{
+    auto *menu = qobject_cast<QMenu *>(popup);
+    if (!menu) {
+        ADD_FAILURE() << "not a pop-up menu: " << popup->metaObject()->className();
+        return;
+    }
+    for (QAction *action : menu->actions()) {
+        if (!action->isSeparator() && action->text().remove(QLatin1Char('&')) == text) {
+            menu->setActiveAction(action);
+            QTest::keyClick(menu, Qt::Key_Return);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no item \"" << text.toStdString() << "\" in the pop-up menu";
 }
 
 } // namespace tfx

@@ -1,4 +1,5 @@
-// Drives real modal dialogs in tests: each queued action runs on the next modal widget that appears.
+// Drives real modal dialogs and pop-up menus in tests: each queued action runs on the next one that
+// appears.
 #pragma once
 
 #include <QObject>
@@ -23,8 +24,8 @@ public:
     ModalDriver(const ModalDriver &) = delete;
     ModalDriver &operator=(const ModalDriver &) = delete;
 
-    // Queues `action` for the next modal widget shown after the previous one, once its event loop runs;
-    // actions may queue more.
+    // Queues `action` for the next modal widget or pop-up menu shown after the previous one, once its
+    // event loop runs; actions may queue more.
     void onNextModal(Action action) { queue(m_running, nullptr, std::move(action)); }
     // The same for the next modal window of class `Window`, passing over modal widgets of other classes
     // (the progress window before the report's preview, for instance).
@@ -45,6 +46,9 @@ public:
     // Clicks the visible button of `dialog` (a message box or any dialog) whose text is `text`,
     // ignoring "&" accelerators; fails the test when there is none.
     static void clickButton(QWidget *dialog, const QString &text);
+    // Chooses the item of the pop-up menu `popup` whose text is `text`, as Enter on it would; fails the
+    // test when there is none.
+    static void pickMenuItem(QWidget *popup, const QString &text);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

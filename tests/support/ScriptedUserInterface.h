@@ -47,6 +47,9 @@ public:
     // Answers for the next file dialogs; without one a dialog is cancelled.
     void confirmNextFileDialog(const QString &path) { m_fileAnswers.push_back({true, path}); }
     void cancelNextFileDialog() { m_fileAnswers.push_back({false, {}}); }
+    // The printer the desktop names as its default; none unless a test names one, so that no test
+    // prints on the machine's real printer by chance.
+    void setDefaultPrinter(const QString &name) { m_printer = name; }
 
     const std::vector<ShownBox> &boxes() const { return m_boxes; }
     const std::vector<FileDialogCall> &fileDialogs() const { return m_fileDialogs; }
@@ -64,6 +67,7 @@ public:
     [[noreturn]] void halt(const QString &text) override;
     void beep() override { ++m_beeps; }
     void openUrl(const QString &url) override { m_urls.append(url); }
+    QString defaultPrinterName() override { return m_printer; }
 
 private:
     struct FileAnswer
@@ -78,6 +82,7 @@ private:
     std::vector<FileDialogCall> m_fileDialogs;
     QStringList m_halts;
     QStringList m_urls;
+    QString m_printer;
     int m_beeps = 0;
 };
 
