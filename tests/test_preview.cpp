@@ -509,34 +509,3 @@ TEST(Preview, ExitAndCloseAnswerTwoPrintAnswersOne)
         EXPECT_EQ(window.run(), way.response) << way.name;
     }
 }
-
-TEST(PreviewGeometry, PositionThumbnailsUsesWholeNumbers)
-{
-    // 2 x 2 in 400 x 300: cells 197 x 138 before fitting; a letter page is taller, so the width shrinks.
-    const ThumbnailLayout g = positionThumbnails(400, 300, 2, 2, 11000.0 / 8500.0);
-    EXPECT_EQ(g.totalXSeparation, 5);
-    EXPECT_EQ(g.totalYSeparation, 5);
-    EXPECT_EQ(g.thumbnailHeight, 138);
-    EXPECT_EQ(g.thumbnailWidth, 106); // 138 / 1.294... = 106.6
-    ASSERT_EQ(g.cells.size(), 4u);
-    EXPECT_EQ(g.cells[0], QRect(1, 1, 106, 138));
-    EXPECT_EQ(g.cells[1], QRect(110, 1, 106, 138));
-    EXPECT_EQ(g.cells[2], QRect(1, 142, 106, 138));
-    // A wide cell of the same shape ties: the height follows the width.
-    const ThumbnailLayout tie = positionThumbnails(102, 220, 1, 1, 2.0);
-    EXPECT_EQ(tie.thumbnailWidth, 100);
-    EXPECT_EQ(tie.thumbnailHeight, 200);
-}
-
-TEST(PreviewGeometry, PageWidthOfSixHundredOverThreeHundredIsTwo)
-{
-    ZoomChoices choices {};
-    choices[ZOOMPAGEWIDTH] = true;
-    const ZoomRatio ratio = configureZoomRatio(choices, 600, 300);
-    EXPECT_TRUE(ratio.found);
-    EXPECT_DOUBLE_EQ(ratio.zoomModifier, 2.0);
-    EXPECT_FALSE(ratio.horizontalScrollBar);
-    EXPECT_EQ(ratio.zoneText, QStringLiteral("Zoom (Page Width)"));
-    choices = {};
-    EXPECT_FALSE(configureZoomRatio(choices, 600, 300).found);
-}

@@ -1,6 +1,8 @@
-// The preview window's definition, its event table and the routines that build and fill its views.
+// The preview window built from its definition, its event table and the routines that build and fill its
+// views; where it is in the report is PreviewNavigation's.
 #include "report/ui/ReportPreview.h"
 
+#include "report/ui/PreviewDefinition.h"
 #include "report/ui/PreviewDialogs.h"
 #include "report/ui/PreviewWidgets.h"
 
@@ -20,116 +22,7 @@
 
 namespace tfx {
 
-namespace {
-
-enum Control : int {
-    FILEMENU = 1,
-    PRINT = 2,
-    EXIT = 3,
-    VIEWMENU = 4,
-    NEXT = 5,
-    PREVIOUS = 6,
-    JUMP = 7,
-    CHANGEDISPLAYITEM = 8,
-    ZOOMMENU = 9,
-    ZOOMNOZOOMITEM = 10, // .. 16: ZOOMNOZOOM + choice
-    PRINTBUTTON = 17,
-    EXITBUTTON = 18,
-    ZOOMBUTTON = 19,
-    CURRENTPAGESPIN = 20,
-    PAGESACROSSSPIN = 21,
-    PAGESDOWNSPIN = 22,
-    MEASUREIMAGE = 100,
-    ZOOMIMAGE = 102,
-    FIRSTFRAME = 104,
-    FIRSTCELLIMAGE = 204,
-    LASTRUNTIME = 404,
-};
-
-// Grid cell n (1-based) is frame 103 + n with its page image 203 + n.
-constexpr int frameNumber(int cell)
-{
-    return FIRSTFRAME - 1 + cell;
-}
-constexpr int cellImageNumber(int cell)
-{
-    return FIRSTCELLIMAGE - 1 + cell;
-}
-
-// The menu bar in definition order; a row without a number is a separator of the menu above it.
-struct MenuRow
-{
-    int number; // 0: separator
-    int menu; // the menu it belongs to, 0 for a menu itself
-    const char *useName;
-    const char *text;
-    const char *message;
-    bool checkable;
-};
-
-constexpr MenuRow kMenuRows[] = {
-    {FILEMENU, 0, "?FILEMENU", "&File", "", false},
-    {PRINT, FILEMENU, "?PRINT", "&Print", "Print the report", false},
-    {0, FILEMENU, "", "", "", false},
-    {EXIT, FILEMENU, "?EXIT", "E&xit", "Exit without printing the report", false},
-    {VIEWMENU, 0, "?VIEWMENU", "&View", "", false},
-    {NEXT, VIEWMENU, "?NEXT", "&Next Page(s)", "View the next page or pages of the report", false},
-    {PREVIOUS, VIEWMENU, "?PREVIOUS", "&Previous Page(s)", "View the previous page or pages of the report",
-        false},
-    {0, VIEWMENU, "", "", "", false},
-    {JUMP, VIEWMENU, "?JUMP", "&Jump to a page", "Jump to a specific page of the report", false},
-    {0, VIEWMENU, "", "", "", false},
-    {CHANGEDISPLAYITEM, VIEWMENU, "?CHANGEDISPLAY", "&Change Display", "Change the number of pages displayed",
-        false},
-    {ZOOMMENU, 0, "?ZOOMMENU", "&Zoom", "", false},
-    {10, ZOOMMENU, "?ZOOMNOZOOM", "No &Zoom", "", true},
-    {0, ZOOMMENU, "", "", "", false},
-    {11, ZOOMMENU, "?ZOOMPAGEWIDTH", "Page &Width", "", true},
-    {0, ZOOMMENU, "", "", "", false},
-    {12, ZOOMMENU, "?ZOOM50", "&50 Percent", "", true},
-    {13, ZOOMMENU, "?ZOOM75", "&75 Percent", "", true},
-    {14, ZOOMMENU, "?ZOOM100", "&100 Percent", "", true},
-    {15, ZOOMMENU, "?ZOOM200", "&200 Percent", "", true},
-    {16, ZOOMMENU, "?ZOOM300", "&300 Percent", "", true},
-};
-
-// Toolbar buttons (x, y, width, height in dialog units).
-struct ButtonRow
-{
-    int number;
-    const char *useName;
-    QIcon (*icon)();
-    const char *tooltip;
-    int x;
-};
-
-const ButtonRow kButtonRows[] = {
-    {PRINTBUTTON, "?PRINTBUTTON", &printerIcon, "Print this report", 3},
-    {EXITBUTTON, "?EXITBUTTON", &exitIcon, "Exit without printing the report", 19},
-    {ZOOMBUTTON, "?ZOOMBUTTON", &magnifierIcon, "Zoom in on a page of the report", 37},
-};
-
-// Prompts and spin boxes of the toolbar.
-struct SpinRow
-{
-    int number;
-    const char *useName;
-    const char *prompt;
-    int promptX;
-    QRect box;
-    int digits;
-    const char *message;
-};
-
-const SpinRow kSpinRows[] = {
-    {CURRENTPAGESPIN, "?CURRENTPAGE", "&Page:", 60, QRect(85, 3, 33, 12), 4, ""},
-    {PAGESACROSSSPIN, "?PAGESACROSS", "&Across:", 123, QRect(152, 3, 20, 12), 2,
-        "Select the number of thumbnails in a row"},
-    {PAGESDOWNSPIN, "?PAGESDOWN", "&Down:", 177, QRect(202, 3, 20, 12), 2,
-        "Select the number of thumbnails in a column"},
-};
-
-} // namespace
+using namespace preview;
 
 ReportPreview::ReportPreview(const QStringList &queue, const PageImages &images, QWidget *parent)
     : QDialog(
@@ -388,28 +281,22 @@ void ReportPreview::openWindow()
     m_imageAspectRatio = double(m_imageHeight) / double(m_imageWidth);
     destroyControl(MEASUREIMAGE);
 
-    // 3.
-    m_imageCount = static_cast<int>(m_queue.size());
-    m_currentPage = 1;
-    m_pagesAcross = m_pagesDown = 1;
-    m_displayedPagesAcross = m_displayedPagesDown = 0;
-    m_thumbnailsPresent = 0;
-    m_zoomPresent = false;
+    // 3.: page 1 in a grid of one, nothing built yet, and No Zoom as step 5 sets it.
+    m_navigation = PreviewNavigation(static_cast<int>(m_queue.size()));
+    const int imageCount = m_navigation.imageCount();
 
     // 4.
-    if (m_imageCount <= 1) {
+    if (imageCount <= 1) {
         m_currentPageSpin->setEnabled(false);
         m_acrossSpin->setEnabled(false);
         m_downSpin->setEnabled(false);
         static_cast<QAction *>(m_controls.at(VIEWMENU))->setEnabled(false);
     } else {
-        m_currentPageSpin->setLimits(1, m_imageCount);
-        m_currentPageSpin->setStatusTip(QStringLiteral("Enter a page number from 1 to %1").arg(m_imageCount));
+        m_currentPageSpin->setLimits(1, imageCount);
+        m_currentPageSpin->setStatusTip(QStringLiteral("Enter a page number from 1 to %1").arg(imageCount));
     }
 
     // 5.
-    clearZoomChoices();
-    m_zoom[ZOOMNOZOOM] = true;
     m_opened = true;
     changeDisplay();
 }
@@ -455,30 +342,35 @@ void ReportPreview::accepted(int number)
         reject();
         return;
     case NEXT:
-        showNextPage();
+        m_navigation.showNextPage();
         changeDisplay();
         return;
     case PREVIOUS:
-        showPreviousPage();
+        m_navigation.showPreviousPage();
         changeDisplay();
         return;
     case JUMP:
-        m_currentPage = preview::askJumpPage(m_currentPage, m_imageCount, this);
+        m_navigation.setCurrentPage(
+            preview::askJumpPage(m_navigation.currentPage(), m_navigation.imageCount(), this));
         changeDisplay();
         return;
-    case CHANGEDISPLAYITEM:
-        preview::askDisplaySize(m_pagesAcross, m_pagesDown, this);
+    case CHANGEDISPLAYITEM: {
+        int across = m_navigation.pagesAcross();
+        int down = m_navigation.pagesDown();
+        preview::askDisplaySize(across, down, this);
+        m_navigation.setGridSize(across, down);
         changeDisplay();
         return;
+    }
     case ZOOMBUTTON: {
-        const int picked = pickFromZoomPopup(zoomPopupText(m_zoom), this);
+        const int picked = pickFromZoomPopup(zoomPopupText(m_navigation.zoomChoices()), this);
         if (picked >= 1 && picked <= ZoomChoiceCount) {
             chooseZoom(picked - 1);
         }
         return;
     }
     case CURRENTPAGESPIN:
-        m_currentPage = m_currentPageSpin->value();
+        m_navigation.setCurrentPage(m_currentPageSpin->value());
         changeDisplay();
         return;
     case PAGESACROSSSPIN:
@@ -497,15 +389,14 @@ void ReportPreview::accepted(int number)
 
 void ReportPreview::storeGridSize()
 {
-    m_pagesAcross = m_acrossSpin->value();
-    m_pagesDown = m_downSpin->value();
+    m_navigation.setGridSize(m_acrossSpin->value(), m_downSpin->value());
 }
 
 void ReportPreview::newSelection(int number)
 {
     switch (number) {
     case CURRENTPAGESPIN:
-        m_currentPage = m_currentPageSpin->value();
+        m_navigation.setCurrentPage(m_currentPageSpin->value());
         changeDisplay();
         return;
     case PAGESACROSSSPIN:
@@ -524,11 +415,11 @@ void ReportPreview::rejected(int number, int value)
     const int limit = value > spin->upperLimit() ? spin->upperLimit() : spin->lowerLimit();
     spin->showValue(limit);
     if (number == CURRENTPAGESPIN)
-        m_currentPage = limit;
+        m_navigation.setCurrentPage(limit);
     else if (number == PAGESACROSSSPIN)
-        m_pagesAcross = limit;
+        m_navigation.setGridSize(limit, m_navigation.pagesDown());
     else
-        m_pagesDown = limit;
+        m_navigation.setGridSize(m_navigation.pagesAcross(), limit);
     changeDisplay();
 }
 
@@ -538,88 +429,54 @@ void ReportPreview::imageClicked(int number)
         chooseZoom(ZOOMNOZOOM);
         return;
     }
-    const int cell = number - (FIRSTCELLIMAGE - 1);
-    m_currentPage += cell - 1;
-    m_zoom[ZOOMNOZOOM] = false;
-    m_zoom[ZOOMPAGEWIDTH] = true;
+    m_navigation.cellClicked(number - (FIRSTCELLIMAGE - 1));
     changeDisplay();
 }
 
 void ReportPreview::changeDisplay()
 {
-    if (m_zoom[ZOOMNOZOOM]) {
-        if (m_zoomPresent)
-            destroyZoomView();
-        if (m_pagesDown != m_displayedPagesDown || m_pagesAcross != m_displayedPagesAcross) {
-            if (m_thumbnailsPresent != 0)
-                destroyThumbnails();
-            createThumbnails();
-            m_displayedPagesDown = m_pagesDown;
-            m_displayedPagesAcross = m_pagesAcross;
-        }
+    const PreviewNavigation::ViewChanges changes = m_navigation.changeDisplay();
+    if (changes.destroyZoomView)
+        destroyZoomView();
+    if (changes.destroyThumbnails)
+        destroyThumbnails();
+    if (changes.createThumbnails > 0)
+        createThumbnails(changes.createThumbnails);
+    if (changes.createZoomView)
+        createZoomView();
+    if (m_navigation.gridView()) {
         layOutThumbnails();
         fillThumbnails();
         m_zone3->setText(QStringLiteral("No Zoom"));
     } else {
-        if (m_thumbnailsPresent != 0)
-            destroyThumbnails();
-        if (!m_zoomPresent)
-            createZoomView();
         fillZoomView();
-        m_displayedPagesDown = m_displayedPagesAcross = 0;
     }
     redrawChecksAndSpins();
 }
 
 void ReportPreview::redrawChecksAndSpins()
 {
-    for (int choice = 0; choice < ZoomChoiceCount; ++choice)
-        static_cast<QAction *>(m_controls.at(ZOOMNOZOOMITEM + choice))->setChecked(m_zoom[choice]);
-    m_currentPageSpin->showValue(m_currentPage);
-    m_acrossSpin->showValue(m_pagesAcross);
-    m_downSpin->showValue(m_pagesDown);
-}
-
-void ReportPreview::showNextPage()
-{
-    if (m_zoom[ZOOMNOZOOM]) {
-        if (m_currentPage + m_thumbnailsPresent <= m_imageCount)
-            m_currentPage += m_thumbnailsPresent;
-    } else if (m_currentPage != m_imageCount) {
-        m_currentPage += 1;
+    for (int choice = 0; choice < ZoomChoiceCount; ++choice) {
+        static_cast<QAction *>(m_controls.at(ZOOMNOZOOMITEM + choice))
+            ->setChecked(m_navigation.zoomChoices()[static_cast<std::size_t>(choice)]);
     }
-}
-
-void ReportPreview::showPreviousPage()
-{
-    if (m_zoom[ZOOMNOZOOM]) {
-        m_currentPage -= m_thumbnailsPresent;
-        if (m_currentPage < 1)
-            m_currentPage = 1;
-    } else if (m_currentPage != 1) {
-        m_currentPage -= 1;
-    }
-}
-
-void ReportPreview::clearZoomChoices()
-{
-    m_zoom.fill(false);
+    m_currentPageSpin->showValue(m_navigation.currentPage());
+    m_acrossSpin->showValue(m_navigation.pagesAcross());
+    m_downSpin->showValue(m_navigation.pagesDown());
 }
 
 void ReportPreview::chooseZoom(int choice)
 {
-    clearZoomChoices();
-    m_zoom[choice] = true;
+    m_navigation.chooseZoom(choice);
     changeDisplay();
 }
 
 void ReportPreview::applyZoomRatio()
 {
-    const ZoomRatio ratio = configureZoomRatio(m_zoom, windowWidth(), m_imageWidth);
+    const ZoomRatio ratio = configureZoomRatio(m_navigation.zoomChoices(), windowWidth(), m_imageWidth);
     if (!ratio.found)
         return;
     m_zoomModifier = ratio.zoomModifier;
-    m_horizontalScrollBar = ratio.horizontalScrollBar;
     m_zoomArea->setHorizontalScrollBarPolicy(
         ratio.horizontalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     m_zone3->setText(ratio.zoneText);
@@ -652,14 +509,13 @@ void ReportPreview::createZoomView()
     if (m_pageArea->hasFocus())
         m_zoomArea->setFocus();
     m_runtime[ZOOMIMAGE] = m_zoomArea;
-    m_zoomPresent = true;
 }
 
 void ReportPreview::fillZoomView()
 {
     applyZoomRatio();
-    m_zoomImage->setImageName(entry(m_currentPage));
-    m_zone2->setText(singlePageText(m_currentPage, m_imageCount));
+    m_zoomImage->setImageName(entry(m_navigation.currentPage()));
+    m_zone2->setText(m_navigation.pageText());
     const int width = static_cast<int>(m_imageWidth * m_zoomModifier);
     const int height = static_cast<int>(m_imageHeight * m_zoomModifier);
     m_zoomImage->resize(m_units.x(width), m_units.y(height));
@@ -670,13 +526,11 @@ void ReportPreview::destroyZoomView()
     destroyControl(ZOOMIMAGE);
     m_zoomArea = nullptr;
     m_zoomImage = nullptr;
-    m_zoomPresent = false;
 }
 
-void ReportPreview::createThumbnails()
+void ReportPreview::createThumbnails(int count)
 {
-    const int required = m_pagesAcross * m_pagesDown;
-    for (int i = 1; i <= required; ++i) {
+    for (int i = 1; i <= count; ++i) {
         auto *frame = new CellFrame(m_pageArea);
         frame->setObjectName(QString::number(frameNumber(i)));
         frame->hide();
@@ -689,21 +543,20 @@ void ReportPreview::createThumbnails()
         connect(image, &PageImageView::clicked, this, [this, number] { imageClicked(number); });
         m_runtime[number] = image;
     }
-    m_thumbnailsPresent = required;
 }
 
 void ReportPreview::destroyThumbnails()
 {
     for (int number = FIRSTFRAME; number <= LASTRUNTIME; ++number)
         destroyControl(number);
-    m_thumbnailsPresent = 0;
 }
 
 void ReportPreview::layOutThumbnails()
 {
-    m_grid
-        = positionThumbnails(windowWidth(), windowHeight(), m_pagesAcross, m_pagesDown, m_imageAspectRatio);
-    for (int i = 1; i <= m_thumbnailsPresent && i <= static_cast<int>(m_grid.cells.size()); ++i) {
+    m_grid = positionThumbnails(windowWidth(), windowHeight(), m_navigation.pagesAcross(),
+        m_navigation.pagesDown(), m_imageAspectRatio);
+    const int cells = m_navigation.thumbnailsPresent();
+    for (int i = 1; i <= cells && i <= static_cast<int>(m_grid.cells.size()); ++i) {
         const QRect pixels = m_units.rect(m_grid.cells.at(static_cast<std::size_t>(i - 1)));
         QWidget *frame = m_runtime.at(frameNumber(i));
         QWidget *image = m_runtime.at(cellImageNumber(i));
@@ -715,11 +568,11 @@ void ReportPreview::layOutThumbnails()
 
 void ReportPreview::fillThumbnails()
 {
-    for (int i = 1; i <= m_thumbnailsPresent; ++i) {
-        const int page = m_currentPage + i - 1;
+    for (int i = 1; i <= m_navigation.thumbnailsPresent(); ++i) {
+        const int page = m_navigation.pageInCell(i);
         QWidget *frame = m_runtime.at(frameNumber(i));
         auto *image = static_cast<PageImageView *>(m_runtime.at(cellImageNumber(i)));
-        if (page <= m_imageCount) {
+        if (page != 0) {
             image->setImageName(entry(page));
             if (image->isHidden()) {
                 frame->show();
@@ -731,12 +584,12 @@ void ReportPreview::fillThumbnails()
             image->hide();
         }
     }
-    if (m_imageCount > 1) {
-        static_cast<QAction *>(m_controls.at(PREVIOUS))->setEnabled(m_currentPage != 1);
-        static_cast<QAction *>(m_controls.at(NEXT))
-            ->setEnabled(m_currentPage + m_thumbnailsPresent <= m_imageCount);
+    // With one page both stay as the window was built; in the enlarged view they keep what the grid left.
+    if (m_navigation.imageCount() > 1) {
+        static_cast<QAction *>(m_controls.at(PREVIOUS))->setEnabled(m_navigation.previousPossible());
+        static_cast<QAction *>(m_controls.at(NEXT))->setEnabled(m_navigation.nextPossible());
     }
-    m_zone2->setText(gridPageText(m_currentPage, m_thumbnailsPresent, m_imageCount));
+    m_zone2->setText(m_navigation.pageText());
 }
 
 void ReportPreview::destroyControl(int number)

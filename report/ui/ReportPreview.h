@@ -5,6 +5,7 @@
 #include "budget/ReportResponse.h"
 #include "messages/ui/DialogUnits.h"
 #include "report/PreviewGeometry.h"
+#include "report/PreviewNavigation.h"
 #include "report/ui/PageImages.h"
 
 #include <QCursor>
@@ -45,14 +46,14 @@ public:
     const QStringList &pageList() const { return m_queue; }
     const PageImages &pageImages() const { return m_images; }
 
-    // The preview's state (CURRENTPAGE, PAGESACROSS, PAGESDOWN, THUMBNAILSPRESENT, ZOOMPRESENT, ZOOMMODIFIER,
-    // IMAGEWIDTH, IMAGEHEIGHT, THUMBNAILWIDTH).
-    int currentPage() const { return m_currentPage; }
-    int pagesAcross() const { return m_pagesAcross; }
-    int pagesDown() const { return m_pagesDown; }
-    int thumbnailsPresent() const { return m_thumbnailsPresent; }
-    bool zoomPresent() const { return m_zoomPresent; }
-    const ZoomChoices &zoomChoices() const { return m_zoom; }
+    // Where the preview is and what it shows; the rules that move it are PreviewNavigation's.
+    int currentPage() const { return m_navigation.currentPage(); }
+    int pagesAcross() const { return m_navigation.pagesAcross(); }
+    int pagesDown() const { return m_navigation.pagesDown(); }
+    int thumbnailsPresent() const { return m_navigation.thumbnailsPresent(); }
+    bool zoomPresent() const { return m_navigation.zoomPresent(); }
+    const ZoomChoices &zoomChoices() const { return m_navigation.zoomChoices(); }
+    // The drawing's figures (ZOOMMODIFIER, IMAGEWIDTH, IMAGEHEIGHT, THUMBNAILWIDTH).
     double zoomModifier() const { return m_zoomModifier; }
     int imageWidth() const { return m_imageWidth; }
     int imageHeight() const { return m_imageHeight; }
@@ -73,24 +74,21 @@ private:
     void layoutClient();
     void accepted(int number);
     void newSelection(int number);
-    void storeGridSize(); // PAGESACROSS and PAGESDOWN from their spin boxes
+    void storeGridSize(); // the grid size from the two spin boxes
     void rejected(int number, int value);
     void imageClicked(int number);
 
-    // The preview's routines (CHANGEDISPLAY, GETNEXTPAGE, GETPREVPAGE, CLEARZOOMVALUES,
-    // CONFIGUREZOOMRATIO, CREATEZOOMCONTROL, FILLZOOMCONTROL, DESTROYZOOMCONTROL, CREATETHUMBNAILS,
-    // POSITIONTHUMBNAILS, FILLTHUMBNAILS, DESTROYTHUMBNAILS), in that order.
+    // The preview's routines that build and fill its views (CHANGEDISPLAY, CONFIGUREZOOMRATIO,
+    // CREATEZOOMCONTROL, FILLZOOMCONTROL, DESTROYZOOMCONTROL, CREATETHUMBNAILS, POSITIONTHUMBNAILS,
+    // FILLTHUMBNAILS, DESTROYTHUMBNAILS), in that order.
     void changeDisplay();
-    void showNextPage();
-    void showPreviousPage();
-    void clearZoomChoices();
     // Makes `choice` the only zoom choice and redisplays.
     void chooseZoom(int choice);
     void applyZoomRatio();
     void createZoomView();
     void fillZoomView();
     void destroyZoomView();
-    void createThumbnails();
+    void createThumbnails(int count);
     void layOutThumbnails();
     void fillThumbnails();
     void destroyThumbnails();
@@ -119,17 +117,8 @@ private:
     LimitSpinBox *m_downSpin = nullptr;
 
     bool m_opened = false;
-    int m_imageCount = 0;
-    int m_currentPage = 1;
-    int m_pagesAcross = 1;
-    int m_pagesDown = 1;
-    int m_displayedPagesAcross = 0;
-    int m_displayedPagesDown = 0;
-    int m_thumbnailsPresent = 0;
-    bool m_zoomPresent = false;
-    ZoomChoices m_zoom {};
+    PreviewNavigation m_navigation;
     double m_zoomModifier = 1.0;
-    bool m_horizontalScrollBar = true;
     int m_imageWidth = 0;
     int m_imageHeight = 0;
     double m_imageAspectRatio = 1.0;
