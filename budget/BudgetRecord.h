@@ -2,33 +2,16 @@
 #pragma once
 
 #include "budget/Money.h"
+#include "budget/RecordLayout.h"
 
 #include <QByteArray>
 #include <QDateTime>
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 namespace tfx {
-
-inline constexpr int kRecordSize = 13982;
-
-enum class FieldType { Decimal, Long, Byte, String, Group };
-
-struct FieldDef
-{
-    std::string_view name;
-    FieldType type;
-    int offset;
-    int width; // bytes
-};
-
-// The record layout, in record order (118 fields, groups included).
-std::span<const FieldDef> recordFields();
-// Looks a field up by its short name ("E21", "DR3", "INCOME"); nullptr when there is none.
-const FieldDef *findField(std::string_view name);
 
 enum class Column { Left, Right };
 
@@ -102,19 +85,6 @@ public:
 
 private:
     std::array<std::uint8_t, kRecordSize> m_bytes {};
-};
-
-// The snapshot (CURRENTRECORD): a byte image of the whole record, blanks at program start.
-class RecordSnapshot
-{
-public:
-    RecordSnapshot(); // kRecordSize blanks
-    void take(const BudgetRecord &record);
-    void restoreInto(BudgetRecord &record) const;
-    const QByteArray &bytes() const { return m_bytes; }
-
-private:
-    QByteArray m_bytes;
 };
 
 } // namespace tfx

@@ -4,6 +4,7 @@
 #include "budget/BudgetRecord.h"
 #include "budget/Calculations.h"
 #include "budget/Pictures.h"
+#include "budget/RecordSnapshot.h"
 #include "budget/ReportResponse.h"
 #include "labels/Labels.h"
 

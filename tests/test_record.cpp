@@ -1,5 +1,7 @@
 // The budget record: its layout table, packed decimals, typed access, clear, stamp and snapshot.
 #include "budget/BudgetRecord.h"
+#include "budget/PackedDecimal.h"
+#include "budget/RecordSnapshot.h"
 
 #include "support/QtPrinters.h"
 
@@ -8,8 +10,10 @@
 #include <QDate>
 #include <QTime>
 
+#include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace tfx;
 
@@ -334,6 +338,45 @@ TEST(PackedDecimal, DamagedDigitNibblesReadAsZeroAndAreReported)
     }
     EXPECT_EQ(hostile.income(), -1);
     EXPECT_EQ(hostile.need(Column::Right, 15), 0xFF);
+}
+
+// The codec on its own, at every width it takes: the largest value of 2·width − 1 digits round-trips
+// through both readers, one more is refused without touching the bytes.
+TEST(PackedDecimal, EveryWidthHoldsItsDigitsAndNoMore)
+{
+    for (int width = 1; width <= 8; ++width) {
+        SCOPED_TRACE(width);
+        std::int64_t largest = 0;
+        for (int digit = 0; digit < 2 * width - 1; ++digit)
+            largest = largest * 10 + 9;
+        for (const std::int64_t value : {largest, -largest, std::int64_t(7), std::int64_t(0)}) {
+            std::uint8_t bytes[8] = {};
+            ASSERT_TRUE(packed::encode(bytes, width, value)) << value;
+            EXPECT_EQ(packed::decode(bytes, width), value);
+            EXPECT_TRUE(packed::isValid(bytes, width));
+        }
+        std::uint8_t bytes[9] = {0x12, 0x34, 0x56, 0x78, 0x12, 0x34, 0x56, 0x78, 0xAA};
+        const std::vector<std::uint8_t> before(std::begin(bytes), std::end(bytes));
+        EXPECT_FALSE(packed::encode(bytes, width, largest + 1));
+        EXPECT_FALSE(packed::encode(bytes, width, -largest - 1));
+        EXPECT_EQ(std::vector<std::uint8_t>(std::begin(bytes), std::end(bytes)), before);
+    }
+    std::uint8_t bytes[9] = {};
+    EXPECT_FALSE(packed::encode(bytes, 0, 0));
+    EXPECT_FALSE(packed::encode(bytes, 9, 1));
+    EXPECT_EQ(std::vector<std::uint8_t>(std::begin(bytes), std::end(bytes)), std::vector<std::uint8_t>(9, 0));
+
+    // The unrolled reader the calculations use agrees with the general one, damaged nibbles included.
+    const std::uint8_t damaged[8] = {0xF1, 0x23, 0x4A, 0x56, 0x78, 0x90, 0x12, 0x34};
+    const std::uint8_t sound[8] = {0xF1, 0x23, 0x45, 0x67, 0x89, 0x01, 0x23, 0x45};
+    for (const std::uint8_t *p : {damaged, sound}) {
+        EXPECT_EQ(packed::decodeFixed<4>(p), packed::decode(p, 4));
+        EXPECT_EQ(packed::decodeFixed<7>(p), packed::decode(p, 7));
+        EXPECT_EQ(packed::decodeFixed<8>(p), packed::decode(p, 8));
+    }
+    EXPECT_EQ(packed::decode(sound, 8), -123456789012345);
+    EXPECT_EQ(packed::decode(damaged, 2), -123);
+    EXPECT_EQ(packed::decode(damaged, 3), 0);
 }
 
 TEST(BudgetRecordImage, WrongSizeIsRefused)
