@@ -4,6 +4,7 @@
 #include "budget/Calculations.h"
 #include "budget/Pictures.h"
 #include "budget/RecordStore.h"
+#include "budget/ResultTable.h"
 #include "labels/SettingsFile.h"
 #include "messages/FixedText.h"
 
@@ -12,6 +13,9 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 namespace tfx {
 
@@ -89,36 +93,37 @@ QString label(const Labels &labels, int n)
 // One computed figure: its exact value and the text its sheet control shows.
 struct Figure
 {
-    const char *name;
-    const char *caption;
+    const ResultDef *def;
     QByteArray value;
     QString shown;
 };
 
+// A month count that is never reached has no number.
+QByteArray valueText(const ResultValue &value)
+{
+    if (const auto *money = std::get_if<MoneyResult>(&value))
+        return moneyText(money->value);
+    const WholeResult &whole = std::get<WholeResult>(value);
+    return whole.never ? QByteArray("null") : QByteArray::number(qlonglong(whole.value));
+}
+
+// The totals, in the table's order; the monthly interest goes with each debt instead.
 std::vector<Figure> figures(const BudgetResults &r)
 {
-    auto money = [](const MoneyResult &m, Picture picture) {
-        return std::pair(moneyText(m.value), formatResult(picture, m).trimmed());
-    };
-    // A month count that is never reached has no number.
-    auto whole = [](const WholeResult &w, Picture picture) {
-        return std::pair(w.never ? QByteArray("null") : QByteArray::number(qlonglong(w.value)),
-            formatResult(picture, w).trimmed());
-    };
     std::vector<Figure> list;
-    auto add = [&list](const char *name, const char *caption, std::pair<QByteArray, QString> v) {
-        list.push_back({name, caption, v.first, v.second});
-    };
-    add("WANTTOT", "Total Monthly Wants", money(r.WANTTOT, Picture::Money15));
-    add("NEEDTOT", "Total Monthly Needs", money(r.NEEDTOT, Picture::Money15));
-    add("EXPENSETOT", "Total Monthly Expenses", money(r.EXPENSETOT, Picture::Money15));
-    add("INCOMEEXPTOT", "Income - Expenses (all)", whole(r.INCOMEEXPTOT, Picture::Money15));
-    add("INCOMENEEDS", "Income - Needs", whole(r.INCOMENEEDS, Picture::Money15));
-    add("TIMEALL", "Time to Pay Debt (all), months", whole(r.TIMEALL, Picture::Count10));
-    add("TIMENEEDS", "Time to Pay Debt (needs), months", whole(r.TIMENEEDS, Picture::Count10));
-    add("DEBTTOT", "Total Debt", money(r.DEBTTOT, Picture::Money17));
-    add("MONTHLYDEBT", "Monthly Interest Payment", money(r.MONTHLYDEBT, Picture::Money17));
+    for (const ResultDef &def : resultTable()) {
+        if (def.perDebt())
+            continue;
+        const ResultValue value = readResult(r, def.name);
+        list.push_back({&def, valueText(value), formatResult(def.picture, value).trimmed()});
+    }
     return list;
+}
+
+// A name from one of the tables, which are ASCII.
+QByteArray bytesOf(std::string_view text)
+{
+    return QByteArray(text.data(), qsizetype(text.size()));
 }
 
 struct ExpenseLine
@@ -152,8 +157,7 @@ QByteArray json(const QString &path, const BudgetRecord &record, const Labels &l
         const ExpenseLine &e = lines[i];
         const std::string_view field = BudgetRecord::expenseFieldName(e.column, e.line);
         out += "    {\"column\": \"" + QByteArray(e.column == Column::Left ? "left" : "right")
-            + "\", \"line\": " + QByteArray::number(e.line) + ", \"field\": \""
-            + QByteArray(field.data(), qsizetype(field.size()))
+            + "\", \"line\": " + QByteArray::number(e.line) + ", \"field\": \"" + bytesOf(field)
             + "\", \"label\": " + jsonString(label(labels, e.labelNumber))
             + ", \"amount\": " + moneyText(record.expense(e.column, e.line))
             + ", \"need\": " + (record.need(e.column, e.line) != 0 ? "true" : "false") + "}"
@@ -161,18 +165,19 @@ QByteArray json(const QString &path, const BudgetRecord &record, const Labels &l
     }
     out += "  ],\n  \"debts\": [\n";
     for (int debt = 1; debt <= 10; ++debt) {
-        const MoneyResult &mi = results.MI[std::size_t(debt - 1)];
+        const ResultValue mi = readResult(results, ResultName::MI, debt);
         out += "    {\"line\": " + QByteArray::number(debt) + ", \"field\": \"DT" + QByteArray::number(debt)
             + "\", \"label\": " + jsonString(label(labels, 30 + debt)) + ", \"balance\": "
             + moneyText(record.balance(debt)) + ", \"ratePercent\": " + percentText(record.rate(debt))
             + ", \"rateShown\": " + jsonString(formatRate(record.rate(debt)).trimmed())
-            + ", \"monthlyInterest\": " + moneyText(mi.value) + ", \"monthlyInterestShown\": "
-            + jsonString(formatResult(Picture::Money15, mi).trimmed()) + "}" + (debt < 10 ? ",\n" : "\n");
+            + ", \"monthlyInterest\": " + valueText(mi) + ", \"monthlyInterestShown\": "
+            + jsonString(formatResult(resultDef(ResultName::MI).picture, mi).trimmed()) + "}"
+            + (debt < 10 ? ",\n" : "\n");
     }
     out += "  ],\n  \"totals\": {\n";
     const auto list = figures(results);
     for (std::size_t i = 0; i < list.size(); ++i) {
-        out += "    \"" + QByteArray(list[i].name) + "\": {\"value\": " + list[i].value
+        out += "    \"" + bytesOf(list[i].def->key) + "\": {\"value\": " + list[i].value
             + ", \"shown\": " + jsonString(list[i].shown) + "}" + (i + 1 < list.size() ? ",\n" : "\n");
     }
     out += "  }\n}\n";
@@ -187,17 +192,18 @@ QByteArray csv(const BudgetRecord &record, const Labels &labels)
         + QByteArray::number(record.income()) + ",,,\r\n";
     for (const ExpenseLine &e : expenseLines()) {
         const std::string_view field = BudgetRecord::expenseFieldName(e.column, e.line);
-        out += "expense," + QByteArray(field.data(), qsizetype(field.size())) + ','
-            + csvText(label(labels, e.labelNumber)) + ',' + moneyText(record.expense(e.column, e.line)) + ','
+        out += "expense," + bytesOf(field) + ',' + csvText(label(labels, e.labelNumber)) + ','
+            + moneyText(record.expense(e.column, e.line)) + ','
             + (record.need(e.column, e.line) != 0 ? "need" : "want") + ",,\r\n";
     }
     for (int debt = 1; debt <= 10; ++debt) {
         out += "debt,DT" + QByteArray::number(debt) + ',' + csvText(label(labels, 30 + debt)) + ','
             + moneyText(record.balance(debt)) + ",," + percentText(record.rate(debt)) + ','
-            + moneyText(results.MI[std::size_t(debt - 1)].value) + "\r\n";
+            + valueText(readResult(results, ResultName::MI, debt)) + "\r\n";
     }
     for (const Figure &figure : figures(results)) {
-        out += "total," + QByteArray(figure.name) + ',' + csvText(QString::fromLatin1(figure.caption)) + ','
+        out += "total," + bytesOf(figure.def->key) + ','
+            + csvText(QString::fromLatin1(bytesOf(figure.def->caption))) + ','
             + (figure.value == "null" ? QByteArray() : figure.value) + ",,,\r\n";
     }
     return out;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <variant>
 
 namespace tfx {
 
@@ -506,6 +507,11 @@ QString formatResult(Picture picture, const WholeResult &result, const NumberFor
         return QString::fromLatin1(kNeverText)
             .rightJustified(pictureWidth(picture, format), QLatin1Char(' '));
     return result.fits ? formatWhole(picture, result.value, format) : tooWide(pictureWidth(picture, format));
+}
+
+QString formatResult(Picture picture, const ResultValue &result, const NumberFormat &format)
+{
+    return std::visit([&](const auto &value) { return formatResult(picture, value, format); }, result);
 }
 
 Parsed<Money> parseMoneyEntry(const QString &text, int digits, const NumberFormat &format)

@@ -86,6 +86,7 @@ QString formatText(Picture picture, const QString &text);
 // the picture's width of "#", like any value too wide for its picture.
 QString formatResult(Picture picture, const MoneyResult &result, const NumberFormat &format = {});
 QString formatResult(Picture picture, const WholeResult &result, const NumberFormat &format = {});
+QString formatResult(Picture picture, const ResultValue &result, const NumberFormat &format = {});
 
 // What an entry accepted, or why it refused.
 template<typename T> struct Parsed

@@ -2,6 +2,9 @@
 #include "sheet/SheetBindings.h"
 
 #include "budget/Pictures.h"
+#include "budget/ResultTable.h"
+
+#include <variant>
 
 namespace tfx {
 
@@ -9,31 +12,9 @@ namespace {
 
 QString resultText(const ControlDef &c, const BudgetResults &r, const NumberFormat &f)
 {
-    switch (c.result) {
-    case ResultName::WANTTOT:
-        return formatResult(c.picture, r.WANTTOT, f);
-    case ResultName::NEEDTOT:
-        return formatResult(c.picture, r.NEEDTOT, f);
-    case ResultName::EXPENSETOT:
-        return formatResult(c.picture, r.EXPENSETOT, f);
-    case ResultName::DEBTTOT:
-        return formatResult(c.picture, r.DEBTTOT, f);
-    case ResultName::MONTHLYDEBT:
-        return formatResult(c.picture, r.MONTHLYDEBT, f);
-    case ResultName::MI:
-        return formatResult(c.picture, r.MI[static_cast<std::size_t>(c.line - 1)], f);
-    case ResultName::INCOMEEXPTOT:
-        return formatResult(c.picture, r.INCOMEEXPTOT, f);
-    case ResultName::INCOMENEEDS:
-        return formatResult(c.picture, r.INCOMENEEDS, f);
-    case ResultName::TIMEALL:
-        return formatResult(c.picture, r.TIMEALL, f);
-    case ResultName::TIMENEEDS:
-        return formatResult(c.picture, r.TIMENEEDS, f);
-    case ResultName::None:
-        break;
-    }
-    return QString();
+    if (c.result == ResultName::None)
+        return QString();
+    return formatResult(c.picture, readResult(r, c.result, c.line), f);
 }
 
 } // namespace
@@ -57,9 +38,9 @@ QString displayText(const ControlDef &c, const ProgramState &state)
     case Binding::Rate:
         return formatRate(state.record.decimal(*c.recordField), state.numbers).trimmed();
     case Binding::MonthsWord: {
-        const WholeResult &months
-            = c.result == ResultName::TIMEALL ? state.results.TIMEALL : state.results.TIMENEEDS;
-        return months.never ? QString() : c.text;
+        const ResultValue months = readResult(state.results, c.result);
+        const WholeResult *count = std::get_if<WholeResult>(&months);
+        return count && count->never ? QString() : c.text;
     }
     case Binding::Need:
         break;

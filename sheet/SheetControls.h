@@ -2,6 +2,7 @@
 #pragma once
 
 #include "budget/Pictures.h"
+#include "budget/ResultTable.h"
 
 #include <QString>
 
@@ -33,20 +34,6 @@ enum class Binding {
     Rate, // a rate field DR..
     Need, // a need flag C..
     MonthsWord, // the word after a month count (resultName): hidden while the count reads "Never"
-};
-
-enum class ResultName {
-    None,
-    WANTTOT,
-    NEEDTOT,
-    EXPENSETOT,
-    DEBTTOT,
-    MONTHLYDEBT,
-    MI, // MI1..MI10, by `line`
-    INCOMEEXPTOT,
-    INCOMENEEDS,
-    TIMEALL,
-    TIMENEEDS,
 };
 
 struct ControlDef

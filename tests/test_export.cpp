@@ -2,8 +2,10 @@
 #include "budget/Export.h"
 
 #include "budget/RecordStore.h"
+#include "budget/ResultTable.h"
 #include "labels/Labels.h"
 #include "labels/SettingsFile.h"
+#include "sheet/SheetControls.h"
 
 #include <QDate>
 #include <QFile>
@@ -137,6 +139,54 @@ TEST_F(ExportTest, TheWorkedExampleAsCsv)
     EXPECT_EQ(rows[33].left(23), "debt,DT2,Car 2,1234.56,");
     EXPECT_TRUE(out.contains("total,TIMEALL,\"Time to Pay Debt (all), months\",4,,,\r\n"));
     EXPECT_TRUE(out.contains("total,INCOMEEXPTOT,Income - Expenses (all),1259,,,\r\n"));
+}
+
+// Scripts read the totals by name and position: both formats keep each name, caption and place.
+TEST_F(ExportTest, TheTotalsKeepTheirNamesCaptionsAndOrder)
+{
+    QByteArray out, err;
+    ASSERT_EQ(runExport({QStringLiteral("--csv"), m_file}, out, err), 0);
+    const QList<QByteArray> rows = out.split('\n');
+    const char *const expected[] = {
+        "total,WANTTOT,Total Monthly Wants,450.50,,,\r",
+        "total,NEEDTOT,Total Monthly Needs,1289.99,,,\r",
+        "total,EXPENSETOT,Total Monthly Expenses,1740.49,,,\r",
+        "total,INCOMEEXPTOT,Income - Expenses (all),1259,,,\r",
+        "total,INCOMENEEDS,Income - Needs,1710,,,\r",
+        "total,TIMEALL,\"Time to Pay Debt (all), months\",4,,,\r",
+        "total,TIMENEEDS,\"Time to Pay Debt (needs), months\",3,,,\r",
+        "total,DEBTTOT,Total Debt,6234.56,,,\r",
+        "total,MONTHLYDEBT,Monthly Interest Payment,95.57,,,\r",
+    };
+    const qsizetype firstTotal = 1 + 1 + 30 + 10;
+    ASSERT_EQ(rows.size(), firstTotal + qsizetype(std::size(expected)) + 1);
+    for (std::size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(rows[firstTotal + qsizetype(i)], expected[i]);
+
+    out.clear();
+    ASSERT_EQ(runExport({m_file}, out, err), 0);
+    qsizetype previous = out.indexOf("\"totals\"");
+    ASSERT_GE(previous, 0);
+    for (const char *row : expected) {
+        const QByteArray key = "\"" + QByteArray(row).split(',')[1] + "\": {\"value\": ";
+        const qsizetype at = out.indexOf(key);
+        EXPECT_GT(at, previous) << key.toStdString();
+        previous = at;
+    }
+}
+
+// "shown" is the text of the sheet: every result goes through the picture of its sheet control.
+TEST(Export, EachResultIsShownThroughThePictureOfItsSheetControl)
+{
+    int controls = 0;
+    for (const ControlDef &c : sheetControls()) {
+        if (c.binding != Binding::Result)
+            continue;
+        SCOPED_TRACE(c.useName.toStdString());
+        EXPECT_EQ(c.picture, resultDef(c.result).picture);
+        ++controls;
+    }
+    EXPECT_EQ(controls, 9 + 10) << "nine totals and MI1..MI10";
 }
 
 // A month count that is never reached has no number: null in JSON, "Never" as shown, an empty
