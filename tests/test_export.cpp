@@ -294,7 +294,7 @@ TEST_F(PlanExportTest, ThePlanAsJsonLeavesTheFileAsItWas)
     EXPECT_EQ(debts[0].toObject().value("ratePercent").toDouble(), 22.9);
     EXPECT_EQ(debts[2].toObject().value("paidOffMonth").toInt(), 33);
     double interest = 0;
-    for (const QJsonValue &d : debts)
+    for (const QJsonValue d : debts)
         interest += d.toObject().value("interest").toDouble();
     EXPECT_NEAR(interest, 2727.16, 0.005);
 
@@ -312,7 +312,7 @@ TEST_F(PlanExportTest, ThePlanAsJsonLeavesTheFileAsItWas)
     EXPECT_EQ(month1[1].toObject().value("payment").toDouble(), 59.58);
     EXPECT_EQ(month1[2].toObject().value("balance").toDouble(), 18000.0);
     const QJsonArray last = schedule[32].toObject().value("debts").toArray();
-    for (const QJsonValue &d : last)
+    for (const QJsonValue d : last)
         EXPECT_EQ(d.toObject().value("balance").toDouble(), 0.0);
 }
 
@@ -422,6 +422,28 @@ TEST_F(ExportTest, TheExecutableReadsADocumentThatIsOpenInTheProgram)
     ASSERT_TRUE(refuse.exited) << refuse.describe();
     EXPECT_EQ(refuse.exitCode, 1);
     EXPECT_TRUE(refuse.err.startsWith("tfx-export: "));
+}
+
+// Output that cannot be written (a full disk) is a failed export, for a short document and a long one.
+TEST_F(ExportTest, TheExecutableFailsWhenItsOutputCannotBeWritten)
+{
+    const test::Program program = test::builtProgram(QStringLiteral("tfx-export"));
+    ASSERT_FALSE(program.path.isEmpty()) << "tfx-export " << program.notFound.toStdString();
+    const test::Program shell = test::systemTool(QStringLiteral("sh"));
+    ASSERT_FALSE(shell.path.isEmpty()) << "sh " << shell.notFound.toStdString();
+    ASSERT_TRUE(QFile::exists(QStringLiteral("/dev/full")));
+    for (const QString &format : {QStringLiteral("--csv"), QStringLiteral("--json")}) {
+        SCOPED_TRACE(format.toStdString());
+        const test::ChildEnd sized = test::runChild(program, {format, m_file});
+        ASSERT_TRUE(sized.succeeded()) << sized.describe();
+        ASSERT_GT(sized.out.size(), 0);
+
+        const test::ChildEnd full = test::runChild(shell,
+            {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\" >/dev/full"), program.path, format,
+                m_file});
+        ASSERT_TRUE(full.exited) << full.describe();
+        EXPECT_EQ(full.exitCode, 1) << sized.out.size() << " bytes; " << full.describe();
+    }
 }
 
 } // namespace
