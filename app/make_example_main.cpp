@@ -18,7 +18,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: tfx-make-example FILE\n");
         return 2;
     }
-    const QString path = args.at(1);
+    const QString &path = args.at(1);
     tfx::BudgetRecord record = tfx::exampleBudget();
     // A fixed stamp, so every build makes the same file.
     record.stampAsNew(QDateTime(QDate(2026, 1, 1), QTime(9, 0)));

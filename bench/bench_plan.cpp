@@ -30,11 +30,11 @@ BudgetRecord tenDebts(std::int32_t income)
     r.setIncome(income);
     for (int line = 1; line <= 10; ++line) {
         r.setBalance(line, Money::fromUnits(10000));
-        r.setRate(line, Money::fromUnits(300 * line));
+        r.setRate(line, Money::fromUnits(std::int64_t(300) * line));
     }
     // A few wants for where to cut.
     for (int line = 1; line <= 6; ++line)
-        r.setExpense(Column::Left, line, Money::fromUnits(20 * line));
+        r.setExpense(Column::Left, line, Money::fromUnits(std::int64_t(20) * line));
     return r;
 }
 
@@ -53,7 +53,7 @@ void BM_ThreeOrdersTenDebtsLongestPlan(benchmark::State &state)
 {
     const auto [debts, amount] = longestPlan();
     std::array<int, 3> months {};
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const std::array<DebtPlan, 3> plans = comparePlans(debts, amount, true);
         for (std::size_t i = 0; i < plans.size(); ++i)
             months[i] = plans[i].months;
@@ -69,7 +69,7 @@ BENCHMARK(BM_ThreeOrdersTenDebtsLongestPlan)->Unit(benchmark::kMicrosecond);
 void BM_ThreeOrdersTenDebtsLongestPlanTotalsOnly(benchmark::State &state)
 {
     const auto [debts, amount] = longestPlan();
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         benchmark::DoNotOptimize(comparePlans(debts, amount, false));
 }
 BENCHMARK(BM_ThreeOrdersTenDebtsLongestPlanTotalsOnly)->Unit(benchmark::kMicrosecond);
@@ -92,7 +92,7 @@ void BM_WhatIfKeystrokeRedrawn(benchmark::State &state)
     QApplication::processEvents();
     std::vector<double> micros;
     bool typed = false;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         QTest::keyClick(extra, typed ? Qt::Key_Backspace : Qt::Key_5);
         window.repaint();

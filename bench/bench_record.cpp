@@ -26,7 +26,7 @@ BudgetRecord fullRecord()
         }
     }
     for (int i = 1; i <= 10; ++i) {
-        r.setBalance(i, Money::fromCents(123456789 * i));
+        r.setBalance(i, Money::fromCents(std::int64_t(123456789) * i));
         r.setRate(i, Money::fromUnits(1500 + 37 * i));
     }
     r.setString("CAST", "catalogue text");
@@ -38,7 +38,7 @@ void BM_RecalculateFromImage(benchmark::State &state)
 {
     const QByteArray image = fullRecord().image();
     BudgetRecord record;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         record.setImage(image);
         BudgetResults results = calculate(record);
         benchmark::DoNotOptimize(results);
@@ -49,7 +49,7 @@ BENCHMARK(BM_RecalculateFromImage);
 void BM_Recalculate(benchmark::State &state)
 {
     const BudgetRecord record = fullRecord();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         BudgetResults results = calculate(record);
         benchmark::DoNotOptimize(results);
     }
@@ -83,7 +83,7 @@ void BM_DecodeEncodeImage(benchmark::State &state)
 {
     const BudgetRecord source = fullRecord();
     BudgetRecord target;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         decodeEncode(source, target, [](const FieldDef &field) -> const FieldDef & { return field; });
         benchmark::DoNotOptimize(target);
     }
@@ -98,7 +98,7 @@ void BM_DecodeEncodeNumbers(benchmark::State &state)
 {
     const BudgetRecord source = fullRecord();
     BudgetRecord target;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         for (const FieldDef &field : recordFields()) {
             if (field.type == FieldType::Decimal)
                 target.setDecimal(field, source.decimal(field));
@@ -117,7 +117,7 @@ void BM_DecodeEncodeImageByName(benchmark::State &state)
 {
     const BudgetRecord source = fullRecord();
     BudgetRecord target;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         decodeEncode(source, target, [](const FieldDef &field) { return field.name; });
         benchmark::DoNotOptimize(target);
     }
@@ -142,7 +142,7 @@ double residentMegabytes()
 void BM_UndoHistoryAtItsBound(benchmark::State &state)
 {
     const int saves = int(RecordHistory::kMaxSteps) + 100;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const double before = residentMegabytes();
         RecordHistory history;
         BudgetRecord record = fullRecord();

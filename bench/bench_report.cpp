@@ -81,7 +81,7 @@ void BM_ReportStartToPreviewShown(benchmark::State &state)
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);
         preview.reject();
     });
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         // The sheet holds the document open between reports; the report closes it when done.
         documents.openOrCreate();
         clock.start();
@@ -102,7 +102,7 @@ void BM_OnePageToPrinterResolutionPdf(benchmark::State &state)
     engine.endPage();
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         benchmark::DoNotOptimize(PagePrinter::writePdf(images, queue, pdf));
 }
 BENCHMARK(BM_OnePageToPrinterResolutionPdf)->Unit(benchmark::kMillisecond);
@@ -112,7 +112,7 @@ void BM_TenByTenGridBuiltAndFilled(benchmark::State &state)
 {
     PageImages images;
     const QStringList queue = test::syntheticPages(images, 100);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         auto preview = std::make_unique<ReportPreview>(queue, images);
         preview->openWindow();

@@ -58,7 +58,7 @@ void loadLabels(benchmark::State &state, const QByteArray &contents)
     SettingsFile settings(dir.path());
     put(settings.pathOf(kSettingsFileName), contents);
     Labels labels;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         loadLabels(labels, settings);
         benchmark::DoNotOptimize(labels.text[40]);
     }
@@ -85,7 +85,7 @@ void BM_WriteOneLabelTypicalFile(benchmark::State &state)
     SettingsFile settings(dir.path());
     put(settings.pathOf(kSettingsFileName), typicalFile());
     int i = 0;
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         settings.write("field9", "f9", (i++ % 2) ? "Water" : "Well", kSettingsFileName);
 }
 

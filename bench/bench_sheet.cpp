@@ -94,7 +94,7 @@ void tabThroughExpenses(benchmark::State &state, BudgetSheet &sheet)
     std::vector<double> micros;
     micros.reserve(1000);
     std::int32_t income = 3000;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         if (QApplication::focusWidget() == last)
             first->setFocus(Qt::TabFocusReason);
         sheet.state().record.setIncome(++income);
@@ -121,7 +121,7 @@ void undoAndRedo(benchmark::State &state, BudgetSheet &sheet)
     bool undoing = true;
     std::vector<double> micros;
     micros.reserve(1000);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         if (undoing && !sheet.history().canUndo())
             undoing = false;
         else if (!undoing && !sheet.history().canRedo())
@@ -201,7 +201,7 @@ void BM_ProgramEntryToEventLoop(benchmark::State &state)
     QDir::setCurrent(dir.path());
     qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
     std::vector<double> micros;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         ProgramOptions options;
         options.showSplash = false;
         options.showFirstUseNotice = false;

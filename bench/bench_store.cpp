@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -55,7 +56,8 @@ double percentile(std::vector<double> values, double p)
     if (values.empty())
         return 0;
     std::sort(values.begin(), values.end());
-    const std::size_t index = std::min(values.size() - 1, std::size_t(p * double(values.size() - 1) + 0.5));
+    const std::size_t index
+        = std::min(values.size() - 1, std::size_t(std::llround(p * double(values.size() - 1))));
     return values[index];
 }
 
@@ -66,7 +68,7 @@ void timed(benchmark::State &state, const char *name, Setup setup, Body body)
 {
     std::vector<double> &mine = samples()[name];
     mine.clear();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         setup();
         state.ResumeTiming();
@@ -225,7 +227,7 @@ void BM_Interleaved(benchmark::State &state)
         into.push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     };
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         time(ours, a);
         time(sqlite, b);
         time(raw, c);

@@ -18,7 +18,7 @@ namespace {
 // fsync of the directory that holds `path`, so that a rename in it survives a power loss.
 int syncDirectoryOf(const QByteArray &path)
 {
-    const int slash = path.lastIndexOf('/');
+    const qsizetype slash = path.lastIndexOf('/');
     const QByteArray dir = slash <= 0 ? QByteArray("/") : path.left(slash);
     const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
@@ -38,7 +38,7 @@ int currentUmask()
 // A temporary file beside `target`; returns its descriptor (or -1 with errno) and its path.
 int makeTemporaryBeside(const QByteArray &target, QByteArray &tempPath)
 {
-    const int slash = target.lastIndexOf('/');
+    const qsizetype slash = target.lastIndexOf('/');
     tempPath = target.left(slash + 1) + '.' + target.mid(slash + 1) + ".XXXXXX";
     return ::mkostemp(tempPath.data(), O_CLOEXEC);
 }

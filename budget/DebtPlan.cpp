@@ -25,7 +25,7 @@ std::vector<PlanDebt> planDebts(const BudgetRecord &record, const Labels &labels
         if (balance <= Money())
             continue;
         debts.push_back(
-            {line, withoutTrailingBlanks(labels.text[std::size_t(30 + line)]), balance, record.rate(line)});
+            {line, withoutTrailingBlanks(labels.text[30 + std::size_t(line)]), balance, record.rate(line)});
     }
     return debts;
 }

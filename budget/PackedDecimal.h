@@ -18,8 +18,8 @@ struct DigitPairs
     constexpr DigitPairs()
     {
         for (int b = 0; b < 256; ++b)
-            value[std::size_t(b)]
-                = (b >> 4) <= 9 && (b & 0x0F) <= 9 ? std::int8_t((b >> 4) * 10 + (b & 0x0F)) : -1;
+            value[std::size_t(b)] = (b >> 4) <= 9 && (b & 0x0F) <= 9 ? std::int8_t((b >> 4) * 10 + (b & 0x0F))
+                                                                     : std::int8_t(-1);
     }
 };
 inline constexpr DigitPairs kDigitPairs;
@@ -34,7 +34,8 @@ inline constexpr std::int64_t kPow100[8]
     valid = first <= 9;
     std::int64_t value = first * kPow100[width - 1];
     for (int i = 1; i < width; ++i) {
-        const int pair = kDigitPairs.value[p[i]];
+        const int pair
+            = kDigitPairs.value[p[i]]; // NOLINT(bugprone-signed-char-misuse): -1 marks a non-digit byte
         valid &= pair >= 0;
         value += pair * kPow100[width - 1 - i];
     }

@@ -359,7 +359,8 @@ int128 integerValue(const QString &digits)
 int128 hundredths(const Typed &typed)
 {
     const QString f = (typed.fraction + QStringLiteral("000")).left(3);
-    int128 value = integerValue(typed.integer) * 100 + (f[0].unicode() - '0') * 10 + (f[1].unicode() - '0');
+    int128 value
+        = integerValue(typed.integer) * 100 + int128(f[0].unicode() - '0') * 10 + (f[1].unicode() - '0');
     if (f[2].unicode() >= '5')
         value += 1;
     return typed.negative ? -value : value;

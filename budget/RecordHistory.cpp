@@ -56,7 +56,7 @@ bool differs(const BudgetRecord &a, const BudgetRecord &b, const FieldDef &field
 // The line's label as the sheet shows it; a label left blank is named by its place.
 QString lineName(const Labels &labels, int label)
 {
-    const QString text = labels.text[std::size_t(label)].trimmed();
+    QString text = labels.text[std::size_t(label)].trimmed();
     if (!text.isEmpty())
         return text;
     return label <= 30 ? QStringLiteral("Expense %1").arg(label) : QStringLiteral("Debt %1").arg(label - 30);

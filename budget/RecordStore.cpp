@@ -280,9 +280,7 @@ void RecordStore::copy(const QString &source, const QString &target)
     // A shared lock keeps any writer of ours out while the bytes are read.
     QByteArray bytes;
     int err = 0;
-    if (::flock(in, LOCK_SH | LOCK_NB) != 0) {
-        err = errno;
-    } else if (::fstat(in, &st) != 0) {
+    if (::flock(in, LOCK_SH | LOCK_NB) != 0 || ::fstat(in, &st) != 0) {
         err = errno;
     } else if (!S_ISREG(st.st_mode) || st.st_size > kMaxDocumentBytes) {
         err = EINVAL;
@@ -460,7 +458,7 @@ void RecordStore::rollback()
 void RecordStore::send(const QString &option)
 {
     const QString text = option.trimmed();
-    const int equals = text.indexOf(QLatin1Char('='));
+    const qsizetype equals = text.indexOf(QLatin1Char('='));
     const QString key = text.left(equals).trimmed();
     const QString value = equals < 0 ? QString() : text.mid(equals + 1).trimmed();
     if (key.compare(QLatin1String("Recover"), Qt::CaseInsensitive) == 0) {

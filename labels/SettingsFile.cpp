@@ -186,7 +186,7 @@ QString SettingsFile::defaultDirectory()
 
 QString SettingsFile::pathOf(const QString &file) const
 {
-    const QString name = withoutTrailingBlanks(file);
+    QString name = withoutTrailingBlanks(file);
     if (name.contains(QLatin1Char('/')))
         return name;
     return m_directory + QLatin1Char('/') + name;
@@ -211,7 +211,7 @@ QString SettingsFile::Snapshot::read(const QString &section, const QString &key,
 {
     const QString wantedSection = section.trimmed();
     const QString wantedKey = key.trimmed();
-    const QString fallback = withoutTrailingBlanks(def);
+    QString fallback = withoutTrailingBlanks(def);
     if (!validSectionName(wantedSection) || !validKeyName(wantedKey))
         return fallback;
 
@@ -337,7 +337,7 @@ SettingsWrite SettingsFile::write(
                                "back, so the change was not saved and the file was left as it was.  Remove "
                                "what does not belong in that file to make room.")
                     .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()))
-                    .arg(kMaxFileSize / (1024 * 1024)),
+                    .arg(kMaxFileSize / (qint64(1024) * 1024)),
                 MessageIcon::Exclamation, ButtonOk, ButtonOk);
         }
         return SettingsWrite::TooLarge;

@@ -73,7 +73,7 @@ public:
 
     // Files larger than this are not settings files of ours: reads give the default, writes
     // leave them alone, and no write makes a file larger.
-    static constexpr qint64 kMaxFileSize = 4 * 1024 * 1024;
+    static constexpr qint64 kMaxFileSize = qint64(4) * 1024 * 1024;
 
 private:
     QString m_directory;

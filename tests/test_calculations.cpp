@@ -257,7 +257,7 @@ TEST(Calculations, NeedFlagsSortAmountsIntoTheTwoTotals)
     BudgetRecord r;
     for (Column column : {Column::Left, Column::Right})
         for (int line = 1; line <= 15; ++line)
-            r.setExpense(column, line, cents(line * (column == Column::Left ? 1 : 100)));
+            r.setExpense(column, line, cents(std::int64_t(line) * (column == Column::Left ? 1 : 100)));
     // Sum of 1..15 = 120 per column.
     BudgetResults all = calculate(r);
     EXPECT_EQ(all.WANTTOT.value, cents(120 + 12000));
@@ -391,7 +391,7 @@ Decimal31 divide(int128 num, int128 den)
 
 std::int64_t storeCents(const Decimal31 &d)
 {
-    int128 c = d.whole * 100 + d.digits[0] * 10 + d.digits[1];
+    int128 c = d.whole * 100 + int128(d.digits[0]) * 10 + d.digits[1];
     if (d.digits[2] >= 5)
         ++c;
     return std::int64_t(d.negative ? -c : c);
@@ -452,7 +452,7 @@ BudgetResults compute(const Inputs &in)
 
 TEST(Calculations, RandomRecordsAgreeWithALiteralComputation)
 {
-    std::mt19937_64 random(20261220);
+    std::mt19937_64 random(20261220); // NOLINT(cert-msc51-cpp): a fixed seed, so a failure replays
     // Each record has its own size, from pocket money to every field's limit, and its amounts vary
     // below that size: so that rounding boundaries, small surpluses and overflows all occur.
     static const std::int64_t scales[]

@@ -269,7 +269,8 @@ std::vector<PlanDebt> tenDebts()
 {
     std::vector<PlanDebt> debts;
     for (int line = 1; line <= 10; ++line)
-        debts.push_back(debt(line, 100000 * line, 300 * line)); // 1,000 at 3 % .. 10,000 at 30 %
+        debts.push_back(debt(
+            line, std::int64_t(100000) * line, std::int64_t(300) * line)); // 1,000 at 3 % .. 10,000 at 30 %
     return debts;
 }
 

@@ -56,7 +56,7 @@ protected:
     // Runs `check` on the plan's window once it is the modal window, then closes it with its button.
     void whenPlanShows(std::function<void(DebtPlanWindow &)> check)
     {
-        driver.onNextModal([this, check](QWidget *modal) {
+        driver.onNextModal([this, check = std::move(check)](QWidget *modal) {
             auto *window = qobject_cast<DebtPlanWindow *>(modal);
             ASSERT_NE(window, nullptr) << modal->metaObject()->className();
             ++plans;

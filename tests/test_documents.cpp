@@ -95,7 +95,7 @@ protected:
     // A document holding `records`, remembered from the last run and opened by the start-up.
     QString startWith(const std::vector<BudgetRecord> &records, const QString &name = QStringLiteral("a.tfx"))
     {
-        const QString file = path(name);
+        QString file = path(name);
         writeDocument(file, records);
         remember(file);
         start();
@@ -1015,7 +1015,8 @@ const int kHolderChecked = [] {
     RecordStore store;
     store.open(QString::fromLocal8Bit(file));
     std::printf(store.errorCode() == NoError ? "held\n" : "failed\n");
-    std::fflush(stdout);
+    if (std::fflush(stdout) != 0)
+        std::_Exit(1);
     std::this_thread::sleep_for(
         std::chrono::milliseconds(qEnvironmentVariableIntValue("TFX_DOCUMENT_HOLD_MS")));
     store.close();

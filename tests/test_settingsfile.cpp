@@ -219,7 +219,7 @@ TEST_F(SettingsFileTest, BinaryJunkAndHugeLinesAreReadWithoutHarm)
 TEST_F(SettingsFileTest, OversizedFileGivesDefaultsAndIsLeftAlone)
 {
     QByteArray big = "[field1]\nf1=Rent\n";
-    big += QByteArray(50 * 1024 * 1024, 'z');
+    big += QByteArray(qsizetype(50) * 1024 * 1024, 'z');
     put(big);
     EXPECT_EQ(get("field1", "f1"), "<def>");
     m_settings.write("field1", "f1", "Lease", kIni);

@@ -261,7 +261,7 @@ TEST(SheetWindow, SectionPicturesAreCarriedInsideAndStretched)
         EXPECT_NE(pixmap.toImage().pixelColor(0, 0).name(), QString::fromLatin1(fill)) << name; // the edge
         EXPECT_TRUE(label->hasScaledContents());
         const LayoutBox box = scaleBox(*std::find_if(baseLayout().begin(), baseLayout().end(),
-            [&](const LayoutBox &b) { return b.useName == QLatin1String(name); }));
+            [&useName = name](const LayoutBox &b) { return b.useName == QLatin1String(useName); }));
         const QRect base = f.window().dialogUnits().rect(box.x, box.y, box.width, box.height);
         if (QLatin1String(name) == QLatin1String("?PANELUSE")) {
             EXPECT_EQ(label->geometry(), base) << name;

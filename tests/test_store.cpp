@@ -45,7 +45,8 @@ int runHelper(const char *mode)
         RecordStore store;
         store.open(path);
         std::printf("code %d\n", store.errorCode());
-        std::fflush(stdout);
+        if (std::fflush(stdout) != 0)
+            return 1;
         const int holdMs = qEnvironmentVariableIntValue("TFX_STORE_HOLD_MS");
         if (holdMs > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
@@ -64,8 +65,7 @@ int runHelper(const char *mode)
         // A save cut short by a crash.
         test::beginInterruptedSave(path);
         std::printf("crashed\n");
-        std::fflush(stdout);
-        std::_Exit(0);
+        std::_Exit(std::fflush(stdout) == 0 ? 0 : 1);
     }
     // Another program writing the file directly through SQLite.
     sqlite3 *db = nullptr;
@@ -73,7 +73,8 @@ int runHelper(const char *mode)
     sqlite3_busy_timeout(db, 0);
     const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     std::printf("rc %d\n", rc);
-    std::fflush(stdout);
+    if (std::fflush(stdout) != 0)
+        return 1;
     if (which == "transaction")
         while (std::getchar() != EOF) { }
     sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -84,8 +85,7 @@ int runHelper(const char *mode)
 const int kHelperChecked = [] {
     if (const char *mode = std::getenv("TFX_STORE_HELPER")) {
         const int rc = runHelper(mode);
-        std::fflush(stdout);
-        std::_Exit(rc);
+        std::_Exit(std::fflush(stdout) == 0 ? rc : 1);
     }
     return 0;
 }();
@@ -182,7 +182,7 @@ protected:
     // A document holding `records` in this order.
     QString makeDocument(const QString &name, std::initializer_list<int> seeds)
     {
-        const QString file = path(name);
+        QString file = path(name);
         std::vector<BudgetRecord> records;
         for (int seed : seeds)
             records.push_back(patterned(seed));
@@ -353,7 +353,7 @@ TEST_F(StoreTest, FilesThatAreNotOurDocumentsGive47AndStayUnchanged)
     };
     const auto sqliteWith = [](const char *sql) { return [sql](const QString &file) { rawSql(file, sql); }; };
     const auto fromDocument = [this](std::function<void(const QString &)> change) {
-        return [this, change](const QString &file) {
+        return [this, change = std::move(change)](const QString &file) {
             QFile::copy(makeDocument(QStringLiteral("source.tfx"), {1}), file);
             QFile::remove(path(QStringLiteral("source.tfx")));
             change(file);

@@ -27,7 +27,7 @@ const QString kIni = QString::fromLatin1(kSettingsFileName);
 class WiredSheet : public ::testing::Test
 {
 protected:
-    explicit WiredSheet(ProgramOptions options = quietOptions())
+    explicit WiredSheet(const ProgramOptions &options = quietOptions())
     {
         m_fx.sheet().hooks() = programHooks(m_fx.sheet(), options);
     }

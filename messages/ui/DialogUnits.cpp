@@ -17,7 +17,7 @@ namespace {
 int mulDiv(int a, int b, int c)
 {
     const long long product = static_cast<long long>(a) * b;
-    return static_cast<int>((2 * product + c) / (2 * c));
+    return static_cast<int>((2 * product + c) / (2LL * c));
 }
 
 // The average advance over the 52 letters, rounded as the classic definition rounds it.

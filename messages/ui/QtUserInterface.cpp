@@ -184,8 +184,8 @@ void QtUserInterface::halt(const QString &text)
     keepCaptionWhole(box);
     box.exec();
     // Ends at once: no window gets a close event, so nothing is saved; what the document store
-    // committed is already on disk.
-    std::fflush(nullptr);
+    // committed is already on disk. A flush that fails has no one left to tell.
+    (void)std::fflush(nullptr);
     std::_Exit(0);
 }
 

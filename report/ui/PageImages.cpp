@@ -8,7 +8,7 @@ namespace tfx {
 QString PageImages::add(const QPicture &page, QSize pageSize)
 {
     // Names stay well inside the 80 characters of a page-list entry.
-    const QString name = QStringLiteral("tfxpage-%1.pic").arg(++m_serial, 6, 10, QLatin1Char('0'));
+    QString name = QStringLiteral("tfxpage-%1.pic").arg(++m_serial, 6, 10, QLatin1Char('0'));
     m_pages[name] = Page {page, pageSize};
     return name;
 }

@@ -57,7 +57,7 @@ void showMaximized(QWidget &window)
 } // namespace
 
 BudgetSheet::BudgetSheet(ProgramState &state, UserInterface &ui, SettingsFile &settings, SheetHooks hooks,
-    DocumentsFactory documents)
+    const DocumentsFactory &documents)
     : m_state(state)
     , m_ui(ui)
     , m_settings(settings)

@@ -28,7 +28,7 @@ public:
     // Start-up step 1: builds the sheet window and binds its controls. Not shown yet.
     // Without a factory the sheet works on the document file through DocumentCommands.
     BudgetSheet(ProgramState &state, UserInterface &ui, SettingsFile &settings, SheetHooks hooks = {},
-        DocumentsFactory documents = {});
+        const DocumentsFactory &documents = {});
     ~BudgetSheet();
     BudgetSheet(const BudgetSheet &) = delete;
     BudgetSheet &operator=(const BudgetSheet &) = delete;

@@ -166,7 +166,7 @@ BudgetSheetWindow::BudgetSheetWindow(ProgramState &state, QWidget *parent)
     // On every screen the sheet shows the scaled arrangement; the overlapping positions of the
     // window definition are never used.
     placeControls(kResolutionK);
-    redisplay();
+    BudgetSheetWindow::redisplay();
 }
 
 BudgetSheetWindow::~BudgetSheetWindow() = default;

@@ -86,7 +86,7 @@ InterruptedSave interruptedSave(const QString &path)
 {
     // Both files are taken while the save runs, and then it is rolled back.
     sqlite3 *db = beginInterruptedSave(path);
-    const InterruptedSave taken {fileBytes(path), fileBytes(path + QStringLiteral("-journal"))};
+    InterruptedSave taken {fileBytes(path), fileBytes(path + QStringLiteral("-journal"))};
     sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(db);
     return taken;

@@ -51,7 +51,7 @@ protected:
         case PdmDevicePixelRatio:
             return 1;
         case PdmDevicePixelRatioScaled:
-            return 1 * QPaintDevice::devicePixelRatioFScale();
+            return int(QPaintDevice::devicePixelRatioFScale());
         default:
             return 1000;
         }
