@@ -42,6 +42,8 @@ rm -f "$printer_answer"
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTFX_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
+# clang-tidy over our sources, with the compile commands of this build; any finding fails the run.
+TFX_TIDY_JOBS=$jobs bash scripts/tidy.sh
 (cd build && ctest --output-on-failure -j"$jobs" --timeout 600)
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:suppressions=$PWD/tests/asan.supp
