@@ -22,21 +22,22 @@ int runChildMode(const std::string &mode)
     if (mode == "print") {
         std::printf("out line, value=%s\n", std::getenv("TFX_CHILD_VALUE"));
         std::fprintf(stderr, "err line\n");
-        return std::atoi(std::getenv("TFX_CHILD_EXIT"));
+        return qEnvironmentVariableIntValue("TFX_CHILD_EXIT");
     }
     if (mode == "hang") {
         for (;;)
             std::this_thread::sleep_for(std::chrono::seconds(1));
     }
     if (mode == "signal") {
-        std::fflush(stdout);
-        std::raise(SIGTERM);
+        if (std::fflush(stdout) != 0 || std::raise(SIGTERM) != 0)
+            return 1;
         return 0;
     }
     if (mode == "input") {
         // One line, then nothing until the input ends.
         std::printf("first\n");
-        std::fflush(stdout);
+        if (std::fflush(stdout) != 0)
+            return 1;
         while (std::getchar() != EOF) { }
         std::printf("after input\n");
         return 0;
@@ -47,8 +48,7 @@ int runChildMode(const std::string &mode)
 const int kChildModeChecked = [] {
     if (const char *mode = std::getenv("TFX_CHILD_MODE")) {
         const int rc = runChildMode(mode);
-        std::fflush(stdout);
-        std::_Exit(rc);
+        std::_Exit(std::fflush(stdout) == 0 ? rc : 1);
     }
     return 0;
 }();

@@ -122,7 +122,7 @@ TEST(CrashSafety, KilledSavesLeaveTheLastOrTheNewRecord)
     ASSERT_TRUE(seed.error.isEmpty()) << seed.error.toStdString();
     std::printf("kill loop seed %u%s (replay with TFX_KILL_LOOP_SEED=%u)\n", seed.value,
         seed.given ? " from TFX_KILL_LOOP_SEED" : "", seed.value);
-    std::fflush(stdout);
+    (void)std::fflush(stdout); // the seed is also in the test's record and its trace
     RecordProperty("seed", std::to_string(seed.value));
     SCOPED_TRACE("kill loop seed " + std::to_string(seed.value));
     QRandomGenerator random(seed.value);

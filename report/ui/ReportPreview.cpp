@@ -477,6 +477,7 @@ void ReportPreview::applyZoomRatio()
     if (!ratio.found)
         return;
     m_zoomModifier = ratio.zoomModifier;
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): a zoom view exists whenever it is filled
     m_zoomArea->setHorizontalScrollBarPolicy(
         ratio.horizontalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     m_zone3->setText(ratio.zoneText);
@@ -514,6 +515,7 @@ void ReportPreview::createZoomView()
 void ReportPreview::fillZoomView()
 {
     applyZoomRatio();
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): changeDisplay() creates it before filling it
     m_zoomImage->setImageName(entry(m_navigation.currentPage()));
     m_zone2->setText(m_navigation.pageText());
     const int width = static_cast<int>(m_imageWidth * m_zoomModifier);

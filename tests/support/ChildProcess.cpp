@@ -51,7 +51,7 @@ std::string ChildEnd::describe() const
     return text.toStdString();
 }
 
-ChildProcess::ChildProcess(Program program, QStringList arguments, ChildEnvironment environment)
+ChildProcess::ChildProcess(Program program, QStringList arguments, const ChildEnvironment &environment)
     : m_program(std::move(program))
     , m_arguments(std::move(arguments))
 {

@@ -54,7 +54,8 @@ struct ChildEnd
 class ChildProcess
 {
 public:
-    explicit ChildProcess(Program program, QStringList arguments = {}, ChildEnvironment environment = {});
+    explicit ChildProcess(
+        Program program, QStringList arguments = {}, const ChildEnvironment &environment = {});
     // A child still running is killed and waited for.
     ~ChildProcess();
     ChildProcess(const ChildProcess &) = delete;
