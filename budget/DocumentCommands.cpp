@@ -24,10 +24,17 @@ const QString kFilter = QStringLiteral("TFX|*.tfx|ALL|*.*");
 
 DocumentCommands::DocumentCommands(
     ProgramState &state, UserInterface &ui, SettingsFile &settings, SheetDisplay &sheet)
+    : DocumentCommands(state, ui, settings, sheet, std::make_unique<RecordStore>())
+{ }
+
+DocumentCommands::DocumentCommands(ProgramState &state, UserInterface &ui, SettingsFile &settings,
+    SheetDisplay &sheet, std::unique_ptr<RecordStore> store)
     : m_state(state)
     , m_ui(ui)
     , m_settings(settings)
     , m_sheet(sheet)
+    , m_ownStore(std::move(store))
+    , m_store(*m_ownStore)
 { }
 
 DocumentCommands::Borrowed::Borrowed(DocumentCommands &commands)

@@ -9,6 +9,7 @@
 #include "messages/UserInterface.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace tfx {
@@ -17,6 +18,9 @@ class DocumentCommands
 {
 public:
     DocumentCommands(ProgramState &state, UserInterface &ui, SettingsFile &settings, SheetDisplay &sheet);
+    // The same on a store of the caller's making (a test's store that fails where a disk cannot).
+    DocumentCommands(ProgramState &state, UserInterface &ui, SettingsFile &settings, SheetDisplay &sheet,
+        std::unique_ptr<RecordStore> store);
 
     // Start-up steps 1-5: remembered document, else Example.tfx, else a new Newfile.tfx.
     // Returns true when a new document was created (NEWFILE).
@@ -89,7 +93,8 @@ private:
     UserInterface &m_ui;
     SettingsFile &m_settings;
     SheetDisplay &m_sheet;
-    RecordStore m_store; // (LEDGERBOOK)
+    std::unique_ptr<RecordStore> m_ownStore;
+    RecordStore &m_store; // (LEDGERBOOK)
     int m_used = 0; // the borrowings that have not ended (LEDGERBOOKUSED)
 };
 

@@ -66,8 +66,9 @@ public:
 
 protected:
     // Appends `image` as it is; the document refuses an image of any length but kRecordSize, inside
-    // the transaction, as it would refuse a damaged record.
-    void addImage(QByteArrayView image);
+    // the transaction, as it would refuse a damaged record. add() goes through here, so a test's
+    // store can hand in a damaged image.
+    virtual void addImage(QByteArrayView image);
 
 private:
     struct Private;

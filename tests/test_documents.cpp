@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -56,6 +57,24 @@ BudgetRecord budget(int seed)
     return record;
 }
 
+// The document's store, with one fault a disk cannot make: SQLite itself refusing the added record
+// inside the save's transaction, after the delete went through.
+class RefusingAddStore : public RecordStore
+{
+public:
+    bool refuseNextAdd = false;
+
+protected:
+    void addImage(QByteArrayView image) override
+    {
+        if (refuseNextAdd) {
+            refuseNextAdd = false;
+            image.chop(1); // a short image: the table's size rule refuses it
+        }
+        RecordStore::addImage(image);
+    }
+};
+
 std::vector<BudgetRecord> recordsIn(const QString &path)
 {
     return test::recordsIn(path).records;
@@ -75,7 +94,7 @@ protected:
     DocumentsTest()
         : m_here(m_dir.path())
         , m_settings(m_dir.filePath(QStringLiteral("config")))
-        , m_commands(m_state, m_ui, m_settings, m_sheet)
+        , m_commands(m_state, m_ui, m_settings, m_sheet, makeStore())
     { }
     // Failing disk operations come from the fault VFS, armed by the tests that need one.
     static void SetUpTestSuite() { test::installFaultVfs(); }
@@ -136,7 +155,16 @@ protected:
     ScriptedUserInterface m_ui;
     SettingsFile m_settings;
     FakeSheet m_sheet;
+    RefusingAddStore *m_store = nullptr; // owned by m_commands
     DocumentCommands m_commands;
+
+private:
+    std::unique_ptr<RecordStore> makeStore()
+    {
+        auto store = std::make_unique<RefusingAddStore>();
+        m_store = store.get();
+        return store;
+    }
 };
 
 // ---- Start-up -----------------------------------------------------------------------------------
@@ -724,7 +752,7 @@ TEST_F(DocumentsTest, NewInAReadOnlyDirectoryReportsEachStepAndGoesBack)
     expectTheOnlyRecordTyped(file, 9);
 }
 
-TEST_F(DocumentsTest, AFailedAddOfASaveKeepsTheLastGoodRecordAndTheProgramGoesOn)
+TEST_F(DocumentsTest, AFailedWriteOfASaveKeepsTheLastGoodRecordAndTheProgramGoesOn)
 {
     const QString file = startWith({budget(1)});
     typeAndSave(20);
@@ -735,6 +763,28 @@ TEST_F(DocumentsTest, AFailedAddOfASaveKeepsTheLastGoodRecordAndTheProgramGoesOn
     typeAndSave(21);
     ASSERT_TRUE(test::faultFired());
     test::disarmFault();
+    ASSERT_EQ(m_ui.boxes().size(), 1u);
+    EXPECT_EQ(m_ui.boxes()[0].caption, QStringLiteral("Can't Add Saved Record"));
+    const auto records = recordsIn(file);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0], lastGood);
+
+    // The next save works as if nothing had happened: still exactly one record.
+    typeAndSave(22);
+    EXPECT_EQ(m_ui.boxes().size(), 1u);
+    expectTheOnlyRecordTyped(file, 22);
+}
+
+TEST_F(DocumentsTest, ARefusedAddOfASaveKeepsTheLastGoodRecordAndTheProgramGoesOn)
+{
+    const QString file = startWith({budget(1)});
+    typeAndSave(20);
+    const BudgetRecord lastGood = recordsIn(file).at(0);
+
+    // The old record's delete is pending when the add fails; committing it would empty the document.
+    m_store->refuseNextAdd = true;
+    typeAndSave(21);
+    ASSERT_FALSE(m_store->refuseNextAdd);
     ASSERT_EQ(m_ui.boxes().size(), 1u);
     EXPECT_EQ(m_ui.boxes()[0].caption, QStringLiteral("Can't Add Saved Record"));
     const auto records = recordsIn(file);
