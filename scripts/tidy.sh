@@ -74,9 +74,24 @@ done <<<"$selected"
 count=$(wc -l <<<"$selected")
 echo "clang-tidy on $count files"
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+# A source that many targets compile alike (tests/TestMain.cpp, once per test) has an entry per
+# target, and clang-tidy checks a file once for each of its entries: keep one per set of definitions.
+checked=$(mktemp -d)
+trap 'rm -rf "$log" "$checked"' EXIT
+python3 - "$database" "$checked/compile_commands.json" <<'EOF'
+import json, shlex, sys
+source, target = sys.argv[1:]
+seen, kept = set(), []
+for entry in json.load(open(source)):
+    arguments = entry.get('arguments') or shlex.split(entry['command'])
+    key = (entry['file'], tuple(sorted(a for a in arguments if a.startswith('-D'))))
+    if key not in seen:
+        seen.add(key)
+        kept.append(entry)
+json.dump(kept, open(target, 'w'), indent=1)
+EOF
 status=0
-run-clang-tidy-14 -p build -quiet -j "${TFX_TIDY_JOBS:-3}" -header-filter="^$root/$folders/" \
+run-clang-tidy-14 -p "$checked" -quiet -j "${TFX_TIDY_JOBS:-3}" -header-filter="^$root/$folders/" \
     "${patterns[@]}" >"$log" 2>&1 || status=$?
 # Leave out the command line it echoes for each file and the counts of suppressed warnings.
 sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -v -E '^(clang-tidy-14 |[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$|Suppressed [0-9]+ warnings|Use -header-filter=|Use -system-headers)' || true
