@@ -141,6 +141,28 @@ protected:
         ASSERT_EQ(records.size(), 1u);
         EXPECT_EQ(records[0].expense(Column::Left, 1), Money::fromUnits(units));
     }
+    // A save that `fail` makes fail (`failed` then says whether the failure happened) shows one box
+    // and keeps the last good record; the next save works as if nothing had happened.
+    void expectAFailedSaveKeepsTheLastGoodRecord(
+        const std::function<void()> &fail, const std::function<bool()> &failed)
+    {
+        const QString file = startWith({budget(1)});
+        typeAndSave(20);
+        const BudgetRecord lastGood = recordsIn(file).at(0);
+
+        fail();
+        typeAndSave(21);
+        ASSERT_TRUE(failed());
+        ASSERT_EQ(m_ui.boxes().size(), 1u);
+        EXPECT_EQ(m_ui.boxes()[0].caption, QStringLiteral("Can't Add Saved Record"));
+        const auto records = recordsIn(file);
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0], lastGood);
+
+        typeAndSave(22);
+        EXPECT_EQ(m_ui.boxes().size(), 1u);
+        expectTheOnlyRecordTyped(file, 22);
+    }
     QStringList boxCaptions() const
     {
         QStringList captions;
@@ -754,47 +776,20 @@ TEST_F(DocumentsTest, NewInAReadOnlyDirectoryReportsEachStepAndGoesBack)
 
 TEST_F(DocumentsTest, AFailedWriteOfASaveKeepsTheLastGoodRecordAndTheProgramGoesOn)
 {
-    const QString file = startWith({budget(1)});
-    typeAndSave(20);
-    const BudgetRecord lastGood = recordsIn(file).at(0);
-
-    // The save's first write to the disk fails; nothing of the save is stored.
-    test::armFault(test::FaultOp::Write, 1, false);
-    typeAndSave(21);
-    ASSERT_TRUE(test::faultFired());
-    test::disarmFault();
-    ASSERT_EQ(m_ui.boxes().size(), 1u);
-    EXPECT_EQ(m_ui.boxes()[0].caption, QStringLiteral("Can't Add Saved Record"));
-    const auto records = recordsIn(file);
-    ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0], lastGood);
-
-    // The next save works as if nothing had happened: still exactly one record.
-    typeAndSave(22);
-    EXPECT_EQ(m_ui.boxes().size(), 1u);
-    expectTheOnlyRecordTyped(file, 22);
+    // The save's first write to the disk fails; SQLite undoes the transaction itself.
+    expectAFailedSaveKeepsTheLastGoodRecord([] { test::armFault(test::FaultOp::Write, 1, false); },
+        [] {
+            const bool fired = test::faultFired();
+            test::disarmFault();
+            return fired;
+        });
 }
 
 TEST_F(DocumentsTest, ARefusedAddOfASaveKeepsTheLastGoodRecordAndTheProgramGoesOn)
 {
-    const QString file = startWith({budget(1)});
-    typeAndSave(20);
-    const BudgetRecord lastGood = recordsIn(file).at(0);
-
     // The old record's delete is pending when the add fails; committing it would empty the document.
-    m_store->refuseNextAdd = true;
-    typeAndSave(21);
-    ASSERT_FALSE(m_store->refuseNextAdd);
-    ASSERT_EQ(m_ui.boxes().size(), 1u);
-    EXPECT_EQ(m_ui.boxes()[0].caption, QStringLiteral("Can't Add Saved Record"));
-    const auto records = recordsIn(file);
-    ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0], lastGood);
-
-    // The next save works as if nothing had happened: still exactly one record.
-    typeAndSave(22);
-    EXPECT_EQ(m_ui.boxes().size(), 1u);
-    expectTheOnlyRecordTyped(file, 22);
+    expectAFailedSaveKeepsTheLastGoodRecord(
+        [this] { m_store->refuseNextAdd = true; }, [this] { return !m_store->refuseNextAdd; });
 }
 
 TEST_F(DocumentsTest, SaveAsGoesOnWhenTheCloseFails)
