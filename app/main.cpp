@@ -1,6 +1,6 @@
 // Program entry: reads the command line, prepares the program-wide state and runs the budget sheet.
 #include "app/ui/Application.h"
-#include "budget/BudgetFolder.h"
+#include "platform/BudgetFolder.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,7 +1,7 @@
 // Build tool: writes the example budget document that is installed with the program.
 //   tfx-make-example FILE
 #include "budget/ExampleBudget.h"
-#include "budget/RecordStore.h"
+#include "store/RecordStore.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -1,5 +1,5 @@
 // tfx-export: prints the budget of a Tallyfox document as JSON or CSV without changing the file.
-#include "budget/Export.h"
+#include "export/Export.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // What several benchmarks share: a user interface that never shows a box, latency percentiles, a main.
 #pragma once
 
-#include "messages/UserInterface.h"
+#include "platform/UserInterface.h"
 
 #include <QApplication>
 

@@ -2,9 +2,9 @@
 // keystroke to the plan's window redrawn.
 #include "bench/BenchSupport.h"
 #include "budget/Calculations.h"
-#include "budget/DebtPlan.h"
-#include "budget/ProgramState.h"
-#include "report/ui/DebtPlanWindow.h"
+#include "controller/ProgramState.h"
+#include "plan/DebtPlan.h"
+#include "plan/ui/DebtPlanWindow.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 // re-encoding every field of the image.
 #include "budget/BudgetRecord.h"
 #include "budget/Calculations.h"
-#include "budget/RecordHistory.h"
+#include "controller/RecordHistory.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,10 +3,10 @@
 // Also: the time from the program entry to the sheet's event loop, splash and first-use notice skipped.
 #include "app/ui/Application.h"
 #include "bench/BenchSupport.h"
-#include "budget/ProgramState.h"
-#include "budget/Recalculation.h"
+#include "controller/ProgramState.h"
+#include "controller/Recalculation.h"
 #include "labels/SettingsFile.h"
-#include "messages/ui/QtUserInterface.h"
+#include "platform/ui/QtUserInterface.h"
 #include "sheet/ui/BudgetSheet.h"
 #include "sheet/ui/BudgetSheetWindow.h"
 

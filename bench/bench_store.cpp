@@ -1,7 +1,7 @@
 // One saveRecord against raw SQLite doing the same transaction and a raw 14 KB write + fdatasync.
-#include "budget/DocumentCommands.h"
-#include "budget/Recalculation.h"
-#include "budget/RecordStore.h"
+#include "controller/DocumentCommands.h"
+#include "controller/Recalculation.h"
+#include "store/RecordStore.h"
 #include "support/NoSheet.h"
 
 #include <QFile>

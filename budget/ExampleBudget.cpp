@@ -1,7 +1,7 @@
 // The example budget's figures, the places it is installed and the budget folder.
 #include "budget/ExampleBudget.h"
 
-#include "messages/DataFiles.h"
+#include "platform/DataFiles.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,8 +2,8 @@
 // budget folder that a copy of it goes into.
 #pragma once
 
-#include "budget/BudgetFolder.h"
 #include "budget/BudgetRecord.h"
+#include "platform/BudgetFolder.h"
 
 #include <QString>
 #include <QStringList>

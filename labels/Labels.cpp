@@ -1,6 +1,6 @@
 // Default labels, the start-up load of labels and settings, and the captions derived from labels.
 #include "labels/Labels.h"
-#include "messages/FixedText.h"
+#include "platform/FixedText.h"
 
 #include <algorithm>
 #include <vector>

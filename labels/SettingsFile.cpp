@@ -1,7 +1,7 @@
 // Line-preserving reader and writer of the settings file: one value per call, atomic replacement.
 #include "labels/SettingsFile.h"
-#include "messages/FixedText.h"
-#include "messages/UserInterface.h"
+#include "platform/FixedText.h"
+#include "platform/UserInterface.h"
 
 #include <QByteArrayView>
 #include <QDir>

@@ -2,6 +2,8 @@
 // desktop's browser (the stored address is read by labels/HomePageSetting.h).
 #pragma once
 
+#include "platform/WebAddress.h"
+
 #include <QString>
 
 namespace tfx {
@@ -13,9 +15,6 @@ inline constexpr const char *kHomePageAddress = "https://tallyfox.example.org/";
 // Where tfx.ini keeps the address: section "HomePage", key "Address".
 inline constexpr const char *kHomePageSection = "HomePage";
 inline constexpr const char *kHomePageKey = "Address";
-
-// Only http and https addresses with a host are handed to the browser.
-bool isWebAddress(const QString &url);
 
 // Hands `address` to the browser; the program does not wait and a failure is not reported.
 void openHomePage(UserInterface &ui, const QString &address);

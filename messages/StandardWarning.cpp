@@ -1,30 +1,12 @@
-// The warnings catalogue as one table, read by showWarning; showFileErrorBox and the error texts.
+// The warnings catalogue as one table, read by showWarning, and showFileErrorBox.
 #include "messages/StandardWarning.h"
-#include "messages/FixedText.h"
+#include "platform/FixedText.h"
 
 #include <array>
 
 namespace tfx {
 
 namespace {
-
-struct ErrorTextEntry
-{
-    int code;
-    const char *text;
-};
-
-constexpr std::array<ErrorTextEntry, 9> kErrorTexts = {{
-    {FileNotFound, "File Not Found"},
-    {AccessDenied, "Access Denied"},
-    {FileLocked, "File Is Already Locked"},
-    {RecordNotAvailable, "Record Not Available"},
-    {FileNotOpen, "File Not Open"},
-    {KeyFileMustBeRebuilt, "Key File Must Be Rebuilt"},
-    {InvalidRecordDeclaration, "Invalid Record Declaration"},
-    {FileAlreadyOpen, "File Already Open"},
-    {FileSystemError, "File System Error"},
-}};
 
 // A piece of a warning's text: fixed words, or one of the inserted texts.
 enum class Insert { None, Text1, Text2, Error };
@@ -103,16 +85,6 @@ const CatalogueEntry *findWarning(Warning warning)
 }
 
 } // namespace
-
-QString standardErrorText(int code)
-{
-    if (code == NoError)
-        return {};
-    for (const ErrorTextEntry &e : kErrorTexts)
-        if (e.code == code)
-            return QString::fromLatin1(e.text);
-    return QStringLiteral("Unknown Error");
-}
 
 QString lastErrorDescription(const StoreStatus &status)
 {

@@ -1,16 +1,12 @@
-// The catalogue of numbered file-error warnings, the short file-error box and the store's error texts.
+// The catalogue of numbered file-error warnings and the short file-error box.
 #pragma once
 
-#include "messages/StoreStatus.h"
-#include "messages/UserInterface.h"
+#include "platform/UserInterface.h"
+#include "store/StoreStatus.h"
 
 #include <QString>
 
 namespace tfx {
-
-// The file layer's text for an error code ("File Not Found" for 2); "Unknown Error" for codes it
-// does not use, empty for 0.
-QString standardErrorText(int code);
 
 // The description of the last file error that warnings insert: the error text and code, or for
 // code 90 the detailed text and code; at most 150 characters (ERRORTEXT).

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "budget/BudgetRecord.h"
-#include "budget/RecordReader.h"
-#include "messages/StoreStatus.h"
+#include "store/RecordReader.h"
+#include "store/StoreStatus.h"
 
 #include <QString>
 

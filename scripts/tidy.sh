@@ -18,7 +18,7 @@ if [ ! -f "$database" ]; then
     echo "  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake --build build" >&2
     exit 2
 fi
-folders='(app|budget|labels|messages|report|sheet|tests|bench)'
+folders='(app|budget|controller|export|help|labels|messages|plan|platform|report|sheet|store|tests|bench)'
 
 # The sources of the database that are ours, one absolute path a line.
 ours=$(python3 - "$database" "$root" "$folders" <<'EOF'

@@ -1,7 +1,7 @@
 // What a screen reader says for each control of the sheet: a name and a description in the user's words.
 #pragma once
 
-#include "budget/ProgramState.h"
+#include "controller/ProgramState.h"
 #include "sheet/SheetControls.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 // How each sheet control shows its variable and stores what the user typed into the working record.
 #pragma once
 
-#include "budget/ProgramState.h"
+#include "controller/ProgramState.h"
 #include "sheet/SheetControls.h"
 
 #include <QString>

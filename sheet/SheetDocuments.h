@@ -1,7 +1,7 @@
 // The document commands as the budget sheet calls them, so a test can stand in for the document file.
 #pragma once
 
-#include "budget/DocumentCommands.h"
+#include "controller/DocumentCommands.h"
 
 namespace tfx {
 

@@ -10,7 +10,8 @@ import re
 import sys
 import tempfile
 
-FOLDERS = ("app", "budget", "labels", "messages", "report", "sheet")
+FOLDERS = ("app", "budget", "controller", "export", "help", "labels", "messages", "plan", "platform", "report",
+           "sheet", "store")
 # The GUI program's entry sits beside tfx-export's in app/; everything else outside ui/ is core.
 GUI_FILES = {"app/main.cpp"}
 GUI_QT_MODULES = ("QtGui", "QtWidgets", "QtPrintSupport", "QtSvg", "QtSvgWidgets", "QtOpenGL")
@@ -87,8 +88,8 @@ def self_test():
     # (name, files of a tree, the faults' beginnings the check must report)
     cases = [
         ("clean layers", {
-            "messages/UserInterface.h": "#include <QString>\n",
-            "budget/Store.cpp": '#include "messages/UserInterface.h"\n',
+            "platform/UserInterface.h": "#include <QString>\n",
+            "budget/Store.cpp": '#include "platform/UserInterface.h"\n',
             "budget/ui/StoreView.cpp": '#include "budget/Store.h"\n#include <QWidget>\n#include <QtGui/QColor>\n',
             "app/main.cpp": '#include "budget/ui/StoreView.h"\n#include <QApplication>\n',
         }, []),

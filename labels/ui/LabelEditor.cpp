@@ -1,6 +1,6 @@
 // The label editors: one window shape read from a layout table, working in place on the labels.
 #include "labels/ui/LabelEditor.h"
-#include "messages/FixedText.h"
+#include "platform/FixedText.h"
 
 #include "messages/ui/DialogUnits.h"
 

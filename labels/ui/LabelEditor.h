@@ -3,7 +3,7 @@
 
 #include "labels/Labels.h"
 #include "labels/SettingsFile.h"
-#include "messages/UserInterface.h"
+#include "platform/UserInterface.h"
 
 #include <QDialog>
 

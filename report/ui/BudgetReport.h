@@ -2,9 +2,9 @@
 #pragma once
 
 #include "budget/BudgetRecord.h"
-#include "budget/DocumentCommands.h"
-#include "budget/ProgramState.h"
-#include "messages/UserInterface.h"
+#include "controller/DocumentCommands.h"
+#include "controller/ProgramState.h"
+#include "platform/UserInterface.h"
 #include "report/FilteredRead.h"
 #include "report/ui/PageImages.h"
 #include "report/ui/PagePrinter.h"

@@ -1,7 +1,7 @@
 // Sends listed page images to the system's default printer, or to a PDF file when there is none.
 #pragma once
 
-#include "messages/UserInterface.h"
+#include "platform/UserInterface.h"
 #include "report/ui/PageImages.h"
 
 #include <QStringList>

@@ -2,7 +2,7 @@
 // enlarged page.
 #pragma once
 
-#include "budget/ReportResponse.h"
+#include "controller/ReportResponse.h"
 #include "messages/ui/DialogUnits.h"
 #include "report/PreviewGeometry.h"
 #include "report/PreviewNavigation.h"

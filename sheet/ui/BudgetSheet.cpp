@@ -1,7 +1,7 @@
 // The budget sheet procedure: the start-up steps in order, the dispatch of each event, the shutdown.
 #include "sheet/ui/BudgetSheet.h"
 
-#include "budget/Recalculation.h"
+#include "controller/Recalculation.h"
 #include "labels/HomePageSetting.h"
 #include "labels/Labels.h"
 #include "messages/HomePage.h"

@@ -1,10 +1,10 @@
 // BudgetSheet: the procedure that runs the whole program: start-up, the sheet's event loop, shutdown.
 #pragma once
 
-#include "budget/ProgramState.h"
-#include "budget/RecordHistory.h"
+#include "controller/ProgramState.h"
+#include "controller/RecordHistory.h"
 #include "labels/SettingsFile.h"
-#include "messages/UserInterface.h"
+#include "platform/UserInterface.h"
 #include "sheet/SheetDispatch.h"
 #include "sheet/SheetDocuments.h"
 #include "sheet/SheetHooks.h"

@@ -1,7 +1,7 @@
 // Builds the budget sheet from its tables, shows the variables and reports events to the dispatch.
 #include "sheet/ui/BudgetSheetWindow.h"
 
-#include "budget/ProgramState.h"
+#include "controller/ProgramState.h"
 #include "sheet/SheetAccessibility.h"
 #include "sheet/SheetBindings.h"
 #include "sheet/SheetControls.h"

@@ -1,7 +1,7 @@
 // The budget sheet window: menus and controls built from the window tables, bound to the program state.
 #pragma once
 
-#include "budget/SheetDisplay.h"
+#include "controller/SheetDisplay.h"
 #include "messages/ui/DialogUnits.h"
 #include "sheet/SheetDispatch.h"
 

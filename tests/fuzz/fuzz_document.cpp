@@ -4,7 +4,7 @@
 // An input that begins with "JRNL" and a big-endian length holds a document of that length (cut to
 // what there is) and then the bytes of its journal; any other input is a document alone.
 #include "budget/BudgetRecord.h"
-#include "budget/RecordStore.h"
+#include "store/RecordStore.h"
 
 #include <QDir>
 #include <QFile>

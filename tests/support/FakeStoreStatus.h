@@ -2,7 +2,7 @@
 #pragma once
 
 #include "messages/StandardWarning.h"
-#include "messages/StoreStatus.h"
+#include "store/StoreStatus.h"
 
 namespace tfx {
 

@@ -2,7 +2,7 @@
 // at.
 #pragma once
 
-#include "budget/SheetDisplay.h"
+#include "controller/SheetDisplay.h"
 
 namespace tfx::test {
 

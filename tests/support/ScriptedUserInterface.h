@@ -1,7 +1,7 @@
 // A user-interaction seam for tests: records every box and dialog and answers from a script.
 #pragma once
 
-#include "messages/UserInterface.h"
+#include "platform/UserInterface.h"
 
 #include <QString>
 #include <QStringList>

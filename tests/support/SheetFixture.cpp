@@ -1,7 +1,7 @@
 // The test sheet: a real BudgetSheet window with recording documents, driven through QTest.
 #include "support/SheetFixture.h"
 
-#include "budget/Recalculation.h"
+#include "controller/Recalculation.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // A budget sheet for tests: scripted user interface, private settings, documents that record each call.
 #pragma once
 
-#include "budget/ProgramState.h"
+#include "controller/ProgramState.h"
 #include "labels/SettingsFile.h"
 #include "sheet/ui/BudgetSheet.h"
 #include "sheet/ui/BudgetSheetWindow.h"

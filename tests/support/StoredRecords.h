@@ -2,7 +2,7 @@
 #pragma once
 
 #include "budget/BudgetRecord.h"
-#include "budget/RecordStore.h"
+#include "store/RecordStore.h"
 
 #include <QByteArray>
 #include <QString>

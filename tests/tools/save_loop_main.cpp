@@ -1,8 +1,8 @@
 // Test child: opens a document and saves it in a loop until it is killed, announcing each save.
 // Usage: tfx_save_loop DOCUMENT SETTINGSDIR. Prints "o" once open, then "b N" before and "d N" after
 // save N, where N is the income written by that save.
-#include "budget/DocumentCommands.h"
-#include "budget/Recalculation.h"
+#include "controller/DocumentCommands.h"
+#include "controller/Recalculation.h"
 
 #include <QCoreApplication>
 

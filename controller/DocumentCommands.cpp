@@ -1,0 +1,347 @@
+// Everything done with the document file: start-up choice, open, save, New, Open, Save As, openOrCreate.
+#include "controller/DocumentCommands.h"
+
+#include "budget/ExampleBudget.h"
+#include "controller/Recalculation.h"
+#include "messages/StandardWarning.h"
+#include "platform/DataFiles.h"
+#include "platform/FixedText.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace tfx {
+
+namespace {
+
+const QString kSettingsSection = QString::fromLatin1(kCurrentFileSection);
+const QString kSettingsKey = QString::fromLatin1(kLedgerbookFileKey);
+const QString kFilter = QStringLiteral("TFX|*.tfx|ALL|*.*");
+
+} // namespace
+
+DocumentCommands::DocumentCommands(
+    ProgramState &state, UserInterface &ui, SettingsFile &settings, SheetDisplay &sheet)
+    : DocumentCommands(state, ui, settings, sheet, std::make_unique<RecordStore>())
+{ }
+
+DocumentCommands::DocumentCommands(ProgramState &state, UserInterface &ui, SettingsFile &settings,
+    SheetDisplay &sheet, std::unique_ptr<RecordStore> store)
+    : m_state(state)
+    , m_ui(ui)
+    , m_settings(settings)
+    , m_sheet(sheet)
+    , m_ownStore(std::move(store))
+    , m_store(*m_ownStore)
+{ }
+
+DocumentCommands::Borrowed::Borrowed(DocumentCommands &commands)
+    : RecordReader(commands.m_store)
+    , m_commands(commands)
+{
+    // The sheet holds the file open without counting itself, so this normally finds it open.
+    if (m_commands.m_used == 0)
+        m_commands.openOrCreate(1);
+    ++m_commands.m_used;
+}
+
+DocumentCommands::Borrowed::~Borrowed()
+{
+    if (--m_commands.m_used == 0)
+        m_commands.m_store.close();
+}
+
+void DocumentCommands::checkError(const QString &caption)
+{
+    showFileErrorBox(m_ui, m_store, caption);
+}
+
+void DocumentCommands::createDocument()
+{
+    // Each step reports its own failure and the next one runs anyway.
+    m_store.create(m_state.documentPath);
+    checkError(QStringLiteral("Can't Create File"));
+    m_store.open(m_state.documentPath);
+    checkError(QStringLiteral("Can't Open New File"));
+    m_state.record.clear();
+    m_state.record.stampAsNew(QDateTime::currentDateTime());
+    m_store.add(m_state.record);
+    checkError(QStringLiteral("Can't Add First Record"));
+    m_store.close();
+}
+
+bool DocumentCommands::loadLastDocument()
+{
+    // Paths are kept whole: cutting a long one to 100 characters would name a different file.
+    m_state.documentPath
+        = m_settings.read(kSettingsSection, kSettingsKey, QString(), QString::fromLatin1(kSettingsFileName));
+    if (!m_state.documentPath.trimmed().isEmpty()) {
+        m_store.close();
+        m_store.open(m_state.documentPath);
+        // Opened, or there but failing for a reason that the open of the document reports.
+        if (m_store.errorCode() != FileNotFound)
+            return false;
+        // A remembered budget that is gone: the user is told, and the start goes on as the first.
+        showWarning(m_ui, m_store, Warning::FileAccessError, withoutTrailingBlanks(m_state.documentPath));
+    }
+
+    m_state.documentPath = QStringLiteral("Example.tfx");
+    m_store.close();
+    m_store.open(m_state.documentPath);
+    if (m_store.errorCode() == NoError)
+        return false;
+
+    m_state.documentPath = QStringLiteral("Newfile.tfx");
+    // A Newfile.tfx from an earlier run is a budget someone typed: it is opened, never replaced.
+    if (QFileInfo::exists(m_state.documentPath))
+        return false;
+    createDocument();
+    return true;
+}
+
+bool DocumentCommands::takeGivenDocument(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile()) {
+        m_ui.messageBox(QStringLiteral("Open Tallyfox File"),
+            QStringLiteral("There is no file\n%1\nto open.\n\nTallyfox starts with the budget it would open "
+                           "without it.")
+                .arg(QDir::toNativeSeparators(file.absoluteFilePath())),
+            MessageIcon::Exclamation, ButtonOk, ButtonOk);
+        return false;
+    }
+    // Absolute, as the Open dialog gives it: the settings file must name the same file from any folder.
+    m_state.documentPath = file.absoluteFilePath();
+    return true;
+}
+
+bool DocumentCommands::openDocument()
+{
+    const QString path = withoutTrailingBlanks(m_state.documentPath);
+    m_sheet.setTitle(m_state.titleText + QStringLiteral(" (") + path + QStringLiteral(")"));
+    m_store.open(m_state.documentPath);
+    const bool opened = m_store.errorCode() == NoError || m_store.errorCode() == FileAlreadyOpen;
+    // A failed open is said at once, naming the document and why; the steps below then fail too and
+    // the record stays as it was. A refused journal says which file to move away.
+    if (!m_store.refusedJournal().isEmpty()) {
+        m_ui.messageBox(QStringLiteral("Can't Open TFX"),
+            QStringLiteral("The document %1 was not opened and no file was changed: %2.  Move that file "
+                           "away, then open the document again.")
+                .arg(path, m_store.fileErrorText()),
+            MessageIcon::Exclamation, ButtonOk, ButtonOk);
+    } else if (!opened) {
+        showWarning(m_ui, m_store, Warning::FileAccessError, path);
+    }
+    m_settings.write(kSettingsSection, kSettingsKey, path, QString::fromLatin1(kSettingsFileName));
+
+    m_store.beginTransaction(1000);
+    // The working record ends up holding the last record read, the one the sheet shows, so that one
+    // is kept and every other goes: count them, then delete all but the last.
+    int count = 0;
+    m_store.setToStart();
+    BudgetRecord read;
+    for (m_store.next(read); m_store.errorCode() == NoError; m_store.next(read))
+        ++count;
+    m_store.setToStart();
+    for (int i = 1; i <= count; ++i) {
+        m_store.next(m_state.record);
+        if (i < count)
+            m_store.deleteRecord();
+    }
+    m_store.commit();
+
+    recalculateAndRedisplay(m_state, m_sheet);
+    return opened;
+}
+
+void DocumentCommands::saveRecord()
+{
+    const QString caption = QStringLiteral("Can't Add Saved Record");
+    m_store.beginTransaction(1000);
+    const bool inTransaction = m_store.errorCode() == NoError;
+    m_state.snapshot.restoreInto(m_state.record);
+    if (!inTransaction) {
+        // Without a transaction the delete and the add would be two separate commits, and a
+        // failure between them would leave the document without its record.
+        checkError(caption);
+        return;
+    }
+    m_store.deleteRecord();
+    // Having no record to delete is normal (an empty document); any other failure would leave the
+    // old record beside the new one.
+    if (m_store.errorCode() != NoError && m_store.errorCode() != RecordNotAvailable) {
+        checkError(caption);
+        m_store.rollback();
+        return;
+    }
+    m_store.add(m_state.record);
+    if (m_store.errorCode() != NoError) {
+        checkError(caption);
+        // After a failed statement SQLite undoes only that statement: the delete is still pending,
+        // and committing it would leave the document empty. Undo the whole save instead.
+        m_store.rollback();
+        return;
+    }
+    m_store.commit();
+    checkError(caption); // a commit that did not happen is a save that did not happen
+}
+
+bool DocumentCommands::askForPath(FileDialogKind kind, const QString &title, QString &path)
+{
+    if (!m_ui.fileDialog(kind, title, kFilter, path))
+        return false;
+    // One path from here on, for the file, the title and the settings file alike.
+    path = withoutTrailingBlanks(path);
+    // What was typed goes into the document it was typed for, before that one is closed.
+    m_sheet.takeFocusedEntry();
+    return true;
+}
+
+void DocumentCommands::openOrGoBack(const QString &previous, bool previousWasOpen)
+{
+    if (openDocument() || !previousWasOpen || previous == m_state.documentPath)
+        return;
+    // The failure has been told; the sheet goes on with the budget it had, where saves still work.
+    m_state.documentPath = previous;
+    m_store.close();
+    openDocument();
+}
+
+bool DocumentCommands::fileNew()
+{
+    const QString previous = m_state.documentPath;
+    if (!askForPath(FileDialogKind::Save, QStringLiteral("Create a New TFX File"), m_state.documentPath))
+        return false;
+    const bool wasOpen = m_store.isOpen();
+    m_store.close();
+    createDocument();
+    openOrGoBack(previous, wasOpen);
+    return true;
+}
+
+bool DocumentCommands::fileOpen()
+{
+    const QString previous = m_state.documentPath;
+    if (!askForPath(FileDialogKind::Open, QStringLiteral("Open a Different TFX File"), m_state.documentPath))
+        return false;
+    switchTo(m_state.documentPath, previous);
+    return true;
+}
+
+void DocumentCommands::switchTo(const QString &path, const QString &previous)
+{
+    const bool wasOpen = m_store.isOpen();
+    m_store.close();
+    m_state.documentPath = path;
+    openOrGoBack(previous, wasOpen);
+}
+
+bool DocumentCommands::openExampleBudget()
+{
+    const QString caption = QStringLiteral("Open the Example Budget");
+    const QStringList candidates = exampleBudgetCandidates();
+    const QString example = findDataFile(candidates);
+    if (example.isEmpty()) {
+        m_ui.messageBox(caption,
+            QStringLiteral("The example budget that comes with Tallyfox is not installed.\nIt belongs in\n%1")
+                .arg(QDir::toNativeSeparators(candidates.first())),
+            MessageIcon::Exclamation, ButtonOk, ButtonOk);
+        return false;
+    }
+    const QString folder = budgetFolder();
+    const QString copy = freshExampleName(folder);
+    QFile target(copy);
+    if (!QDir().mkpath(folder) || !QFile::copy(example, copy)
+        || !target.setPermissions(target.permissions() | QFileDevice::WriteOwner)) {
+        QFile::remove(copy);
+        m_ui.messageBox(caption,
+            QStringLiteral("The example budget could not be copied into\n%1\n\nCheck that this folder can be "
+                           "created and written to.")
+                .arg(QDir::toNativeSeparators(folder)),
+            MessageIcon::Exclamation, ButtonOk, ButtonOk);
+        return false;
+    }
+    m_sheet.takeFocusedEntry(); // what was typed goes into the document it was typed for
+    switchTo(copy, m_state.documentPath);
+    return true;
+}
+
+bool DocumentCommands::fileSaveAs()
+{
+    if (!askForPath(FileDialogKind::Save, QStringLiteral("Save TFX File As ..."), m_state.saveAsPath))
+        return false;
+    m_store.close();
+    checkError(QStringLiteral("Can't Close TFX"));
+    m_store.copy(m_state.documentPath, m_state.saveAsPath);
+    const bool copied = m_store.errorCode() == NoError;
+    checkError(QStringLiteral("Can't Copy TFX"));
+    // A target that could not be written is not switched to: the sheet reopens its own document.
+    if (copied)
+        m_state.documentPath = m_state.saveAsPath;
+    openDocument();
+    return true;
+}
+
+void DocumentCommands::closeDocument()
+{
+    m_store.close();
+}
+
+bool DocumentCommands::createAndOpen(AccessMode openMode)
+{
+    m_store.create(m_state.documentPath);
+    if (m_store.errorCode() != NoError)
+        showWarning(m_ui, m_store, Warning::CreateError, withoutTrailingBlanks(m_store.name()));
+    m_store.open(m_state.documentPath, openMode);
+    if (m_store.errorCode() == NoError)
+        return true;
+    showWarning(m_ui, m_store, Warning::OpenCreatedError, withoutTrailingBlanks(m_store.name()));
+    return false;
+}
+
+void DocumentCommands::openOrCreate(
+    std::optional<std::uint8_t> overrideCreate, std::optional<AccessMode> overrideOpenMode)
+{
+    const AccessMode openMode = overrideOpenMode.value_or(AccessMode::ReadWriteDenyWrite);
+    m_store.open(m_state.documentPath, openMode);
+    if (m_store.errorCode() == FileLocked) {
+        m_store.send(QStringLiteral("Recover=10"));
+        m_store.open(m_state.documentPath, openMode);
+    }
+    const QString name = withoutTrailingBlanks(m_store.name());
+    switch (m_store.errorCode()) {
+    case NoError:
+    case FileAlreadyOpen:
+        return;
+    case FileNotFound:
+        if (overrideCreate == 1) {
+            if (createAndOpen(openMode))
+                return;
+        } else if (overrideCreate.has_value()) {
+            showWarning(m_ui, m_store, Warning::CreateError, name);
+        }
+        break;
+    case InvalidRecordDeclaration:
+        showWarning(m_ui, m_store, Warning::InvalidFile, name);
+        break;
+    case KeyFileMustBeRebuilt:
+        if (showWarning(m_ui, m_store, Warning::InvalidKey, name) != 0) {
+            m_store.rebuildKeys();
+            if (m_store.errorCode() != NoError)
+                showWarning(m_ui, m_store, Warning::KeyRebuildError, name);
+            else
+                m_store.open(m_state.documentPath, openMode);
+        }
+        break;
+    default:
+        break;
+    }
+    if (m_store.errorCode() != NoError && m_store.errorCode() != FileAlreadyOpen) {
+        if (showWarning(m_ui, m_store, Warning::FileAccessError, name) != 0)
+            m_ui.halt(QStringLiteral("Disk Error"));
+    }
+}
+
+} // namespace tfx

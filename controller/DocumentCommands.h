@@ -1,0 +1,101 @@
+// Everything done with the document file: start-up choice, open, save, New, Open, Save As, openOrCreate.
+#pragma once
+
+#include "controller/ProgramState.h"
+#include "controller/SheetDisplay.h"
+#include "labels/SettingsFile.h"
+#include "platform/UserInterface.h"
+#include "store/RecordReader.h"
+#include "store/RecordStore.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace tfx {
+
+class DocumentCommands
+{
+public:
+    DocumentCommands(ProgramState &state, UserInterface &ui, SettingsFile &settings, SheetDisplay &sheet);
+    // The same on a store of the caller's making (a test's store that fails where a disk cannot).
+    DocumentCommands(ProgramState &state, UserInterface &ui, SettingsFile &settings, SheetDisplay &sheet,
+        std::unique_ptr<RecordStore> store);
+
+    // Start-up steps 1-5: remembered document, else Example.tfx, else a new Newfile.tfx.
+    // Returns true when a new document was created (NEWFILE).
+    bool loadLastDocument();
+    // A document named on the command line, taken as File > Open takes the file it was given: it becomes
+    // documentPath, as an absolute path, for the openDocument that follows. A name that is no file
+    // is reported and not taken (false); the start then goes on as without it.
+    bool takeGivenDocument(const QString &path);
+    // Opens the document at documentPath, shows its title and recalculates (OPENLEDGERBOOK). True
+    // when it could be opened; a failure is told to the user at once.
+    bool openDocument();
+    // Writes the snapshot into the document (SAVERECORD).
+    void saveRecord();
+    // New, Open and Save As: true when the user confirmed the dialog and the sheet opened a document
+    // (the chosen one, or its own again when the chosen one failed), false when nothing happened.
+    bool fileNew();
+    bool fileOpen();
+    bool fileSaveAs();
+    // Help > "Open the Example Budget": a fresh copy of the installed example in the budget folder,
+    // opened as File > Open opens a file; the installed example itself is never opened. True when the
+    // sheet went on to the copy.
+    bool openExampleBudget();
+    void closeDocument();
+
+    // The report's open-or-create (CHECKOPEN); may end the program through the warnings. An omitted
+    // overrideCreate leaves a missing file to the final access warning; 1 creates it.
+    void openOrCreate(std::optional<std::uint8_t> overrideCreate = std::nullopt,
+        std::optional<AccessMode> overrideOpenMode = std::nullopt);
+
+    // Whether the document file is open; the sheet holds it open between commands.
+    bool isDocumentOpen() const { return m_store.isOpen(); }
+    // The file layer's report of the last operation on the document file.
+    const StoreStatus &status() const { return m_store; }
+
+    // The document lent to one reader for as long as this object lives (the report's run). Each
+    // borrowing counts as a use; the first, when none is counted, opens the document through
+    // openOrCreate(1), which finds it open when the sheet holds it, and the last one to end closes it.
+    class Borrowed : public RecordReader
+    {
+    public:
+        explicit Borrowed(DocumentCommands &commands);
+        ~Borrowed() override;
+        Borrowed(const Borrowed &) = delete;
+        Borrowed &operator=(const Borrowed &) = delete;
+
+        // Hints for the reads ahead ("QUICKSCAN=on", "QUICKSCAN=off").
+        void send(const QString &option) { m_store.send(option); }
+
+    private:
+        DocumentCommands &m_commands;
+    };
+
+private:
+    // openOrCreate's routine (CREATEFILE), opening in openOrCreate's openMode; true when the created file
+    // opened (openOrCreate then returns at once).
+    bool createAndOpen(AccessMode openMode);
+    // Create, open, clear and stamp the record, add it, close: a new document at documentPath.
+    void createDocument();
+    void checkError(const QString &caption);
+    // A file dialog of New, Open or Save As; on confirmation the path is taken without trailing
+    // blanks and the entry being typed in is taken into the current document.
+    bool askForPath(FileDialogKind kind, const QString &title, QString &path);
+    // Open's work once it has a file: close the current document, open `path`; when that fails, go
+    // back to `previous` if it was open.
+    void switchTo(const QString &path, const QString &previous);
+    // Opens documentPath; when that fails, goes back to the document that was open before.
+    void openOrGoBack(const QString &previous, bool previousWasOpen);
+
+    ProgramState &m_state;
+    UserInterface &m_ui;
+    SettingsFile &m_settings;
+    SheetDisplay &m_sheet;
+    std::unique_ptr<RecordStore> m_ownStore;
+    RecordStore &m_store; // (LEDGERBOOK)
+    int m_used = 0; // the borrowings that have not ended (LEDGERBOOKUSED)
+};
+
+} // namespace tfx

@@ -1,0 +1,35 @@
+// The program-wide variables: one object owned by the program and passed by reference.
+#pragma once
+
+#include "budget/BudgetRecord.h"
+#include "budget/Calculations.h"
+#include "budget/Pictures.h"
+#include "budget/RecordSnapshot.h"
+#include "controller/ReportResponse.h"
+#include "labels/Labels.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace tfx {
+
+struct ProgramState
+{
+    BudgetRecord record; // the working record, edited by the sheet
+    RecordSnapshot snapshot; // what a save writes (snapshot)
+    BudgetResults results; // WANTTOT .. TIMENEEDS
+    Labels labels;
+    NumberFormat numbers; // how amounts are shown and read, from the setting "fcurr" (labels.currency)
+
+    // Path of the current document, kept whole, not cut to 100 (documentPath).
+    QString documentPath;
+    QString saveAsPath; // last Save As target (saveAsPath)
+    // The window title before the document name (titleText).
+    QString titleText = QStringLiteral("'Tallyfox'").leftJustified(40, QLatin1Char(' '));
+
+    // What the last report answered (reportResponse).
+    ReportResponse reportResponse = ReportResponse::None;
+};
+
+} // namespace tfx

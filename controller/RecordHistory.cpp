@@ -1,0 +1,190 @@
+// Undo and redo of saved record changes, and the names of the changes in the user's words.
+#include "controller/RecordHistory.h"
+
+#include "budget/Pictures.h"
+
+#include <QStringList>
+
+namespace tfx {
+
+namespace {
+
+enum class FieldKind { Income, Amount, Need, Balance, Rate };
+
+struct NamedField
+{
+    const FieldDef *field;
+    int label; // 1..40; 0 for the income
+    FieldKind kind;
+};
+
+// The fields a user edits on the sheet, in the order a change of several names them.
+std::vector<NamedField> buildNamedFields()
+{
+    std::vector<NamedField> fields;
+    fields.push_back({findField("INCOME"), 0, FieldKind::Income});
+    for (const Column column : {Column::Left, Column::Right}) {
+        for (int line = 1; line <= 15; ++line) {
+            const int label = column == Column::Left ? line : 15 + line;
+            fields.push_back(
+                {findField(BudgetRecord::expenseFieldName(column, line)), label, FieldKind::Amount});
+            fields.push_back({findField(BudgetRecord::needFieldName(column, line)), label, FieldKind::Need});
+        }
+    }
+    for (int debt = 1; debt <= 10; ++debt) {
+        const std::string dt = "DT" + std::to_string(debt);
+        const std::string dr = "DR" + std::to_string(debt);
+        fields.push_back({findField(dt), 30 + debt, FieldKind::Balance});
+        fields.push_back({findField(dr), 30 + debt, FieldKind::Rate});
+    }
+    return fields;
+}
+
+const std::vector<NamedField> &namedFields()
+{
+    static const std::vector<NamedField> fields = buildNamedFields();
+    return fields;
+}
+
+bool differs(const BudgetRecord &a, const BudgetRecord &b, const FieldDef &field)
+{
+    const auto from = std::size_t(field.offset);
+    const auto to = from + std::size_t(field.width);
+    return !std::equal(a.bytes().begin() + from, a.bytes().begin() + to, b.bytes().begin() + from);
+}
+
+// The line's label as the sheet shows it; a label left blank is named by its place.
+QString lineName(const Labels &labels, int label)
+{
+    QString text = labels.text[std::size_t(label)].trimmed();
+    if (!text.isEmpty())
+        return text;
+    return label <= 30 ? QStringLiteral("Expense %1").arg(label) : QStringLiteral("Debt %1").arg(label - 30);
+}
+
+QString fieldName(const NamedField &named, const Labels &labels)
+{
+    switch (named.kind) {
+    case FieldKind::Income:
+        return QStringLiteral("Income");
+    case FieldKind::Amount:
+        return lineName(labels, named.label);
+    case FieldKind::Need:
+        return lineName(labels, named.label) + QStringLiteral(" need");
+    case FieldKind::Balance:
+        return lineName(labels, named.label) + QStringLiteral(" balance");
+    case FieldKind::Rate:
+        return lineName(labels, named.label) + QStringLiteral(" rate");
+    }
+    return QString();
+}
+
+// The value as the field's entry shows it.
+QString shownValue(const NamedField &named, const BudgetRecord &record)
+{
+    switch (named.kind) {
+    case FieldKind::Income:
+        return formatWhole(Picture::Money15, record.income()).trimmed();
+    case FieldKind::Amount:
+    case FieldKind::Balance:
+        return formatMoney(Picture::Money15, record.decimal(*named.field)).trimmed();
+    case FieldKind::Rate:
+        return formatRate(record.decimal(*named.field)).trimmed();
+    case FieldKind::Need:
+        break;
+    }
+    return QString();
+}
+
+constexpr int kNamesOfSeveral = 3;
+
+} // namespace
+
+QString describeChange(const BudgetRecord &before, const BudgetRecord &after, const Labels &labels)
+{
+    std::vector<const NamedField *> changed;
+    for (const NamedField &named : namedFields())
+        if (differs(before, after, *named.field))
+            changed.push_back(&named);
+    if (changed.empty())
+        return QStringLiteral("change");
+    if (changed.size() == 1) {
+        const NamedField &named = *changed.front();
+        if (named.kind == FieldKind::Need)
+            return fieldName(named, labels);
+        return fieldName(named, labels) + QStringLiteral(": ") + shownValue(named, before)
+            + QStringLiteral(" → ") + shownValue(named, after);
+    }
+    QStringList names;
+    for (std::size_t i = 0; i < changed.size() && i < kNamesOfSeveral; ++i)
+        names << fieldName(*changed[i], labels);
+    if (changed.size() > kNamesOfSeveral)
+        names << QStringLiteral("…");
+    return QStringLiteral("%1 changes (%2)").arg(changed.size()).arg(names.join(QStringLiteral(", ")));
+}
+
+void RecordHistory::reset(const BudgetRecord &saved)
+{
+    m_saved = saved;
+    m_undo.clear();
+    m_redo.clear();
+}
+
+bool RecordHistory::recordSaved(const BudgetRecord &saved)
+{
+    if (saved == m_saved)
+        return false;
+    m_undo.push_back(m_saved);
+    if (m_undo.size() > kMaxSteps)
+        m_undo.pop_front();
+    m_redo.clear();
+    m_saved = saved;
+    return true;
+}
+
+void RecordHistory::reread(const BudgetRecord &read)
+{
+    if (read != m_saved)
+        reset(read);
+}
+
+std::optional<BudgetRecord> RecordHistory::undo()
+{
+    if (m_undo.empty())
+        return std::nullopt;
+    m_redo.push_back(m_saved);
+    m_saved = m_undo.back();
+    m_undo.pop_back();
+    return m_saved;
+}
+
+std::optional<BudgetRecord> RecordHistory::redo()
+{
+    if (m_redo.empty())
+        return std::nullopt;
+    m_undo.push_back(m_saved);
+    m_saved = m_redo.back();
+    m_redo.pop_back();
+    return m_saved;
+}
+
+QString RecordHistory::undoText(const Labels &labels) const
+{
+    if (m_undo.empty())
+        return QStringLiteral("Undo");
+    return QStringLiteral("Undo ") + describeChange(m_undo.back(), m_saved, labels);
+}
+
+QString RecordHistory::redoText(const Labels &labels) const
+{
+    if (m_redo.empty())
+        return QStringLiteral("Redo");
+    return QStringLiteral("Redo ") + describeChange(m_saved, m_redo.back(), labels);
+}
+
+std::size_t RecordHistory::bytesHeld() const
+{
+    return (m_undo.size() + m_redo.size() + 1) * sizeof(BudgetRecord);
+}
+
+} // namespace tfx

@@ -1,0 +1,425 @@
+// The budget of a document as JSON or CSV, for tfx-export: typed values, labels and every result.
+#include "export/Export.h"
+
+#include "budget/Calculations.h"
+#include "budget/Pictures.h"
+#include "budget/ResultTable.h"
+#include "labels/SettingsFile.h"
+#include "platform/FixedText.h"
+#include "store/RecordStore.h"
+
+#include <QDate>
+#include <QStringList>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace tfx {
+
+namespace {
+
+// An exact decimal of `places` places, with trailing zeros dropped down to `minPlaces`.
+QByteArray decimalText(std::int64_t scaled, int places, int minPlaces)
+{
+    const bool negative = scaled < 0;
+    const std::uint64_t magnitude = negative ? 0 - std::uint64_t(scaled) : std::uint64_t(scaled);
+    std::uint64_t divisor = 1;
+    for (int i = 0; i < places; ++i)
+        divisor *= 10;
+    QByteArray fraction = QByteArray::number(qulonglong(magnitude % divisor)).rightJustified(places, '0');
+    while (fraction.size() > minPlaces && fraction.endsWith('0'))
+        fraction.chop(1);
+    QByteArray text = (negative ? "-" : "") + QByteArray::number(qulonglong(magnitude / divisor));
+    if (!fraction.isEmpty())
+        text += '.' + fraction;
+    return text;
+}
+
+QByteArray moneyText(Money value)
+{
+    return decimalText(value.cents(), 2, 2);
+}
+// A rate field holds hundredths of a percent with two places of its own: 1800.00 is 18.00 %.
+QByteArray percentText(Money rate)
+{
+    return decimalText(rate.cents(), 4, 2);
+}
+
+// Escaped as text and encoded once at the end: a character beyond 16 bits is two QChars, and
+// only the whole text turns them into its one UTF-8 sequence.
+QByteArray jsonString(const QString &text)
+{
+    QString out = QStringLiteral("\"");
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == '"' || u == '\\') {
+            out += QLatin1Char('\\');
+            out += c;
+        } else if (u == '\n') {
+            out += QStringLiteral("\\n");
+        } else if (u == '\t') {
+            out += QStringLiteral("\\t");
+        } else if (u < 0x20) {
+            out += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0'));
+        } else {
+            out += c;
+        }
+    }
+    out += QLatin1Char('"');
+    return out.toUtf8();
+}
+
+// A text cell; one that a spreadsheet would take for a formula is kept as text by a leading quote.
+QByteArray csvText(const QString &text)
+{
+    QString cell = text;
+    if (!cell.isEmpty() && QStringLiteral("=+-@\t\r").contains(cell.front()))
+        cell.prepend(QLatin1Char('\''));
+    if (cell.contains(QLatin1Char(',')) || cell.contains(QLatin1Char('"')) || cell.contains(QLatin1Char('\n'))
+        || cell.contains(QLatin1Char('\r')))
+        return '"' + cell.replace(QStringLiteral("\""), QStringLiteral("\"\"")).toUtf8() + '"';
+    return cell.toUtf8();
+}
+
+// A label without the blanks that fill it out to its width.
+QString label(const Labels &labels, int n)
+{
+    return withoutTrailingBlanks(labels.text[std::size_t(n)]);
+}
+
+// One computed figure: its exact value and the text its sheet control shows.
+struct Figure
+{
+    const ResultDef *def;
+    QByteArray value;
+    QString shown;
+};
+
+// A month count that is never reached has no number.
+QByteArray valueText(const ResultValue &value)
+{
+    if (const auto *money = std::get_if<MoneyResult>(&value))
+        return moneyText(money->value);
+    const WholeResult &whole = std::get<WholeResult>(value);
+    return whole.never ? QByteArray("null") : QByteArray::number(qlonglong(whole.value));
+}
+
+// The totals, in the table's order; the monthly interest goes with each debt instead.
+std::vector<Figure> figures(const BudgetResults &r)
+{
+    std::vector<Figure> list;
+    for (const ResultDef &def : resultTable()) {
+        if (def.perDebt())
+            continue;
+        const ResultValue value = readResult(r, def.name);
+        list.push_back({&def, valueText(value), formatResult(def.picture, value).trimmed()});
+    }
+    return list;
+}
+
+// A name from one of the tables, which are ASCII.
+QByteArray bytesOf(std::string_view text)
+{
+    return QByteArray(text.data(), qsizetype(text.size()));
+}
+
+struct ExpenseLine
+{
+    Column column;
+    int line;
+    int labelNumber; // 1..15 left, 16..30 right
+};
+
+std::vector<ExpenseLine> expenseLines()
+{
+    std::vector<ExpenseLine> lines;
+    for (Column column : {Column::Left, Column::Right}) {
+        for (int line = 1; line <= 15; ++line)
+            lines.push_back({column, line, (column == Column::Left ? 0 : 15) + line});
+    }
+    return lines;
+}
+
+QByteArray json(const QString &path, const BudgetRecord &record, const Labels &labels)
+{
+    const BudgetResults results = calculate(record);
+    QByteArray out = "{\n  \"document\": " + jsonString(path) + ",\n";
+    out += "  \"income\": " + QByteArray::number(record.income()) + ",\n";
+    out += "  \"incomeShown\": " + jsonString(formatWhole(Picture::Money15, record.income()).trimmed())
+        + ",\n";
+
+    out += "  \"expenses\": [\n";
+    const auto lines = expenseLines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const ExpenseLine &e = lines[i];
+        const std::string_view field = BudgetRecord::expenseFieldName(e.column, e.line);
+        out += "    {\"column\": \"" + QByteArray(e.column == Column::Left ? "left" : "right")
+            + "\", \"line\": " + QByteArray::number(e.line) + ", \"field\": \"" + bytesOf(field)
+            + "\", \"label\": " + jsonString(label(labels, e.labelNumber))
+            + ", \"amount\": " + moneyText(record.expense(e.column, e.line))
+            + ", \"need\": " + (record.need(e.column, e.line) != 0 ? "true" : "false") + "}"
+            + (i + 1 < lines.size() ? ",\n" : "\n");
+    }
+    out += "  ],\n  \"debts\": [\n";
+    for (int debt = 1; debt <= 10; ++debt) {
+        const ResultValue mi = readResult(results, ResultName::MI, debt);
+        out += "    {\"line\": " + QByteArray::number(debt) + ", \"field\": \"DT" + QByteArray::number(debt)
+            + "\", \"label\": " + jsonString(label(labels, 30 + debt)) + ", \"balance\": "
+            + moneyText(record.balance(debt)) + ", \"ratePercent\": " + percentText(record.rate(debt))
+            + ", \"rateShown\": " + jsonString(formatRate(record.rate(debt)).trimmed())
+            + ", \"monthlyInterest\": " + valueText(mi) + ", \"monthlyInterestShown\": "
+            + jsonString(formatResult(resultDef(ResultName::MI).picture, mi).trimmed()) + "}"
+            + (debt < 10 ? ",\n" : "\n");
+    }
+    out += "  ],\n  \"totals\": {\n";
+    const auto list = figures(results);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        out += "    \"" + bytesOf(list[i].def->key) + "\": {\"value\": " + list[i].value
+            + ", \"shown\": " + jsonString(list[i].shown) + "}" + (i + 1 < list.size() ? ",\n" : "\n");
+    }
+    out += "  }\n}\n";
+    return out;
+}
+
+QByteArray csv(const BudgetRecord &record, const Labels &labels)
+{
+    const BudgetResults results = calculate(record);
+    QByteArray out = "kind,field,label,amount,need,rate_percent,monthly_interest\r\n";
+    out += "income,INCOME," + csvText(QStringLiteral("Monthly Income")) + ','
+        + QByteArray::number(record.income()) + ",,,\r\n";
+    for (const ExpenseLine &e : expenseLines()) {
+        const std::string_view field = BudgetRecord::expenseFieldName(e.column, e.line);
+        out += "expense," + bytesOf(field) + ',' + csvText(label(labels, e.labelNumber)) + ','
+            + moneyText(record.expense(e.column, e.line)) + ','
+            + (record.need(e.column, e.line) != 0 ? "need" : "want") + ",,\r\n";
+    }
+    for (int debt = 1; debt <= 10; ++debt) {
+        out += "debt,DT" + QByteArray::number(debt) + ',' + csvText(label(labels, 30 + debt)) + ','
+            + moneyText(record.balance(debt)) + ",," + percentText(record.rate(debt)) + ','
+            + valueText(readResult(results, ResultName::MI, debt)) + "\r\n";
+    }
+    for (const Figure &figure : figures(results)) {
+        out += "total," + bytesOf(figure.def->key) + ','
+            + csvText(QString::fromLatin1(bytesOf(figure.def->caption))) + ','
+            + (figure.value == "null" ? QByteArray() : figure.value) + ",,,\r\n";
+    }
+    return out;
+}
+
+QByteArray nullable(int value)
+{
+    return value > 0 ? QByteArray::number(value) : QByteArray("null");
+}
+
+QByteArray outcomeKey(DebtPlan::Outcome outcome)
+{
+    switch (outcome) {
+    case DebtPlan::Outcome::NoDebts:
+        return "noDebts";
+    case DebtPlan::Outcome::PaidOff:
+        return "paidOff";
+    case DebtPlan::Outcome::Never:
+        return "never";
+    case DebtPlan::Outcome::BeyondLimit:
+        return "moreThan100Years";
+    }
+    return {};
+}
+
+QByteArray planJson(const QString &path, const DebtPlan &plan, YearMonth first)
+{
+    const bool ends
+        = plan.outcome == DebtPlan::Outcome::PaidOff || plan.outcome == DebtPlan::Outcome::NoDebts;
+    const YearMonth end = planCalendarMonth(first, plan.months);
+    QByteArray out = "{\n  \"months\": " + (ends ? QByteArray::number(plan.months) : QByteArray("null"));
+    out += ",\n  \"ends\": "
+        + (ends && plan.months > 0 ? "{\"year\": " + QByteArray::number(end.year)
+                    + ", \"month\": " + QByteArray::number(end.month) + "}"
+                                   : QByteArray("null"));
+    out += ",\n  \"interest\": " + moneyText(plan.totalInterest);
+    out += ",\n  \"amount\": " + moneyText(plan.amount);
+    out += ",\n  \"order\": " + jsonString(planOrderKey(plan.order));
+    out += ",\n  \"outcome\": \"" + outcomeKey(plan.outcome) + "\"";
+    out += ",\n  \"sentence\": " + jsonString(planSentence(plan, first));
+    out += ",\n  \"firstMonthInterest\": " + moneyText(plan.firstMonthInterest);
+    out += ",\n  \"startingDebt\": " + moneyText(plan.startingDebt);
+    out += ",\n  \"stillOwed\": " + moneyText(plan.stillOwed);
+    out += ",\n  \"document\": " + jsonString(path);
+    out += ",\n  \"debts\": [\n";
+    for (std::size_t d = 0; d < plan.debts.size(); ++d) {
+        const PlanDebtResult &r = plan.debts[d];
+        out += "    {\"line\": " + QByteArray::number(r.debt.line) + ", \"label\": "
+            + jsonString(r.debt.label) + ", \"balance\": " + moneyText(r.debt.balance) + ", \"ratePercent\": "
+            + percentText(r.debt.rate) + ", \"paidOffMonth\": " + nullable(r.paidOffMonth)
+            + ", \"interest\": " + moneyText(r.interest) + "}" + (d + 1 < plan.debts.size() ? ",\n" : "\n");
+    }
+    out += "  ],\n  \"schedule\": [\n";
+    for (std::size_t m = 0; m < plan.schedule.size(); ++m) {
+        const YearMonth when = planCalendarMonth(first, int(m) + 1);
+        out += "    {\"month\": " + QByteArray::number(qsizetype(m) + 1)
+            + ", \"year\": " + QByteArray::number(when.year)
+            + ", \"calendarMonth\": " + QByteArray::number(when.month) + ", \"debts\": [";
+        for (std::size_t d = 0; d < plan.debts.size(); ++d) {
+            const PlanEntry &e = plan.schedule[m][d];
+            out += "{\"line\": " + QByteArray::number(plan.debts[d].debt.line)
+                + ", \"payment\": " + moneyText(e.payment) + ", \"interest\": " + moneyText(e.interest)
+                + ", \"balance\": " + moneyText(e.balance) + "}" + (d + 1 < plan.debts.size() ? ", " : "");
+        }
+        out += QByteArray("]}") + (m + 1 < plan.schedule.size() ? ",\n" : "\n");
+    }
+    out += "  ]\n}\n";
+    return out;
+}
+
+QByteArray planCsv(const DebtPlan &plan, YearMonth first)
+{
+    QByteArray out = "month,year,calendar_month,line,label,payment,interest,balance\r\n";
+    for (std::size_t m = 0; m < plan.schedule.size(); ++m) {
+        const YearMonth when = planCalendarMonth(first, int(m) + 1);
+        const QByteArray month = QByteArray::number(qsizetype(m) + 1) + ',' + QByteArray::number(when.year)
+            + ',' + QByteArray::number(when.month) + ',';
+        for (std::size_t d = 0; d < plan.debts.size(); ++d) {
+            const PlanEntry &e = plan.schedule[m][d];
+            out += month + QByteArray::number(plan.debts[d].debt.line) + ','
+                + csvText(plan.debts[d].debt.label) + ',' + moneyText(e.payment) + ',' + moneyText(e.interest)
+                + ',' + moneyText(e.balance) + "\r\n";
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QByteArray exportPlan(const QString &path, const DebtPlan &plan, YearMonth first, ExportFormat format)
+{
+    return format == ExportFormat::Json ? planJson(path, plan, first) : planCsv(plan, first);
+}
+
+std::optional<BudgetRecord> readDocumentForExport(const QString &path, QString &error)
+{
+    RecordStore store;
+    store.open(path, AccessMode::ReadOnly);
+    if (store.errorCode() != NoError) {
+        QString why;
+        switch (store.errorCode()) {
+        case FileNotFound:
+            why = QStringLiteral("no such file");
+            break;
+        case InvalidRecordDeclaration:
+            why = QStringLiteral("not a Tallyfox budget document, or a damaged one");
+            break;
+        case AccessDenied:
+            why = QStringLiteral("permission denied");
+            break;
+        case FileSystemError:
+            why = store.refusedJournal().isEmpty()
+                ? QStringLiteral("cannot be read")
+                : QStringLiteral("not read, because of the file beside it");
+            break;
+        default:
+            why = QStringLiteral("cannot be read");
+            break;
+        }
+        error = path + QStringLiteral(": ") + why + QStringLiteral(" (") + store.errorText()
+            + QStringLiteral(", ") + QString::number(store.errorCode()) + QStringLiteral(")");
+        if (store.errorCode() == FileSystemError)
+            error += QStringLiteral(": ") + store.fileErrorText();
+        return std::nullopt;
+    }
+    // The sheet shows the last record in storage order, and the cleared record when there is none.
+    BudgetRecord record;
+    store.setToStart();
+    for (;;) {
+        store.next(record);
+        if (store.errorCode() == RecordNotAvailable)
+            break;
+        if (store.errorCode() != NoError) {
+            error = path + QStringLiteral(": a record cannot be read (") + store.errorText()
+                + QStringLiteral(")");
+            return std::nullopt;
+        }
+    }
+    store.close();
+    return record;
+}
+
+QByteArray exportBudget(
+    const QString &path, const BudgetRecord &record, const Labels &labels, ExportFormat format)
+{
+    return format == ExportFormat::Json ? json(path, record, labels) : csv(record, labels);
+}
+
+int runExport(const QStringList &arguments, QByteArray &out, QByteArray &err)
+{
+    const QByteArray usage
+        = "usage: tfx-export [--csv] FILE.tfx\n"
+          "       tfx-export --plan rate|balance|sheet [--amount X] [--csv] FILE.tfx\n"
+          "Prints the budget of a Tallyfox document as JSON (or CSV); the file is not changed.\n"
+          "With --plan, the debt-free plan in that order, paying X a month for the debts (by default\n"
+          "what is left after all expenses); with --csv, its month-by-month schedule.\n";
+    ExportFormat format = ExportFormat::Json;
+    QString path;
+    std::optional<PlanOrder> order;
+    std::optional<Money> amount;
+    const auto refuse = [&err, &usage](const QByteArray &why) {
+        err += "tfx-export: " + why + "\n" + usage;
+        return 2;
+    };
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == QLatin1String("--csv")) {
+            format = ExportFormat::Csv;
+        } else if (argument == QLatin1String("--json")) {
+            format = ExportFormat::Json;
+        } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            out += usage;
+            return 0;
+        } else if (argument == QLatin1String("--plan")) {
+            if (i + 1 >= arguments.size())
+                return refuse("--plan needs an order: rate, balance or sheet");
+            order = planOrderFromKey(arguments[++i]);
+            if (!order)
+                return refuse(
+                    "unknown plan order " + arguments[i].toLocal8Bit() + " (rate, balance or sheet)");
+        } else if (argument == QLatin1String("--amount")) {
+            if (i + 1 >= arguments.size())
+                return refuse("--amount needs an amount");
+            const Parsed<Money> parsed = parseMoneyEntry(arguments[++i], 15);
+            if (!parsed.value)
+                return refuse("--amount " + arguments[i].toLocal8Bit() + ": " + parsed.reason.toLocal8Bit());
+            amount = parsed.value;
+        } else if (argument.startsWith(QLatin1Char('-')) || !path.isEmpty()) {
+            return refuse("unexpected argument " + argument.toLocal8Bit());
+        } else {
+            path = argument;
+        }
+    }
+    if (path.isEmpty()) {
+        err += usage;
+        return 2;
+    }
+    if (amount && !order)
+        return refuse("--amount goes with --plan");
+    QString error;
+    const std::optional<BudgetRecord> record = readDocumentForExport(path, error);
+    if (!record) {
+        err += "tfx-export: " + error.toLocal8Bit() + "\n";
+        return 1;
+    }
+    Labels labels;
+    loadLabels(labels, SettingsFile());
+    if (order) {
+        const Money monthly = amount ? *amount : Money::fromUnits(calculate(*record).INCOMEEXPTOT.value);
+        const DebtPlan plan = computePlan(planDebts(*record, labels), monthly, *order, true);
+        const QDate today = QDate::currentDate();
+        out += exportPlan(path, plan, {today.year(), today.month()}, format);
+        return 0;
+    }
+    out += exportBudget(path, *record, labels, format);
+    return 0;
+}
+
+} // namespace tfx

@@ -1,0 +1,423 @@
+// The debt-free plan's arithmetic: exact cents month by month, the three orders and where to cut.
+#include "plan/DebtPlan.h"
+
+#include "budget/Pictures.h"
+#include "platform/FixedText.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <numeric>
+
+namespace tfx {
+
+YearMonth planCalendarMonth(YearMonth first, int planMonth)
+{
+    const int index = first.year * 12 + (first.month - 1) + (planMonth - 1);
+    return {index / 12, index % 12 + 1};
+}
+
+std::vector<PlanDebt> planDebts(const BudgetRecord &record, const Labels &labels)
+{
+    std::vector<PlanDebt> debts;
+    for (int line = 1; line <= 10; ++line) {
+        const Money balance = record.balance(line);
+        if (balance <= Money())
+            continue;
+        debts.push_back(
+            {line, withoutTrailingBlanks(labels.text[30 + std::size_t(line)]), balance, record.rate(line)});
+    }
+    return debts;
+}
+
+Money monthlyInterest(Money balance, Money rate)
+{
+    if (rate < Money())
+        return Money();
+    // Both in cents: cents x cents / 100 / 120000 gives cents. A 15-digit balance at a 99.99 % rate
+    // stays far inside 128 bits, and its interest inside 64.
+    const int128 cents = decimal::divideRounded(int128(balance.cents()) * rate.cents(), int128(100) * 120000);
+    return *Money::fromWideCents(cents);
+}
+
+std::vector<std::size_t> planSequence(const std::vector<PlanDebt> &debts, PlanOrder order)
+{
+    std::vector<std::size_t> sequence(debts.size());
+    std::iota(sequence.begin(), sequence.end(), std::size_t(0));
+    // A negative rate counts as 0 here too, so it ties with a debt at 0 %.
+    const auto rate = [&debts](std::size_t i) { return std::max(debts[i].rate, Money()); };
+    const auto before = [&](std::size_t a, std::size_t b) {
+        const PlanDebt &x = debts[a];
+        const PlanDebt &y = debts[b];
+        switch (order) {
+        case PlanOrder::HighestRate:
+            if (rate(a) != rate(b))
+                return rate(a) > rate(b);
+            if (x.balance != y.balance)
+                return x.balance < y.balance;
+            break;
+        case PlanOrder::SmallestBalance:
+            if (x.balance != y.balance)
+                return x.balance < y.balance;
+            if (rate(a) != rate(b))
+                return rate(a) > rate(b);
+            break;
+        case PlanOrder::Sheet:
+            break;
+        }
+        return x.line < y.line;
+    };
+    std::stable_sort(sequence.begin(), sequence.end(), before);
+    return sequence;
+}
+
+DebtPlan computePlan(const std::vector<PlanDebt> &debts, Money amount, PlanOrder order, bool withSchedule)
+{
+    DebtPlan plan;
+    plan.order = order;
+    plan.amount = amount;
+
+    const std::vector<std::size_t> sequence = planSequence(debts, order);
+    std::vector<Money> balance;
+    std::vector<Money> rate;
+    for (std::size_t i : sequence) {
+        if (debts[i].balance <= Money())
+            continue;
+        plan.debts.push_back({debts[i], 0, Money()});
+        balance.push_back(debts[i].balance);
+        rate.push_back(debts[i].rate);
+        plan.startingDebt += debts[i].balance;
+    }
+    const std::size_t n = plan.debts.size();
+    if (n == 0) {
+        plan.outcome = DebtPlan::Outcome::NoDebts;
+        return plan;
+    }
+    for (std::size_t d = 0; d < n; ++d)
+        plan.firstMonthInterest += monthlyInterest(balance[d], rate[d]);
+    // Interest never grows, since every month pays it all: an amount that does not exceed the first
+    // month's interest never pays anything off, and one that does always ends.
+    if (amount <= plan.firstMonthInterest) {
+        plan.outcome = DebtPlan::Outcome::Never;
+        plan.stillOwed = plan.startingDebt;
+        return plan;
+    }
+
+    std::size_t owed = n;
+    std::vector<PlanEntry> month(n);
+    for (int m = 1; m <= kPlanMonthLimit && owed > 0; ++m) {
+        // 1. Every debt still owed is charged its month's interest. 2. Every debt is paid it.
+        Money left = amount;
+        for (std::size_t d = 0; d < n; ++d) {
+            PlanEntry &e = month[d];
+            e = PlanEntry {};
+            if (balance[d].isZero())
+                continue;
+            e.interest = monthlyInterest(balance[d], rate[d]);
+            e.payment = e.interest;
+            left = left - e.interest;
+            plan.debts[d].interest += e.interest;
+        }
+        // What is left goes to the debts in the plan's order, each paid off before the next gets any.
+        for (std::size_t d = 0; d < n && left > Money(); ++d) {
+            if (balance[d].isZero())
+                continue;
+            const Money part = std::min(left, balance[d]);
+            month[d].payment += part;
+            balance[d] = balance[d] - part;
+            left = left - part;
+        }
+        for (std::size_t d = 0; d < n; ++d) {
+            month[d].balance = balance[d];
+            plan.totalInterest += month[d].interest;
+            plan.totalPaid += month[d].payment;
+            // 3. Paid off in this month.
+            if (balance[d].isZero() && plan.debts[d].paidOffMonth == 0 && month[d].payment > Money()) {
+                plan.debts[d].paidOffMonth = m;
+                --owed;
+            }
+        }
+        plan.months = m;
+        if (withSchedule)
+            plan.schedule.push_back(month);
+    }
+    for (Money b : balance)
+        plan.stillOwed += b;
+    plan.outcome = owed == 0 ? DebtPlan::Outcome::PaidOff : DebtPlan::Outcome::BeyondLimit;
+    return plan;
+}
+
+std::array<DebtPlan, 3> comparePlans(const std::vector<PlanDebt> &debts, Money amount, bool withSchedule)
+{
+    std::array<DebtPlan, 3> plans;
+    for (std::size_t i = 0; i < kPlanOrders.size(); ++i)
+        plans[i] = computePlan(debts, amount, kPlanOrders[i], withSchedule);
+    return plans;
+}
+
+PlanSaving planSaving(const DebtPlan &base, const DebtPlan &better)
+{
+    PlanSaving saving;
+    const bool baseEnds = base.outcome == DebtPlan::Outcome::PaidOff;
+    const bool betterEnds = better.outcome == DebtPlan::Outcome::PaidOff;
+    if (baseEnds && betterEnds) {
+        saving.monthsSooner = base.months - better.months;
+        saving.interestSaved = base.totalInterest - better.totalInterest;
+    } else if (betterEnds) {
+        saving.endsWhereBaseDoesNot = true;
+    }
+    return saving;
+}
+
+std::vector<WantLine> rankedWants(const BudgetRecord &record, const Labels &labels)
+{
+    std::vector<WantLine> wants;
+    for (Column column : {Column::Left, Column::Right}) {
+        for (int line = 1; line <= 15; ++line) {
+            const Money amount = record.expense(column, line);
+            if (record.need(column, line) != 0 || amount <= Money())
+                continue;
+            const int number = (column == Column::Left ? 0 : 15) + line;
+            wants.push_back(
+                {column, line, number, withoutTrailingBlanks(labels.text[std::size_t(number)]), amount});
+        }
+    }
+    std::stable_sort(wants.begin(), wants.end(), [](const WantLine &a, const WantLine &b) {
+        return a.amount > b.amount; // label order already holds the ties
+    });
+    return wants;
+}
+
+std::vector<CutCandidate> cutCandidates(const BudgetRecord &record, const Labels &labels,
+    const std::vector<PlanDebt> &debts, Money amount, PlanOrder order)
+{
+    const DebtPlan base = computePlan(debts, amount, order, false);
+    const std::int32_t income = record.income();
+    std::vector<CutCandidate> candidates;
+    for (const WantLine &want : rankedWants(record, labels)) {
+        CutCandidate c;
+        c.want = want;
+        if (income > 0) {
+            // Percent with two places: amount / income x 100, in hundredths.
+            c.shareOfIncome = Money::fromWideCents(
+                decimal::divideRounded(int128(want.amount.cents()) * 100, int128(income)));
+        }
+        c.plan = computePlan(debts, amount + want.amount, order, false);
+        c.saving = planSaving(base, c.plan);
+        candidates.push_back(std::move(c));
+    }
+    return candidates;
+}
+
+namespace {
+
+QString notAnAmount(const NumberFormat &format)
+{
+    return QStringLiteral("Type an amount, for example %1, or a percentage of the wants, for example 10%.")
+        .arg(formatDecimal(Money::fromCents(12050), format));
+}
+
+} // namespace
+
+CutAmount parseCutAmount(const QString &text, Money wantTotal, const NumberFormat &format)
+{
+    CutAmount result;
+    QString typed = text.trimmed();
+    if (typed.endsWith(QLatin1Char('%'))) {
+        result.percent = true;
+        typed.chop(1);
+        const Parsed<Money> percent = parseMoneyEntry(typed.trimmed(), 5, format);
+        if (!percent.value || typed.trimmed().isEmpty()) {
+            // A number the entry cannot read at all gets the example; one written the other way
+            // round, or with too many decimals, keeps the entry's own reason.
+            const QString unreadable = parseMoneyEntry(QStringLiteral("?"), 5, format).reason;
+            result.reason
+                = percent.value || percent.reason == unreadable ? notAnAmount(format) : percent.reason;
+            return result;
+        }
+        if (*percent.value < Money() || *percent.value > Money::fromUnits(100)) {
+            result.reason = QStringLiteral("A percentage of the wants goes from 0% to 100%.");
+            return result;
+        }
+        // wantTotal x percent / 100, both in cents: cents x cents / 10000 gives cents.
+        result.amount = Money::fromWideCents(
+            decimal::divideRounded(int128(wantTotal.cents()) * percent.value->cents(), 10000));
+        return result;
+    }
+    result = parseExtraAmount(typed, format);
+    if (!result.amount && result.reason.isEmpty())
+        result.reason = notAnAmount(format);
+    return result;
+}
+
+CutAmount parseExtraAmount(const QString &text, const NumberFormat &format)
+{
+    CutAmount result;
+    const Parsed<Money> amount = parseMoneyEntry(text.trimmed(), 15, format);
+    if (!amount.value) {
+        result.reason = amount.reason;
+        return result;
+    }
+    if (*amount.value < Money()) {
+        result.reason = QStringLiteral("The amount cannot be below 0.");
+        return result;
+    }
+    result.amount = amount.value;
+    return result;
+}
+
+QString planMoneyText(Money value, const NumberFormat &format)
+{
+    // Never cut to a picture's width: a hundred years of interest may be wider than any of them.
+    return formatAmount(value, format);
+}
+
+QString planPaidOffText(const DebtPlan &plan, const PlanDebtResult &debt, YearMonth first)
+{
+    if (debt.paidOffMonth <= 0)
+        return planMonthsText(plan);
+    return QStringLiteral("month %1, %2")
+        .arg(debt.paidOffMonth)
+        .arg(calendarMonthText(planCalendarMonth(first, debt.paidOffMonth)));
+}
+
+QString planRateText(Money rate, const NumberFormat &format)
+{
+    // The rate field holds hundredths of a percent with two places of its own.
+    return planPercentText(Money::fromCents(rate.cents() / 100), format);
+}
+
+QString planPercentText(Money percent, const NumberFormat &format)
+{
+    return formatDecimal(percent, format) + QLatin1Char('%');
+}
+
+QString calendarMonthText(YearMonth month)
+{
+    return QLocale::c().monthName(month.month, QLocale::LongFormat) + QLatin1Char(' ')
+        + QString::number(month.year);
+}
+
+namespace {
+
+struct OrderNames
+{
+    PlanOrder order;
+    const char *name;
+    const char *key;
+};
+
+const OrderNames kOrderNames[] = {
+    {PlanOrder::HighestRate, "Highest rate first", "rate"},
+    {PlanOrder::SmallestBalance, "Smallest balance first", "balance"},
+    {PlanOrder::Sheet, "Sheet order", "sheet"},
+};
+
+const OrderNames &orderNames(PlanOrder order)
+{
+    for (const OrderNames &row : kOrderNames) {
+        if (row.order == order)
+            return row;
+    }
+    return kOrderNames[0];
+}
+
+QString monthsText(int months)
+{
+    return QString::number(months) + (months == 1 ? QStringLiteral(" month") : QStringLiteral(" months"));
+}
+
+} // namespace
+
+QString planOrderName(PlanOrder order)
+{
+    return QString::fromLatin1(orderNames(order).name);
+}
+
+QString planOrderKey(PlanOrder order)
+{
+    return QString::fromLatin1(orderNames(order).key);
+}
+
+std::optional<PlanOrder> planOrderFromKey(const QString &key)
+{
+    for (const OrderNames &row : kOrderNames) {
+        if (key == QLatin1String(row.key))
+            return row.order;
+    }
+    return std::nullopt;
+}
+
+QString planSentence(const DebtPlan &plan, YearMonth first, const NumberFormat &format)
+{
+    switch (plan.outcome) {
+    case DebtPlan::Outcome::NoDebts:
+        return QStringLiteral("Debt-free now: the sheet has no debt with a balance to pay off");
+    case DebtPlan::Outcome::PaidOff:
+        return QStringLiteral("Debt-free in %1, by %2, paying %3 in interest")
+            .arg(monthsText(plan.months), calendarMonthText(planCalendarMonth(first, plan.months)),
+                planMoneyText(plan.totalInterest, format));
+    case DebtPlan::Outcome::Never:
+        if (plan.amount <= Money())
+            return QStringLiteral(
+                "Never: nothing is left each month for the debts, which cost %1 in interest "
+                "each month")
+                .arg(planMoneyText(plan.firstMonthInterest, format));
+        return QStringLiteral(
+            "Never: the %1 left each month does not cover the %2 of interest the debts cost "
+            "each month")
+            .arg(planMoneyText(plan.amount, format), planMoneyText(plan.firstMonthInterest, format));
+    case DebtPlan::Outcome::BeyondLimit:
+        return QStringLiteral("Debt-free in more than 100 years: %1 of interest in the first %2 months")
+            .arg(planMoneyText(plan.totalInterest, format), QString::number(plan.months));
+    }
+    return {};
+}
+
+QString planMonthsText(const DebtPlan &plan)
+{
+    switch (plan.outcome) {
+    case DebtPlan::Outcome::NoDebts:
+    case DebtPlan::Outcome::PaidOff:
+        return monthsText(plan.months);
+    case DebtPlan::Outcome::Never:
+        return QStringLiteral("Never");
+    case DebtPlan::Outcome::BeyondLimit:
+        return QStringLiteral("More than 100 years");
+    }
+    return {};
+}
+
+QString planEndText(const DebtPlan &plan, YearMonth first)
+{
+    switch (plan.outcome) {
+    case DebtPlan::Outcome::NoDebts:
+        return QStringLiteral("Now");
+    case DebtPlan::Outcome::PaidOff:
+        return calendarMonthText(planCalendarMonth(first, plan.months));
+    case DebtPlan::Outcome::Never:
+    case DebtPlan::Outcome::BeyondLimit:
+        return planMonthsText(plan);
+    }
+    return {};
+}
+
+QString planSavingText(const PlanSaving &saving, const NumberFormat &format)
+{
+    if (saving.endsWhereBaseDoesNot)
+        return QStringLiteral("debt-free where it was not before");
+    if (!saving.monthsSooner)
+        return {};
+    const int months = *saving.monthsSooner;
+    const Money interest = *saving.interestSaved;
+    if (months == 0 && interest.isZero())
+        return {};
+    const QString time = months >= 0 ? monthsText(months) + QStringLiteral(" sooner")
+                                     : monthsText(-months) + QStringLiteral(" later");
+    const QString money = interest >= Money()
+        ? planMoneyText(interest, format) + QStringLiteral(" less interest")
+        : planMoneyText(-interest, format) + QStringLiteral(" more interest");
+    return time + QStringLiteral(", ") + money;
+}
+
+} // namespace tfx

@@ -1,0 +1,125 @@
+// The debt-free plan's printout as rows of text.
+#include "plan/DebtPlanPrint.h"
+
+#include <QStringList>
+
+namespace tfx {
+
+namespace {
+
+// The debts paid off in month `m` (1-based), by label.
+QString paidOffIn(const DebtPlan &plan, int m)
+{
+    QStringList labels;
+    for (const PlanDebtResult &d : plan.debts) {
+        if (d.paidOffMonth == m)
+            labels << d.debt.label;
+    }
+    return labels.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QString planAmountText(
+    PlanAmountSource source, Money base, Money cut, Money extra, const NumberFormat &format)
+{
+    QString text
+        = QStringLiteral("Paying %1 a month for the debts").arg(planMoneyText(base + cut + extra, format));
+    switch (source) {
+    case PlanAmountSource::AfterAllExpenses:
+        text += QStringLiteral(": what is left after all expenses");
+        break;
+    case PlanAmountSource::AfterNeeds:
+        text += QStringLiteral(": what is left after needs only");
+        break;
+    case PlanAmountSource::Typed:
+        text += QStringLiteral(": an amount typed");
+        break;
+    }
+    if (!cut.isZero() || !extra.isZero()) {
+        text += QStringLiteral(" (%1").arg(planMoneyText(base, format));
+        if (!cut.isZero())
+            text += QStringLiteral(", wants cut by %1").arg(planMoneyText(cut, format));
+        if (!extra.isZero())
+            text += QStringLiteral(", %1 extra").arg(planMoneyText(extra, format));
+        text += QLatin1Char(')');
+    }
+    return text;
+}
+
+std::vector<PlanRow> planPrintRows(const PlanPrintout &printout)
+{
+    const DebtPlan &plan = *printout.plan;
+    const NumberFormat &numbers = printout.numbers;
+    std::vector<PlanRow> rows;
+    const auto add = [&rows](PlanRowKind kind, std::vector<QString> cells = {}) {
+        rows.push_back({kind, std::move(cells)});
+    };
+
+    add(PlanRowKind::Heading, {planSentence(plan, printout.first, numbers)});
+    add(PlanRowKind::Text, {printout.amountText + QLatin1Char('.')});
+    if (!plan.debts.empty()) {
+        add(PlanRowKind::Text,
+            {QStringLiteral("Owed now: %1 on %2 debt%3, costing %4 in interest the first month.")
+                    .arg(planMoneyText(plan.startingDebt, numbers))
+                    .arg(plan.debts.size())
+                    .arg(plan.debts.size() == 1 ? "" : "s")
+                    .arg(planMoneyText(plan.firstMonthInterest, numbers))});
+    }
+    add(PlanRowKind::Text, {QStringLiteral("Order: ") + planOrderName(plan.order) + QLatin1Char('.')});
+    if (!printout.savingText.isEmpty())
+        add(PlanRowKind::Text, {QStringLiteral("What if: ") + printout.savingText + QLatin1Char('.')});
+    add(PlanRowKind::Blank);
+
+    if (printout.orders) {
+        add(PlanRowKind::Heading, {QStringLiteral("The three orders")});
+        add(PlanRowKind::OrdersHead,
+            {QStringLiteral("Order"), QStringLiteral("Months"), QStringLiteral("Debt-free by"),
+                QStringLiteral("Interest")});
+        for (const DebtPlan &p : *printout.orders) {
+            add(PlanRowKind::Orders,
+                {planOrderName(p.order), planMonthsText(p), planEndText(p, printout.first),
+                    p.paidOff() ? planMoneyText(p.totalInterest, numbers) : QString()});
+        }
+        add(PlanRowKind::Blank);
+    }
+
+    if (!plan.debts.empty()) {
+        add(PlanRowKind::Heading, {QStringLiteral("Each debt")});
+        add(PlanRowKind::DebtsHead,
+            {QStringLiteral("Debt"), QStringLiteral("Balance"), QStringLiteral("Rate"),
+                QStringLiteral("Paid off in"), QStringLiteral("Interest")});
+        for (const PlanDebtResult &d : plan.debts) {
+            const QString when = planPaidOffText(plan, d, printout.first);
+            add(PlanRowKind::Debts,
+                {d.debt.label, planMoneyText(d.debt.balance, numbers), planRateText(d.debt.rate, numbers),
+                    when, plan.schedule.empty() ? QString() : planMoneyText(d.interest, numbers)});
+        }
+        add(PlanRowKind::Blank);
+    }
+
+    if (!plan.schedule.empty()) {
+        add(PlanRowKind::Heading, {QStringLiteral("Month by month")});
+        add(PlanRowKind::ScheduleHead,
+            {QStringLiteral("Month"), QString(), QStringLiteral("Paid"), QStringLiteral("Interest"),
+                QStringLiteral("Still owed"), QStringLiteral("Paid off")});
+        for (std::size_t m = 0; m < plan.schedule.size(); ++m) {
+            Money paid;
+            Money interest;
+            Money owed;
+            for (const PlanEntry &e : plan.schedule[m]) {
+                paid += e.payment;
+                interest += e.interest;
+                owed += e.balance;
+            }
+            const int month = int(m) + 1;
+            add(PlanRowKind::Schedule,
+                {QString::number(month), calendarMonthText(planCalendarMonth(printout.first, month)),
+                    planMoneyText(paid, numbers), planMoneyText(interest, numbers),
+                    planMoneyText(owed, numbers), paidOffIn(plan, month)});
+        }
+    }
+    return rows;
+}
+
+} // namespace tfx

@@ -1,0 +1,78 @@
+// The keyed record store for one document file (LEDGERBOOK), kept as an SQLite database.
+#pragma once
+
+#include "budget/BudgetRecord.h"
+#include "store/StoreStatus.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+namespace tfx {
+
+enum class AccessMode {
+    ReadWriteDenyWrite, // the standard mode: others may still read
+    ReadOnly, // tfx-export: never changes the file
+};
+
+// Every operation sets the error code and text that StoreStatus reports until the next one.
+class RecordStore : public StoreStatus
+{
+public:
+    RecordStore();
+    ~RecordStore() override;
+    RecordStore(const RecordStore &) = delete;
+    RecordStore &operator=(const RecordStore &) = delete;
+
+    // codes 0, 2, 32, 46, 47, 52; 5 when the file may not be read (or written, for the standard mode).
+    // Anything that is not one of our documents gives 47 and is left exactly as it was. A hot journal
+    // that is not one of our own saves' is never rolled back: 90, with refusedJournal() naming it.
+    void open(const QString &path, AccessMode mode = AccessMode::ReadWriteDenyWrite);
+    // An empty document at `path`, replacing a file of that name and removing a stale journal of it.
+    void create(const QString &path);
+    void close(); // harmless when closed; a failed close of the file has closed it all the same
+    // The closed document file byte for byte to `target`, replacing a file there and removing a stale
+    // journal of it.
+    void copy(const QString &source, const QString &target);
+    bool isOpen() const;
+    QString name() const; // the path, for warnings
+
+    void setToStart();
+    // Reads the next record in storage order into `record`; 33 at the end (then nothing changes).
+    void next(BudgetRecord &record);
+    // Removes the record last read or added; 33 when there is none.
+    void deleteRecord();
+    // Appends `record`; it becomes the record last added.
+    void add(const BudgetRecord &record);
+
+    void beginTransaction(int waitMilliseconds = 1000);
+    void commit();
+    void rollback();
+
+    // "Recover=N": the next open waits up to N seconds for another holder to let the file go.
+    // "QUICKSCAN=on"/"off": accepted; reads are always sequential scans.
+    void send(const QString &option);
+    // The store keeps no keys, so there is nothing to rebuild: 0 when open, else 37.
+    void rebuildKeys();
+
+    int recordSize() const { return kRecordSize; }
+
+    int errorCode() const override;
+    QString errorText() const override;
+    QString fileErrorText() const override;
+    QString fileErrorCode() const override;
+    // The file in the journal's place that made the last open or copy fail; empty otherwise. It was
+    // left as it was, and so was the document.
+    QString refusedJournal() const;
+
+protected:
+    // Appends `image` as it is; the document refuses an image of any length but kRecordSize, inside
+    // the transaction, as it would refuse a damaged record. add() goes through here, so a test's
+    // store can hand in a damaged image.
+    virtual void addImage(QByteArrayView image);
+
+private:
+    struct Private;
+    Private *d;
+};
+
+} // namespace tfx

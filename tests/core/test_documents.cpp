@@ -1,0 +1,1071 @@
+// Tests of the document commands: start-up choice, open, save, New, Open, Save As and openOrCreate.
+#include "controller/DocumentCommands.h"
+
+#include "controller/Recalculation.h"
+
+#include "support/ChildProcess.h"
+#include "support/CraftedJournals.h"
+#include "support/FaultVfs.h"
+#include "support/ReadOnlyDirectory.h"
+#include "support/ScriptedUserInterface.h"
+#include "support/StoredRecords.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include <sys/stat.h>
+
+using namespace tfx;
+
+namespace {
+
+// The sheet as the commands see it: the titles set and how often it was redisplayed.
+class FakeSheet : public SheetDisplay
+{
+public:
+    void setTitle(const QString &title) override { titles.push_back(title); }
+    void redisplay() override { ++redisplays; }
+
+    std::vector<QString> titles;
+    int redisplays = 0;
+};
+
+// A budget with values in a few fields, distinct for each `seed`.
+BudgetRecord budget(int seed)
+{
+    BudgetRecord record;
+    record.setIncome(2500 + seed);
+    record.setExpense(Column::Left, 2, Money::fromCents(45050 + seed));
+    record.setNeed(Column::Left, 2, 1);
+    record.setExpense(Column::Right, 10, Money::fromUnits(75));
+    record.setBalance(1, Money::fromUnits(1200 + seed));
+    record.setRate(1, Money::fromUnits(1800));
+    record.setString("CAST", QByteArray("kept through every save"));
+    return record;
+}
+
+// The document's store, with one fault a disk cannot make: SQLite itself refusing the added record
+// inside the save's transaction, after the delete went through.
+class RefusingAddStore : public RecordStore
+{
+public:
+    bool refuseNextAdd = false;
+
+protected:
+    void addImage(QByteArrayView image) override
+    {
+        if (refuseNextAdd) {
+            refuseNextAdd = false;
+            image.chop(1); // a short image: the table's size rule refuses it
+        }
+        RecordStore::addImage(image);
+    }
+};
+
+std::vector<BudgetRecord> recordsIn(const QString &path)
+{
+    return test::recordsIn(path).records;
+}
+
+using test::fileBytes;
+using test::writeDocument;
+
+const QString kTitlePrefix
+    = QStringLiteral("'Tallyfox'") + QString(30, QLatin1Char(' ')) + QStringLiteral(" (");
+
+// One running program: its state, its user, its settings and its commands, in a temporary current
+// directory that every fixed name resolves against.
+class DocumentsTest : public ::testing::Test
+{
+protected:
+    DocumentsTest()
+        : m_here(m_dir.path())
+        , m_settings(m_dir.filePath(QStringLiteral("config")))
+        , m_commands(m_state, m_ui, m_settings, m_sheet, makeStore())
+    { }
+    // Failing disk operations come from the fault VFS, armed by the tests that need one.
+    static void SetUpTestSuite() { test::installFaultVfs(); }
+    void TearDown() override { test::disarmFault(); }
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString remembered() const
+    {
+        return m_settings.read(QStringLiteral("CurrentFile"), QStringLiteral("LedgerbookFile"),
+            QStringLiteral("<none>"), QStringLiteral("tfx.ini"));
+    }
+    void remember(const QString &file)
+    {
+        m_settings.write(
+            QStringLiteral("CurrentFile"), QStringLiteral("LedgerbookFile"), file, QStringLiteral("tfx.ini"));
+    }
+    // A document holding `records`, remembered from the last run and opened by the start-up.
+    QString startWith(const std::vector<BudgetRecord> &records, const QString &name = QStringLiteral("a.tfx"))
+    {
+        QString file = path(name);
+        writeDocument(file, records);
+        remember(file);
+        start();
+        return file;
+    }
+    // Start-up steps 9 and 10 of the sheet.
+    bool start()
+    {
+        const bool created = m_commands.loadLastDocument();
+        m_commands.openDocument();
+        return created;
+    }
+    // What the user types followed by the recalculation that a Tab triggers, then the save.
+    void typeAndSave(int units)
+    {
+        m_state.record.setExpense(Column::Left, 1, Money::fromUnits(units));
+        recalculateAndRedisplay(m_state, m_sheet);
+        m_commands.saveRecord();
+    }
+    // The document holds one record, and it is the one saved after typeAndSave(units).
+    static void expectTheOnlyRecordTyped(const QString &file, int units)
+    {
+        const auto records = recordsIn(file);
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0].expense(Column::Left, 1), Money::fromUnits(units));
+    }
+    // A save that `fail` makes fail (`failed` then says whether the failure happened) shows one box
+    // and keeps the last good record; the next save works as if nothing had happened.
+    void expectAFailedSaveKeepsTheLastGoodRecord(
+        const std::function<void()> &fail, const std::function<bool()> &failed)
+    {
+        const QString file = startWith({budget(1)});
+        typeAndSave(20);
+        const BudgetRecord lastGood = recordsIn(file).at(0);
+
+        fail();
+        typeAndSave(21);
+        ASSERT_TRUE(failed());
+        ASSERT_EQ(m_ui.boxes().size(), 1u);
+        EXPECT_EQ(m_ui.boxes()[0].caption, QStringLiteral("Can't Add Saved Record"));
+        const auto records = recordsIn(file);
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0], lastGood);
+
+        typeAndSave(22);
+        EXPECT_EQ(m_ui.boxes().size(), 1u);
+        expectTheOnlyRecordTyped(file, 22);
+    }
+    QStringList boxCaptions() const
+    {
+        QStringList captions;
+        for (const auto &box : m_ui.boxes())
+            captions << box.caption;
+        return captions;
+    }
+
+    QTemporaryDir m_dir;
+    test::ScopedCurrentDirectory m_here;
+    ProgramState m_state;
+    ScriptedUserInterface m_ui;
+    SettingsFile m_settings;
+    FakeSheet m_sheet;
+    RefusingAddStore *m_store = nullptr; // owned by m_commands
+    DocumentCommands m_commands;
+
+private:
+    std::unique_ptr<RecordStore> makeStore()
+    {
+        auto store = std::make_unique<RefusingAddStore>();
+        m_store = store.get();
+        return store;
+    }
+};
+
+// ---- Start-up -----------------------------------------------------------------------------------
+
+TEST_F(DocumentsTest, FirstStartWithoutAnythingCreatesNewfileStampedAsNew)
+{
+    const QDate today = QDate::currentDate();
+    EXPECT_TRUE(start());
+    const auto records = recordsIn(path(QStringLiteral("Newfile.tfx")));
+    ASSERT_EQ(records.size(), 1u);
+    BudgetRecord expected;
+    const BudgetRecord &stored = records[0];
+    EXPECT_EQ(stored.income(), 0);
+    EXPECT_EQ(stored.expense(Column::Left, 1), Money());
+    const std::int32_t day = stored.longValue("CREATEDDATE");
+    EXPECT_GE(day, QDate(1800, 12, 28).daysTo(today));
+    EXPECT_LE(day, QDate(1800, 12, 28).daysTo(today) + 1);
+    EXPECT_GT(stored.longValue("CREATEDTIME"), 0);
+    EXPECT_EQ(stored.longValue("CHANGEDDATE"), day);
+    EXPECT_EQ(stored.longValue("CHANGEDTIME"), stored.longValue("CREATEDTIME"));
+    // Apart from the stamps, a new document is the cleared record.
+    expected.setLong("CREATEDDATE", day);
+    expected.setLong("CREATEDTIME", stored.longValue("CREATEDTIME"));
+    expected.setLong("CHANGEDDATE", day);
+    expected.setLong("CHANGEDTIME", stored.longValue("CREATEDTIME"));
+    EXPECT_EQ(stored, expected);
+
+    EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + QStringLiteral("Newfile.tfx)"));
+    EXPECT_EQ(remembered(), QStringLiteral("Newfile.tfx"));
+    EXPECT_TRUE(m_ui.boxes().empty());
+    EXPECT_TRUE(m_commands.isDocumentOpen());
+    EXPECT_EQ(m_state.record, stored);
+}
+
+TEST_F(DocumentsTest, FirstStartOpensExampleWhenItIsThere)
+{
+    writeDocument(path(QStringLiteral("Example.tfx")), {budget(1)});
+    EXPECT_FALSE(start());
+    EXPECT_EQ(m_state.record, budget(1));
+    EXPECT_EQ(remembered(), QStringLiteral("Example.tfx"));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Newfile.tfx"))));
+    EXPECT_EQ(m_state.results.WANTTOT.value, Money::fromUnits(75)) << "recalculated on open";
+    EXPECT_TRUE(m_ui.boxes().empty());
+}
+
+// Losing the settings file must not wipe the budget typed into a Newfile.tfx of an earlier run.
+TEST_F(DocumentsTest, AnExistingNewfileIsOpenedNotReplaced)
+{
+    writeDocument(path(QStringLiteral("Newfile.tfx")), {budget(2)});
+    EXPECT_FALSE(start());
+    EXPECT_EQ(m_state.record, budget(2));
+    EXPECT_EQ(recordsIn(path(QStringLiteral("Newfile.tfx"))).size(), 1u);
+}
+
+TEST_F(DocumentsTest, TheRememberedDocumentIsOpenedAndStartingTwiceReopensIt)
+{
+    writeDocument(path(QStringLiteral("Example.tfx")), {budget(1)});
+    writeDocument(path(QStringLiteral("mine.tfx")), {budget(3)});
+    remember(path(QStringLiteral("mine.tfx")));
+    EXPECT_FALSE(start());
+    EXPECT_EQ(m_state.record, budget(3));
+    typeAndSave(99);
+    m_commands.closeDocument();
+
+    ProgramState again;
+    DocumentCommands second(again, m_ui, m_settings, m_sheet);
+    EXPECT_FALSE(second.loadLastDocument());
+    second.openDocument();
+    EXPECT_EQ(again.record.expense(Column::Left, 1), Money::fromUnits(99));
+    EXPECT_EQ(again.documentPath, path(QStringLiteral("mine.tfx")));
+}
+
+TEST_F(DocumentsTest, APathLongerThanAHundredCharactersIsKeptWhole)
+{
+    const QString dir
+        = path(QString(70, QLatin1Char('x')) + QLatin1Char('/') + QString(40, QLatin1Char('y')));
+    QDir().mkpath(dir);
+    const QString file = dir + QStringLiteral("/budget.tfx");
+    ASSERT_GT(file.size(), 100);
+    writeDocument(file, {budget(4)});
+    remember(file);
+    start();
+    EXPECT_EQ(m_state.record, budget(4));
+    EXPECT_EQ(remembered(), file);
+    EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + file + QStringLiteral(")"));
+    typeAndSave(5);
+    EXPECT_EQ(recordsIn(file).at(0).expense(Column::Left, 1), Money::fromUnits(5));
+}
+
+// ---- Open and save ------------------------------------------------------------------------------
+
+// A document of several records shows the last one read, and that is the one it keeps.
+TEST_F(DocumentsTest, ADocumentOfSeveralRecordsKeepsTheOneItShows)
+{
+    for (const int count : {2, 3}) {
+        SCOPED_TRACE(count);
+        std::vector<BudgetRecord> records;
+        for (int i = 1; i <= count; ++i)
+            records.push_back(budget(i));
+        const QString file = startWith(records, QStringLiteral("several%1.tfx").arg(count));
+        EXPECT_EQ(m_state.record, budget(count));
+        EXPECT_EQ(recordsIn(file), std::vector<BudgetRecord>({budget(count)}));
+
+        // A save replaces that very record: still one, the one shown.
+        m_commands.saveRecord();
+        EXPECT_EQ(recordsIn(file), std::vector<BudgetRecord>({budget(count)}));
+        EXPECT_TRUE(m_ui.boxes().empty());
+
+        // Save As copies what is shown, and the next open shows it again.
+        const QString copy = path(QStringLiteral("copy%1.tfx").arg(count));
+        m_ui.confirmNextFileDialog(copy);
+        m_commands.fileSaveAs();
+        EXPECT_EQ(recordsIn(copy), std::vector<BudgetRecord>({budget(count)}));
+        m_commands.closeDocument();
+        m_state.record.clear();
+        const int redisplaysBefore = m_sheet.redisplays;
+        m_commands.openDocument();
+        EXPECT_EQ(m_state.record, budget(count));
+        EXPECT_EQ(m_sheet.redisplays, redisplaysBefore + 1); // once, by the recalculation
+        m_commands.closeDocument();
+    }
+}
+
+TEST_F(DocumentsTest, TwoSavesInARowLeaveOneRecordEqualToTheSnapshot)
+{
+    const QString file = startWith({budget(1)});
+    typeAndSave(10);
+    m_commands.saveRecord();
+    const auto records = recordsIn(file);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].image(), m_state.snapshot.bytes());
+    EXPECT_EQ(records[0], m_state.record);
+    EXPECT_EQ(records[0].string("CAST").left(23), QByteArray("kept through every save"));
+}
+
+TEST_F(DocumentsTest, ASaveAfterOpeningAnEmptyDocumentLeavesOneRecord)
+{
+    const QString file = path(QStringLiteral("empty.tfx"));
+    writeDocument(file, {});
+    remember(file);
+    m_state.record = budget(5); // what the program held before the open
+    start();
+    EXPECT_EQ(m_state.record, budget(5)) << "an open that reads no record leaves the record";
+    m_commands.saveRecord();
+    const auto records = recordsIn(file);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0], budget(5));
+}
+
+TEST_F(DocumentsTest, ASaveWritesTheSnapshotNotAValueTypedSinceTheLastRecalculation)
+{
+    const QString file = startWith({budget(1)});
+    m_state.record.setIncome(123456); // typed, never recalculated
+    m_commands.saveRecord();
+    EXPECT_EQ(m_state.record, budget(1));
+    EXPECT_EQ(recordsIn(file).at(0), budget(1));
+}
+
+// ---- File menu ----------------------------------------------------------------------------------
+
+TEST_F(DocumentsTest, CancellingAnyDialogChangesNothing)
+{
+    const QString file = startWith({budget(1)});
+    const QByteArray settingsBefore = fileBytes(m_settings.pathOf(QStringLiteral("tfx.ini")));
+    const QByteArray documentBefore = fileBytes(file);
+    const int titles = int(m_sheet.titles.size());
+    for (bool (DocumentCommands::*command)() :
+        {&DocumentCommands::fileNew, &DocumentCommands::fileOpen, &DocumentCommands::fileSaveAs}) {
+        m_ui.cancelNextFileDialog();
+        EXPECT_FALSE((m_commands.*command)()) << "a cancelled dialog reported as done";
+        EXPECT_TRUE(m_commands.isDocumentOpen()) << "not closed";
+    }
+    ASSERT_EQ(m_ui.fileDialogs().size(), 3u);
+    EXPECT_EQ(m_state.documentPath, file);
+    EXPECT_TRUE(m_state.saveAsPath.isEmpty());
+    EXPECT_EQ(fileBytes(m_settings.pathOf(QStringLiteral("tfx.ini"))), settingsBefore);
+    EXPECT_EQ(fileBytes(file), documentBefore);
+    EXPECT_EQ(int(m_sheet.titles.size()), titles);
+    EXPECT_EQ(m_state.record, budget(1));
+    EXPECT_TRUE(m_ui.boxes().empty());
+}
+
+TEST_F(DocumentsTest, TheDialogsGetTheirTitlesFilterKindAndStartingPaths)
+{
+    const QString file = startWith({budget(1)});
+    const QString copy1 = path(QStringLiteral("copy1.tfx"));
+    const QString copy2 = path(QStringLiteral("copy2.tfx"));
+    m_ui.cancelNextFileDialog();
+    m_commands.fileNew();
+    m_ui.cancelNextFileDialog();
+    m_commands.fileOpen();
+    m_ui.confirmNextFileDialog(copy1);
+    m_commands.fileSaveAs();
+    m_ui.confirmNextFileDialog(copy2);
+    m_commands.fileSaveAs();
+    const auto &calls = m_ui.fileDialogs();
+    ASSERT_EQ(calls.size(), 4u);
+    struct Expected
+    {
+        FileDialogKind kind;
+        const char *title;
+        QString start;
+    };
+    const Expected expected[] = {
+        {FileDialogKind::Save, "Create a New TFX File", file},
+        {FileDialogKind::Open, "Open a Different TFX File", file},
+        {FileDialogKind::Save, "Save TFX File As ...", QString()},
+        {FileDialogKind::Save, "Save TFX File As ...", copy1},
+    };
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(calls[i].kind, expected[i].kind);
+        EXPECT_EQ(calls[i].title, QString::fromLatin1(expected[i].title));
+        EXPECT_EQ(calls[i].filter, QStringLiteral("TFX|*.tfx|ALL|*.*"));
+        EXPECT_EQ(calls[i].pathOnEntry, expected[i].start);
+    }
+}
+
+TEST_F(DocumentsTest, SaveAsCopiesAndFurtherSavesChangeOnlyTheNewFile)
+{
+    const QString file = startWith({budget(1)});
+    const QString target = path(QStringLiteral("b.tfx"));
+    typeAndSave(11);
+    m_state.record.setIncome(777); // typed after the last save: Save As does not save first
+    m_ui.confirmNextFileDialog(target);
+    EXPECT_TRUE(m_commands.fileSaveAs());
+    EXPECT_TRUE(m_ui.boxes().empty());
+    EXPECT_EQ(m_state.documentPath, target);
+    EXPECT_EQ(remembered(), target);
+    EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + target + QStringLiteral(")"));
+    EXPECT_EQ(recordsIn(target), recordsIn(file));
+    EXPECT_EQ(m_state.record.expense(Column::Left, 1), Money::fromUnits(11));
+    EXPECT_EQ(m_state.record.income(), budget(1).income());
+
+    const QByteArray original = fileBytes(file);
+    typeAndSave(12);
+    typeAndSave(13);
+    EXPECT_EQ(fileBytes(file), original);
+    expectTheOnlyRecordTyped(target, 13);
+}
+
+TEST_F(DocumentsTest, OpenSwitchesDocumentsAndAFailedOpenSaysSoAndGoesBack)
+{
+    const QString first = path(QStringLiteral("a.tfx"));
+    const QString second = path(QStringLiteral("b.tfx"));
+    const QString junk = path(QStringLiteral("junk.tfx"));
+    writeDocument(first, {budget(1)});
+    writeDocument(second, {budget(2)});
+    QFile junkFile(junk);
+    ASSERT_TRUE(junkFile.open(QIODevice::WriteOnly));
+    junkFile.write("this is a shopping list, not a budget");
+    junkFile.close();
+    remember(first);
+    start();
+
+    m_ui.confirmNextFileDialog(second);
+    EXPECT_TRUE(m_commands.fileOpen());
+    EXPECT_EQ(m_state.record, budget(2));
+    EXPECT_EQ(remembered(), second);
+    EXPECT_TRUE(m_ui.boxes().empty());
+
+    // Not a document: the user is told which file and why, and the sheet stays with b.tfx.
+    m_ui.confirmNextFileDialog(junk);
+    m_commands.fileOpen();
+    ASSERT_EQ(m_ui.boxes().size(), 1u);
+    EXPECT_EQ(m_ui.boxes()[0].caption, QStringLiteral("File Access Error"));
+    EXPECT_EQ(m_ui.boxes()[0].text,
+        QStringLiteral("File (") + junk
+            + QStringLiteral(") could not be opened.  Error: Invalid Record Declaration (47)."));
+    EXPECT_EQ(m_ui.boxes()[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + second + QStringLiteral(")"));
+    EXPECT_EQ(remembered(), second);
+    EXPECT_EQ(m_state.documentPath, second);
+    EXPECT_EQ(m_state.record, budget(2));
+    // Saves go on working, into b.tfx; the junk stays as it was.
+    typeAndSave(1);
+    EXPECT_EQ(m_ui.boxes().size(), 1u);
+    expectTheOnlyRecordTyped(second, 1);
+    EXPECT_EQ(fileBytes(junk), QByteArray("this is a shopping list, not a budget"));
+}
+
+TEST_F(DocumentsTest, NewOverTheCurrentDocumentReplacesItWithAnEmptyBudget)
+{
+    const QString file = startWith({budget(1)});
+    m_ui.confirmNextFileDialog(file); // after the dialog's own replace question
+    EXPECT_TRUE(m_commands.fileNew());
+    EXPECT_TRUE(m_ui.boxes().empty());
+    const auto records = recordsIn(file);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].income(), 0);
+    EXPECT_EQ(records[0].expense(Column::Left, 2), Money());
+    EXPECT_GT(records[0].longValue("CREATEDDATE"), 0);
+    EXPECT_EQ(m_state.record, records[0]);
+    EXPECT_TRUE(m_commands.isDocumentOpen());
+    EXPECT_EQ(m_state.documentPath, file);
+}
+
+TEST_F(DocumentsTest, NewAtAnotherPathBecomesTheCurrentDocument)
+{
+    const QString file = startWith({budget(1)});
+    const QString fresh = path(QStringLiteral("fresh.tfx"));
+    m_ui.confirmNextFileDialog(fresh);
+    m_commands.fileNew();
+    EXPECT_EQ(remembered(), fresh);
+    EXPECT_EQ(recordsIn(file).at(0), budget(1));
+    typeAndSave(8);
+    EXPECT_EQ(recordsIn(fresh).at(0).expense(Column::Left, 1), Money::fromUnits(8));
+}
+
+// ---- Journals from outside ----------------------------------------------------------------------
+
+namespace {
+
+const QByteArray kThesis = "Chapter 1. Three years of work.\n";
+
+// A shared document with a crafted journal beside it that names `victim` as its super-journal.
+struct HostileJournal
+{
+    QString document;
+    QString journal;
+    QString victim;
+    QByteArray documentBytes;
+    QByteArray journalBytes;
+
+    HostileJournal(const QString &folder, const BudgetRecord &record)
+        : document(QDir(folder).canonicalPath() + QStringLiteral("/shared.tfx"))
+        , journal(document + QStringLiteral("-journal"))
+        , victim(QDir(folder).canonicalPath() + QStringLiteral("/thesis.tex"))
+    {
+        writeDocument(document, {record});
+        writeFile(victim, kThesis);
+        writeFile(
+            journal, test::superJournalNaming(QFile::encodeName(victim), test::documentPageCount(document)));
+        documentBytes = fileBytes(document);
+        journalBytes = fileBytes(journal);
+    }
+    static void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+    void expectUntouched() const
+    {
+        EXPECT_EQ(fileBytes(victim), kThesis) << "the file the journal names must survive";
+        EXPECT_EQ(fileBytes(document), documentBytes);
+        EXPECT_EQ(fileBytes(journal), journalBytes);
+    }
+};
+
+} // namespace
+
+TEST_F(DocumentsTest, AHostileJournalStopsTheStartUpOpenWithAMessageAndTouchesNothing)
+{
+    const HostileJournal shared(m_dir.path(), budget(3));
+    remember(shared.document);
+    start();
+    ASSERT_EQ(m_ui.boxes().size(), 1u);
+    EXPECT_EQ(m_ui.boxes()[0].caption, QStringLiteral("Can't Open TFX"));
+    EXPECT_EQ(m_ui.boxes()[0].icon, MessageIcon::Exclamation);
+    const QString &text = m_ui.boxes()[0].text;
+    EXPECT_TRUE(text.startsWith(
+        QStringLiteral("The document ") + shared.document + QStringLiteral(" was not opened")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(shared.journal + QStringLiteral(" is in the way"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("super-journal"))) << text.toStdString();
+    EXPECT_FALSE(m_commands.isDocumentOpen());
+    EXPECT_EQ(m_state.record, BudgetRecord());
+    EXPECT_EQ(remembered(), shared.document);
+    shared.expectUntouched();
+}
+
+TEST_F(DocumentsTest, AHostileJournalStopsFileOpenWithAMessageAndTouchesNothing)
+{
+    startWith({budget(1)});
+    const HostileJournal shared(m_dir.path(), budget(3));
+    m_ui.confirmNextFileDialog(shared.document);
+    m_commands.fileOpen();
+    ASSERT_EQ(m_ui.boxes().size(), 1u);
+    EXPECT_EQ(m_ui.boxes()[0].caption, QStringLiteral("Can't Open TFX"));
+    EXPECT_TRUE(m_ui.boxes()[0].text.contains(shared.journal)) << m_ui.boxes()[0].text.toStdString();
+    EXPECT_EQ(m_state.record, budget(1)) << "the values of the previous document stay";
+    shared.expectUntouched();
+}
+
+// A journal left under the target's name by a save of another budget cut short must not be rolled
+// onto the new file.
+TEST_F(DocumentsTest, SaveAsAndNewRemoveAStaleJournalOfTheTarget)
+{
+    startWith({budget(1)});
+    struct Case
+    {
+        const char *command;
+        std::function<void()> run;
+        BudgetRecord expected;
+    };
+    const QString target = path(QStringLiteral("target.tfx"));
+    BudgetRecord cleared;
+    const Case cases[] = {
+        {"Save As", [&] { m_commands.fileSaveAs(); }, budget(1)},
+        {"New", [&] { m_commands.fileNew(); }, cleared},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.command);
+        m_commands.closeDocument();
+        QFile::remove(target);
+        writeDocument(target, {budget(7)});
+        const test::InterruptedSave crash = test::interruptedSave(target);
+        HostileJournal::writeFile(target, crash.document);
+        HostileJournal::writeFile(target + QStringLiteral("-journal"), crash.journal);
+        if (std::string(c.command) == "Save As") {
+            m_state.documentPath = path(QStringLiteral("a.tfx"));
+            m_commands.openDocument();
+        }
+
+        m_ui.confirmNextFileDialog(target);
+        c.run();
+        EXPECT_TRUE(m_ui.boxes().empty()) << m_ui.boxes().front().text.toStdString();
+        EXPECT_EQ(m_state.documentPath, target);
+        EXPECT_TRUE(m_commands.isDocumentOpen());
+        m_commands.closeDocument();
+        EXPECT_FALSE(QFile::exists(target + QStringLiteral("-journal")));
+        const auto records = recordsIn(target);
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0].income(), c.expected.income());
+        EXPECT_EQ(records[0].balance(1), c.expected.balance(1));
+        EXPECT_EQ(m_state.record.income(), c.expected.income());
+    }
+}
+
+// Remembering the document never makes the settings file too large to be read at the next start.
+TEST_F(DocumentsTest, RememberingADocumentThatWouldOverfillTheSettingsFileIsRefusedAndTold)
+{
+    m_settings.reportTo(&m_ui);
+    const QString first = path(QStringLiteral("a.tfx"));
+    writeDocument(first, {budget(1)});
+    remember(first);
+    const QString ini = m_settings.pathOf(QStringLiteral("tfx.ini"));
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    const qint64 room = 5; // less than the longer name needs
+    file.write("; " + QByteArray(SettingsFile::kMaxFileSize - file.size() - room - 3, 'p') + '\n');
+    file.close();
+    const QByteArray before = fileBytes(ini);
+    start();
+    EXPECT_TRUE(m_ui.boxes().empty()) << "the same name again fits";
+
+    const QString longer = path(QStringLiteral("a-much-longer-name.tfx"));
+    writeDocument(longer, {budget(2)});
+    m_ui.confirmNextFileDialog(longer);
+    m_commands.fileOpen();
+    ASSERT_EQ(m_ui.boxes().size(), 1u);
+    EXPECT_EQ(m_ui.boxes()[0].caption, QStringLiteral("Settings Not Saved"));
+    EXPECT_EQ(fileBytes(ini), before);
+    EXPECT_EQ(remembered(), first) << "the settings file is still read";
+    EXPECT_EQ(m_state.record, budget(2)) << "the document itself opens";
+}
+
+// ---- Failure handling ---------------------------------------------------------------------------
+
+// A remembered budget that is gone is named to the user; the start then goes on as the first start
+// does: Example.tfx when it is there, else a new Newfile.tfx with the first-use notice.
+TEST_F(DocumentsTest, AMissingRememberedDocumentIsToldAndTheStartGoesOnAsTheFirst)
+{
+    for (const bool example : {false, true}) {
+        SCOPED_TRACE(example ? "with Example.tfx" : "without");
+        QTemporaryDir dir;
+        test::ScopedCurrentDirectory here(dir.path());
+        if (example)
+            writeDocument(dir.filePath(QStringLiteral("Example.tfx")), {budget(5)});
+        const QString gone = path(QStringLiteral("gone.tfx"));
+        remember(gone);
+        ScriptedUserInterface ui;
+        ProgramState state;
+        DocumentCommands commands(state, ui, m_settings, m_sheet);
+
+        EXPECT_EQ(commands.loadLastDocument(), !example); // true: a document was created
+        commands.openDocument();
+
+        ASSERT_EQ(ui.boxes().size(), 1u);
+        EXPECT_EQ(ui.boxes()[0].caption, QStringLiteral("File Access Error"));
+        EXPECT_EQ(ui.boxes()[0].text,
+            QStringLiteral("File (") + gone
+                + QStringLiteral(") could not be opened.  Error: File Not Found (2)."));
+        const QString opened = example ? QStringLiteral("Example.tfx") : QStringLiteral("Newfile.tfx");
+        EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + opened + QStringLiteral(")"));
+        EXPECT_EQ(remembered(), opened);
+        EXPECT_EQ(state.record.income(), example ? budget(5).income() : 0);
+        EXPECT_FALSE(QFile::exists(gone));
+        commands.closeDocument();
+    }
+}
+
+// A document that vanished is created again by the report's openOrCreate, and the sheet reopens it.
+TEST_F(DocumentsTest, AMissingDocumentIsCreatedByTheReportsCheckopen)
+{
+    const QString file = path(QStringLiteral("gone.tfx"));
+    m_state.documentPath = file;
+    m_commands.openDocument();
+    ASSERT_EQ(boxCaptions(), QStringList {QStringLiteral("File Access Error")});
+    EXPECT_EQ(m_state.record, BudgetRecord());
+
+    typeAndSave(3);
+    ASSERT_EQ(m_ui.boxes().size(), 2u);
+    EXPECT_EQ(m_ui.boxes()[1].caption, QStringLiteral("Can't Add Saved Record"));
+    EXPECT_EQ(m_ui.boxes()[1].text, QStringLiteral("          File Not Open"));
+    EXPECT_FALSE(QFile::exists(file));
+
+    // The report: openOrCreate creates an empty document, closes it at its end; the sheet reopens it.
+    m_commands.openOrCreate(1);
+    EXPECT_EQ(m_commands.status().errorCode(), NoError);
+    EXPECT_EQ(m_ui.boxes().size(), 2u);
+    m_commands.closeDocument();
+    m_commands.openDocument();
+    typeAndSave(4);
+    EXPECT_EQ(m_ui.boxes().size(), 2u);
+    expectTheOnlyRecordTyped(file, 4);
+}
+
+// A second copy of the program on the same document: its open and its saves fail and say so,
+// and the first copy's document is never touched by it.
+TEST_F(DocumentsTest, ASecondInstanceCannotOpenOrChangeTheDocument)
+{
+    const QString file = startWith({budget(1)});
+
+    ProgramState otherState;
+    ScriptedUserInterface otherUi;
+    FakeSheet otherSheet;
+    DocumentCommands other(otherState, otherUi, m_settings, otherSheet);
+    EXPECT_FALSE(other.loadLastDocument());
+    other.openDocument();
+    ASSERT_EQ(otherUi.boxes().size(), 1u);
+    EXPECT_EQ(otherUi.boxes()[0].caption, QStringLiteral("File Access Error"));
+    EXPECT_TRUE(otherUi.boxes()[0].text.contains(QStringLiteral("File Is Already Locked")));
+    EXPECT_FALSE(other.isDocumentOpen());
+    EXPECT_EQ(otherState.record, BudgetRecord());
+    otherState.record.setIncome(1);
+    recalculateAndRedisplay(otherState, otherSheet);
+    other.saveRecord();
+    ASSERT_EQ(otherUi.boxes().size(), 2u);
+    EXPECT_EQ(otherUi.boxes()[1].caption, QStringLiteral("Can't Add Saved Record"));
+    EXPECT_EQ(recordsIn(file).at(0), budget(1));
+
+    typeAndSave(6);
+    EXPECT_TRUE(m_ui.boxes().empty());
+    EXPECT_EQ(recordsIn(file).at(0).expense(Column::Left, 1), Money::fromUnits(6));
+}
+
+TEST_F(DocumentsTest, CreatingTheFirstDocumentInAReadOnlyDirectoryReportsEachStep)
+{
+    test::ReadOnlyDirectory locked(path(QStringLiteral("locked")));
+    ASSERT_TRUE(locked.isEffective());
+    test::ScopedCurrentDirectory inLocked(locked.path());
+    EXPECT_TRUE(start());
+    EXPECT_EQ(boxCaptions(),
+        (QStringList {QStringLiteral("Can't Create File"), QStringLiteral("Can't Open New File"),
+            QStringLiteral("Can't Add First Record"), QStringLiteral("File Access Error")}));
+    EXPECT_EQ(m_ui.boxes()[0].text, QStringLiteral("          Access Denied"));
+    EXPECT_EQ(m_ui.boxes()[1].text, QStringLiteral("          File Not Found"));
+    EXPECT_EQ(m_ui.boxes()[2].text, QStringLiteral("          File Not Open"));
+    EXPECT_EQ(m_state.record.income(), 0);
+    EXPECT_GT(m_state.record.longValue("CREATEDDATE"), 0) << "cleared and stamped";
+    EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + QStringLiteral("Newfile.tfx)"));
+}
+
+TEST_F(DocumentsTest, NewInAReadOnlyDirectoryReportsEachStepAndGoesBack)
+{
+    const QString file = startWith({budget(1)});
+    test::ReadOnlyDirectory locked(path(QStringLiteral("locked")));
+    ASSERT_TRUE(locked.isEffective());
+    const QString target = locked.path() + QStringLiteral("/new.tfx");
+    m_ui.confirmNextFileDialog(target);
+    m_commands.fileNew();
+    EXPECT_EQ(boxCaptions(),
+        (QStringList {QStringLiteral("Can't Create File"), QStringLiteral("Can't Open New File"),
+            QStringLiteral("Can't Add First Record"), QStringLiteral("File Access Error")}));
+    EXPECT_TRUE(m_ui.boxes()[3].text.contains(target));
+    // The sheet is back on the budget it had, where saves work.
+    EXPECT_EQ(m_state.documentPath, file);
+    EXPECT_EQ(remembered(), file);
+    EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + file + QStringLiteral(")"));
+    EXPECT_EQ(m_state.record, budget(1));
+    typeAndSave(9);
+    EXPECT_EQ(m_ui.boxes().size(), 4u);
+    expectTheOnlyRecordTyped(file, 9);
+}
+
+TEST_F(DocumentsTest, AFailedWriteOfASaveKeepsTheLastGoodRecordAndTheProgramGoesOn)
+{
+    // The save's first write to the disk fails; SQLite undoes the transaction itself.
+    expectAFailedSaveKeepsTheLastGoodRecord([] { test::armFault(test::FaultOp::Write, 1, false); },
+        [] {
+            const bool fired = test::faultFired();
+            test::disarmFault();
+            return fired;
+        });
+}
+
+TEST_F(DocumentsTest, ARefusedAddOfASaveKeepsTheLastGoodRecordAndTheProgramGoesOn)
+{
+    // The old record's delete is pending when the add fails; committing it would empty the document.
+    expectAFailedSaveKeepsTheLastGoodRecord(
+        [this] { m_store->refuseNextAdd = true; }, [this] { return !m_store->refuseNextAdd; });
+}
+
+TEST_F(DocumentsTest, SaveAsGoesOnWhenTheCloseFails)
+{
+    startWith({budget(1)});
+    const QString target = path(QStringLiteral("b.tfx"));
+    test::armFault(test::FaultOp::Close, 1, false);
+    m_ui.confirmNextFileDialog(target);
+    m_commands.fileSaveAs();
+    ASSERT_TRUE(test::faultFired());
+    test::disarmFault();
+    ASSERT_EQ(boxCaptions(), QStringList {QStringLiteral("Can't Close TFX")});
+    EXPECT_EQ(m_ui.boxes()[0].text, QStringLiteral("          File System Error"));
+    EXPECT_EQ(recordsIn(target).at(0), budget(1));
+    EXPECT_EQ(m_state.documentPath, target);
+    EXPECT_TRUE(m_commands.isDocumentOpen());
+}
+
+TEST_F(DocumentsTest, SaveAsThatCannotCopyStaysOnTheCurrentDocument)
+{
+    const QString file = startWith({budget(1)});
+    test::ReadOnlyDirectory locked(path(QStringLiteral("locked")));
+    ASSERT_TRUE(locked.isEffective());
+    const QString target = locked.path() + QStringLiteral("/copy.tfx");
+    m_ui.confirmNextFileDialog(target);
+    m_commands.fileSaveAs();
+    ASSERT_EQ(boxCaptions(), QStringList {QStringLiteral("Can't Copy TFX")});
+    EXPECT_EQ(m_ui.boxes()[0].text, QStringLiteral("          Access Denied"));
+    EXPECT_EQ(m_state.documentPath, file);
+    EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + file + QStringLiteral(")"));
+    EXPECT_EQ(remembered(), file);
+    EXPECT_TRUE(m_commands.isDocumentOpen());
+    EXPECT_EQ(m_state.record, budget(1));
+    EXPECT_FALSE(QFile::exists(target));
+    // Later saves go on working, into the current document.
+    typeAndSave(2);
+    EXPECT_EQ(m_ui.boxes().size(), 1u);
+    expectTheOnlyRecordTyped(file, 2);
+    // The dialog offers the target again next time.
+    m_ui.cancelNextFileDialog();
+    m_commands.fileSaveAs();
+    EXPECT_EQ(m_ui.fileDialogs().back().pathOnEntry, target);
+}
+
+// A name confirmed with blanks after it is one path without them: the file made, the title and
+// the settings file agree, and the next start finds the budget.
+TEST_F(DocumentsTest, APathWithTrailingBlanksIsOnePathWithoutThem)
+{
+    struct Case
+    {
+        const char *command;
+        std::function<bool(DocumentCommands &)> run;
+    };
+    const Case cases[] = {
+        {"New", [](DocumentCommands &c) { return c.fileNew(); }},
+        {"Save As", [](DocumentCommands &c) { return c.fileSaveAs(); }},
+        {"Open", [](DocumentCommands &c) { return c.fileOpen(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.command);
+        const QString file = startWith({budget(1)});
+        const QString target = path(QStringLiteral("sp"));
+        QFile::remove(target);
+        if (QString::fromLatin1(c.command) == QStringLiteral("Open"))
+            writeDocument(target, {budget(4)});
+        m_ui.confirmNextFileDialog(target + QStringLiteral("  "));
+        EXPECT_TRUE(c.run(m_commands));
+        EXPECT_TRUE(m_ui.boxes().empty());
+        EXPECT_TRUE(QFile::exists(target));
+        EXPECT_FALSE(QFile::exists(target + QStringLiteral(" ")));
+        EXPECT_FALSE(QFile::exists(target + QStringLiteral("  ")));
+        EXPECT_EQ(m_state.documentPath, target);
+        EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + target + QStringLiteral(")"));
+        EXPECT_EQ(remembered(), target);
+        EXPECT_EQ(recordsIn(target).size(), 1u);
+        m_commands.closeDocument();
+        // The next start opens the same file.
+        ProgramState next;
+        DocumentCommands again(next, m_ui, m_settings, m_sheet);
+        EXPECT_FALSE(again.loadLastDocument());
+        EXPECT_TRUE(again.openDocument());
+        EXPECT_EQ(next.record, recordsIn(target).at(0));
+        again.closeDocument();
+        EXPECT_TRUE(m_ui.boxes().empty());
+        QFile::remove(file);
+    }
+}
+
+// ---- Lending the document to the report ------------------------------------------------------------
+
+// Each borrowing counts as a use; the first opens the document when the sheet does not hold it (creating
+// a missing one), and it closes only when the last borrowing ends, whether or not the sheet held it.
+TEST_F(DocumentsTest, ABorrowingOpensTheDocumentAndTheLastOneToEndClosesIt)
+{
+    enum class Before { HeldOpenBySheet, Closed, Gone };
+    struct Case
+    {
+        const char *name;
+        Before before; // a.tfx holding budget(1) was opened as the sheet opens it
+        std::vector<BudgetRecord> reads; // what the borrowing reads from the start
+    };
+    const Case cases[] = {
+        {"held open by the sheet", Before::HeldOpenBySheet, {budget(1)}},
+        {"closed", Before::Closed, {budget(1)}},
+        {"gone", Before::Gone, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = startWith({budget(1)});
+        if (c.before != Before::HeldOpenBySheet)
+            m_commands.closeDocument();
+        if (c.before == Before::Gone) {
+            ASSERT_TRUE(QFile::remove(file));
+        }
+        {
+            DocumentCommands::Borrowed first(m_commands);
+            EXPECT_TRUE(m_commands.isDocumentOpen());
+            {
+                DocumentCommands::Borrowed second(m_commands);
+                std::vector<BudgetRecord> read;
+                BudgetRecord record;
+                second.setToStart();
+                for (second.next(record); second.errorCode() == NoError; second.next(record))
+                    read.push_back(record);
+                EXPECT_EQ(second.errorCode(), RecordNotAvailable);
+                EXPECT_EQ(read, c.reads);
+            }
+            EXPECT_TRUE(m_commands.isDocumentOpen()) << "closed while still lent";
+        }
+        EXPECT_FALSE(m_commands.isDocumentOpen());
+        EXPECT_TRUE(QFile::exists(file));
+        EXPECT_TRUE(m_ui.boxes().empty()) << m_ui.boxes().front().text.toStdString();
+    }
+}
+
+// ---- openOrCreate ----------------------------------------------------------------------------------
+
+TEST_F(DocumentsTest, CheckopenOnTheOpenDocumentDoesNothing)
+{
+    startWith({budget(1)});
+    m_commands.openOrCreate(1);
+    EXPECT_EQ(m_commands.status().errorCode(), FileAlreadyOpen);
+    EXPECT_TRUE(m_ui.boxes().empty());
+    EXPECT_TRUE(m_ui.halts().isEmpty());
+}
+
+// Each failure openOrCreate meets ends the program through its warning.
+TEST_F(DocumentsTest, CheckopenWarningsEndTheProgram)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(const QString &file)> prepare;
+        std::optional<std::uint8_t> overrideCreate;
+        QStringList captions;
+        const char *halt;
+    };
+    const std::vector<Case> cases = {
+        {"not a document",
+            [](const QString &file) {
+                QFile f(file);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write("plain text");
+            },
+            1, {QStringLiteral("Invalid File")}, "Invalid File!"},
+        {"missing, may not create", [](const QString &) {}, 0, {QStringLiteral("File Creation Error")},
+            "File Creation Error!"},
+        {"missing, nothing said about creating", [](const QString &) {}, std::nullopt,
+            {QStringLiteral("File Access Error")}, "Disk Error"},
+        {"write-protected",
+            [](const QString &file) {
+                writeDocument(file, {budget(1)});
+                ::chmod(QFile::encodeName(file).constData(), 0444);
+            },
+            1, {QStringLiteral("File Access Error")}, "Disk Error"},
+    };
+    // While it lives, file modes bind root too: the write-protected case needs that.
+    test::ReadOnlyDirectory noOverride(path(QStringLiteral("unused")));
+    ASSERT_TRUE(noOverride.isEffective());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(QStringLiteral("report.tfx"));
+        QFile::remove(file);
+        c.prepare(file);
+        ScriptedUserInterface ui;
+        DocumentCommands commands(m_state, ui, m_settings, m_sheet);
+        m_state.documentPath = file;
+        EXPECT_THROW(commands.openOrCreate(c.overrideCreate), ScriptedHalt);
+        QStringList captions;
+        for (const auto &box : ui.boxes())
+            captions << box.caption;
+        EXPECT_EQ(captions, c.captions);
+        EXPECT_EQ(ui.halts(), QStringList {QString::fromLatin1(c.halt)});
+        ASSERT_FALSE(ui.boxes().empty());
+        EXPECT_TRUE(ui.boxes()[0].text.contains(file));
+    }
+}
+
+TEST_F(DocumentsTest, CheckopenCannotCreateInAReadOnlyDirectory)
+{
+    test::ReadOnlyDirectory locked(path(QStringLiteral("locked")));
+    ASSERT_TRUE(locked.isEffective());
+    const QString file = locked.path() + QStringLiteral("/gone.tfx");
+    m_state.documentPath = file;
+    EXPECT_THROW(m_commands.openOrCreate(1), ScriptedHalt);
+    ASSERT_EQ(boxCaptions(), QStringList {QStringLiteral("File Creation Error")});
+    EXPECT_EQ(m_ui.boxes()[0].text,
+        QStringLiteral("Error: (Access Denied (5)) creating ") + file
+            + QStringLiteral(".  Press OK to end this application."));
+    EXPECT_EQ(m_ui.halts(), QStringList {QStringLiteral("File Creation Error!")});
+}
+
+// Another running copy of the program holding `file` for `holdMs` milliseconds.
+class OtherCopy
+{
+public:
+    OtherCopy(const QString &file, int holdMs)
+        : m_child(test::thisTestExecutable(), {},
+            {{QStringLiteral("TFX_DOCUMENT_HOLDER"), file},
+                {QStringLiteral("TFX_DOCUMENT_HOLD_MS"), QString::number(holdMs)}})
+    {
+        m_child.start();
+    }
+    ~OtherCopy() { m_child.finish(30000); }
+    bool holds() { return m_child.readLine(20000).trimmed() == QByteArray("held"); }
+
+private:
+    test::ChildProcess m_child;
+};
+
+// A document held by another running copy: openOrCreate sends "Recover=10" and opens once more, which
+// waits up to ten seconds for the other copy to let go.
+TEST_F(DocumentsTest, CheckopenWaitsForAnotherCopyThroughRecover)
+{
+    const QString file = path(QStringLiteral("a.tfx"));
+    writeDocument(file, {budget(1)});
+    OtherCopy other(file, 500);
+    ASSERT_TRUE(other.holds());
+    m_state.documentPath = file;
+    m_commands.openOrCreate(1);
+    EXPECT_EQ(m_commands.status().errorCode(), NoError);
+    EXPECT_TRUE(m_ui.boxes().empty());
+}
+
+// The second failure row with the report: a copy that holds on ends the program with "Disk Error".
+TEST_F(DocumentsTest, CheckopenEndsTheProgramWhenAnotherCopyHoldsOn)
+{
+    const QString file = path(QStringLiteral("a.tfx"));
+    writeDocument(file, {budget(1)});
+    OtherCopy other(file, 12000);
+    ASSERT_TRUE(other.holds());
+    m_state.documentPath = file;
+    EXPECT_THROW(m_commands.openOrCreate(1), ScriptedHalt);
+    ASSERT_EQ(boxCaptions(), QStringList {QStringLiteral("File Access Error")});
+    EXPECT_EQ(m_ui.boxes()[0].text,
+        QStringLiteral("File (") + file
+            + QStringLiteral(") could not be opened.  Error: File Is Already Locked (32)."));
+    EXPECT_EQ(m_ui.halts(), QStringList {QStringLiteral("Disk Error")});
+    EXPECT_EQ(recordsIn(file).at(0), budget(1));
+}
+
+// Stands in for another running copy when the test executable is started with TFX_DOCUMENT_HOLDER:
+// holds the document for TFX_DOCUMENT_HOLD_MS milliseconds, then exits.
+const int kHolderChecked = [] {
+    const QByteArray file = qgetenv("TFX_DOCUMENT_HOLDER");
+    if (file.isEmpty())
+        return 0;
+    RecordStore store;
+    store.open(QString::fromLocal8Bit(file));
+    std::printf(store.errorCode() == NoError ? "held\n" : "failed\n");
+    if (std::fflush(stdout) != 0)
+        std::_Exit(1);
+    std::this_thread::sleep_for(
+        std::chrono::milliseconds(qEnvironmentVariableIntValue("TFX_DOCUMENT_HOLD_MS")));
+    store.close();
+    std::_Exit(0);
+}();
+
+} // namespace

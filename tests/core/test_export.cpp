@@ -1,0 +1,449 @@
+// Tests of tfx-export: the worked example as JSON and CSV, labels from the settings, refusals.
+#include "export/Export.h"
+
+#include "budget/ResultTable.h"
+#include "labels/Labels.h"
+#include "labels/SettingsFile.h"
+#include "sheet/SheetControls.h"
+#include "store/RecordStore.h"
+
+#include <QDate>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include "support/ChildProcess.h"
+#include "support/Household.h"
+#include "support/StoredRecords.h"
+#include "support/WorkedExample.h"
+
+#include <gtest/gtest.h>
+
+using namespace tfx;
+
+namespace {
+
+using test::fileBytes;
+
+// A label with an accent and a character outside the 16-bit range (two UTF-16 code units).
+const QString kBeyondLatin1 = QStringLiteral("Caf\u00e9 \U0001F3E0");
+
+class ExportTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_file = m_dir.filePath(QStringLiteral("budget.tfx"));
+        BudgetRecord older;
+        older.setIncome(1);
+        // The sheet would show the last record; so does the export.
+        test::writeDocument(m_file, {older, test::workedExample()});
+
+        SettingsFile settings;
+        settings.write(QStringLiteral("field1"), QStringLiteral("f1"), QStringLiteral("A,\"b\""),
+            QStringLiteral("tfx.ini"));
+        settings.write(QStringLiteral("field2"), QStringLiteral("f2"), QStringLiteral("=SUM(A1)"),
+            QStringLiteral("tfx.ini"));
+        settings.write(QStringLiteral("field31"), QStringLiteral("f31"), QStringLiteral("Visa"),
+            QStringLiteral("tfx.ini"));
+        settings.write(
+            QStringLiteral("field3"), QStringLiteral("f3"), kBeyondLatin1, QStringLiteral("tfx.ini"));
+    }
+
+    QTemporaryDir m_dir;
+    QString m_file;
+};
+
+TEST_F(ExportTest, TheWorkedExampleAsJson)
+{
+    const QByteArray before = fileBytes(m_file);
+    QByteArray out, err;
+    ASSERT_EQ(runExport({m_file}, out, err), 0) << err.toStdString();
+    EXPECT_TRUE(err.isEmpty());
+    EXPECT_EQ(fileBytes(m_file), before) << "the document is never changed";
+
+    QJsonParseError parseError;
+    const QJsonObject doc = QJsonDocument::fromJson(out, &parseError).object();
+    ASSERT_EQ(parseError.error, QJsonParseError::NoError) << out.toStdString();
+    EXPECT_EQ(doc.value(QStringLiteral("document")).toString(), m_file);
+    EXPECT_EQ(doc.value(QStringLiteral("income")).toInt(), 3000);
+
+    const QJsonArray expenses = doc.value(QStringLiteral("expenses")).toArray();
+    ASSERT_EQ(expenses.size(), 30);
+    const QJsonObject first = expenses[0].toObject();
+    EXPECT_EQ(first.value(QStringLiteral("field")).toString(), QStringLiteral("E1"));
+    EXPECT_EQ(first.value(QStringLiteral("label")).toString(), QStringLiteral("A,\"b\""));
+    EXPECT_EQ(first.value(QStringLiteral("need")).toBool(), true);
+    EXPECT_EQ(expenses[1].toObject().value(QStringLiteral("field")).toString(), QStringLiteral("E2"));
+    EXPECT_EQ(expenses[1].toObject().value(QStringLiteral("need")).toBool(), false);
+    EXPECT_EQ(expenses[2].toObject().value(QStringLiteral("label")).toString(), kBeyondLatin1);
+    const QJsonObject right1 = expenses[15].toObject();
+    EXPECT_EQ(right1.value(QStringLiteral("field")).toString(), QStringLiteral("E21"));
+    EXPECT_EQ(right1.value(QStringLiteral("column")).toString(), QStringLiteral("right"));
+    EXPECT_EQ(expenses[24].toObject().value(QStringLiteral("field")).toString(), QStringLiteral("E210"));
+    // Amounts are exact decimals in the text, two places always.
+    EXPECT_TRUE(
+        out.contains("\"field\": \"E2\", \"label\": \"=SUM(A1)\", \"amount\": 450.50, \"need\": false"));
+    EXPECT_TRUE(out.contains("\"amount\": 89.99, \"need\": true"));
+
+    const QJsonArray debts = doc.value(QStringLiteral("debts")).toArray();
+    ASSERT_EQ(debts.size(), 10);
+    EXPECT_EQ(debts[0].toObject().value(QStringLiteral("label")).toString(), QStringLiteral("Visa"));
+    EXPECT_TRUE(out.contains("\"balance\": 5000.00, \"ratePercent\": 18.00, \"rateShown\": \"18.00%\", "
+                             "\"monthlyInterest\": 75.00, \"monthlyInterestShown\": \"$75.00\""));
+    EXPECT_TRUE(out.contains("\"balance\": 1234.56, \"ratePercent\": 19.99"));
+    EXPECT_TRUE(out.contains("\"monthlyInterest\": 20.57"));
+
+    const QJsonObject totals = doc.value(QStringLiteral("totals")).toObject();
+    struct Expected
+    {
+        const char *name;
+        const char *value; // as written in the output
+        const char *shown;
+    };
+    const Expected expected[] = {
+        {"WANTTOT", "450.50", "$450.50"},
+        {"NEEDTOT", "1289.99", "$1,289.99"},
+        {"EXPENSETOT", "1740.49", "$1,740.49"},
+        {"DEBTTOT", "6234.56", "$6,234.56"},
+        {"MONTHLYDEBT", "95.57", "$95.57"},
+        {"INCOMEEXPTOT", "1259", "$1,259.00"},
+        {"INCOMENEEDS", "1710", "$1,710.00"},
+        {"TIMEALL", "4", "4"},
+        {"TIMENEEDS", "3", "3"},
+    };
+    EXPECT_EQ(totals.size(), int(std::size(expected)));
+    for (const Expected &e : expected) {
+        SCOPED_TRACE(e.name);
+        const QByteArray entry
+            = QByteArray("\"") + e.name + "\": {\"value\": " + e.value + ", \"shown\": \"" + e.shown + "\"}";
+        EXPECT_TRUE(out.contains(entry)) << entry.toStdString();
+    }
+}
+
+TEST_F(ExportTest, TheWorkedExampleAsCsv)
+{
+    QByteArray out, err;
+    ASSERT_EQ(runExport({QStringLiteral("--csv"), m_file}, out, err), 0);
+    const QList<QByteArray> rows = out.split('\n');
+    ASSERT_EQ(rows.size(), 1 + 1 + 30 + 10 + 9 + 1); // header, income, lines, debts, totals, final newline
+    EXPECT_EQ(rows[0], "kind,field,label,amount,need,rate_percent,monthly_interest\r");
+    EXPECT_EQ(rows[1], "income,INCOME,Monthly Income,3000,,,\r");
+    EXPECT_EQ(rows[2], "expense,E1,\"A,\"\"b\"\"\",1200.00,need,,\r");
+    EXPECT_EQ(rows[3], "expense,E2,'=SUM(A1),450.50,want,,\r") << "a label is never a formula";
+    EXPECT_TRUE(rows[4].startsWith("expense,E3," + kBeyondLatin1.toUtf8() + ',')) << rows[4].toStdString();
+    EXPECT_EQ(rows[17], "expense,E21,Grocery,89.99,need,,\r");
+    EXPECT_EQ(rows[32], "debt,DT1,Visa,5000.00,,18.00,75.00\r");
+    EXPECT_EQ(rows[33].left(23), "debt,DT2,Car 2,1234.56,");
+    EXPECT_TRUE(out.contains("total,TIMEALL,\"Time to Pay Debt (all), months\",4,,,\r\n"));
+    EXPECT_TRUE(out.contains("total,INCOMEEXPTOT,Income - Expenses (all),1259,,,\r\n"));
+}
+
+// Scripts read the totals by name and position: both formats keep each name, caption and place.
+TEST_F(ExportTest, TheTotalsKeepTheirNamesCaptionsAndOrder)
+{
+    QByteArray out, err;
+    ASSERT_EQ(runExport({QStringLiteral("--csv"), m_file}, out, err), 0);
+    const QList<QByteArray> rows = out.split('\n');
+    const char *const expected[] = {
+        "total,WANTTOT,Total Monthly Wants,450.50,,,\r",
+        "total,NEEDTOT,Total Monthly Needs,1289.99,,,\r",
+        "total,EXPENSETOT,Total Monthly Expenses,1740.49,,,\r",
+        "total,INCOMEEXPTOT,Income - Expenses (all),1259,,,\r",
+        "total,INCOMENEEDS,Income - Needs,1710,,,\r",
+        "total,TIMEALL,\"Time to Pay Debt (all), months\",4,,,\r",
+        "total,TIMENEEDS,\"Time to Pay Debt (needs), months\",3,,,\r",
+        "total,DEBTTOT,Total Debt,6234.56,,,\r",
+        "total,MONTHLYDEBT,Monthly Interest Payment,95.57,,,\r",
+    };
+    const qsizetype firstTotal = 1 + 1 + 30 + 10;
+    ASSERT_EQ(rows.size(), firstTotal + qsizetype(std::size(expected)) + 1);
+    for (std::size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(rows[firstTotal + qsizetype(i)], expected[i]);
+
+    out.clear();
+    ASSERT_EQ(runExport({m_file}, out, err), 0);
+    qsizetype previous = out.indexOf("\"totals\"");
+    ASSERT_GE(previous, 0);
+    for (const char *row : expected) {
+        const QByteArray key = "\"" + QByteArray(row).split(',')[1] + "\": {\"value\": ";
+        const qsizetype at = out.indexOf(key);
+        EXPECT_GT(at, previous) << key.toStdString();
+        previous = at;
+    }
+}
+
+// "shown" is the text of the sheet: every result goes through the picture of its sheet control.
+TEST(Export, EachResultIsShownThroughThePictureOfItsSheetControl)
+{
+    int controls = 0;
+    for (const ControlDef &c : sheetControls()) {
+        if (c.binding != Binding::Result)
+            continue;
+        SCOPED_TRACE(c.useName.toStdString());
+        EXPECT_EQ(c.picture, resultDef(c.result).picture);
+        ++controls;
+    }
+    EXPECT_EQ(controls, 9 + 10) << "nine totals and MI1..MI10";
+}
+
+// A month count that is never reached has no number: null in JSON, "Never" as shown, an empty
+// amount in CSV; the other count is exported as it is.
+TEST(Export, AMonthCountThatNeverComesIsNullShownAsNever)
+{
+    Labels labels;
+    loadLabels(labels, SettingsFile(QStringLiteral("/nonexistent")));
+    const BudgetRecord record = test::workedExample(1500); // −240 after all, 210 after needs
+    const QByteArray json = exportBudget(QStringLiteral("b.tfx"), record, labels, ExportFormat::Json);
+    QJsonParseError parseError;
+    const QJsonObject totals
+        = QJsonDocument::fromJson(json, &parseError).object().value(QStringLiteral("totals")).toObject();
+    ASSERT_EQ(parseError.error, QJsonParseError::NoError) << json.toStdString();
+    const QJsonObject all = totals.value(QStringLiteral("TIMEALL")).toObject();
+    EXPECT_TRUE(all.value(QStringLiteral("value")).isNull());
+    EXPECT_TRUE(all.contains(QStringLiteral("value")));
+    EXPECT_EQ(all.value(QStringLiteral("shown")).toString(), QStringLiteral("Never"));
+    const QJsonObject needs = totals.value(QStringLiteral("TIMENEEDS")).toObject();
+    EXPECT_EQ(needs.value(QStringLiteral("value")).toInt(), 29);
+    EXPECT_EQ(needs.value(QStringLiteral("shown")).toString(), QStringLiteral("29"));
+
+    const QByteArray csv = exportBudget(QStringLiteral("b.tfx"), record, labels, ExportFormat::Csv);
+    EXPECT_TRUE(csv.contains("total,TIMEALL,\"Time to Pay Debt (all), months\",,,,\r\n"))
+        << csv.toStdString();
+    EXPECT_TRUE(csv.contains("total,TIMENEEDS,\"Time to Pay Debt (needs), months\",29,,,\r\n"));
+}
+
+TEST_F(ExportTest, TheCommandRefusesWhatItCannotRead)
+{
+    const QString junk = m_dir.filePath(QStringLiteral("notes.tfx"));
+    QFile file(junk);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("groceries 40\n");
+    file.close();
+
+    struct Case
+    {
+        QStringList arguments;
+        int exitCode;
+        const char *message;
+    };
+    const Case cases[] = {
+        {{junk}, 1, "not a Tallyfox budget document"},
+        {{m_dir.filePath(QStringLiteral("missing.tfx"))}, 1, "no such file"},
+        {{}, 2, "usage: tfx-export"},
+        {{QStringLiteral("--xml"), m_file}, 2, "unexpected argument --xml"},
+        {{m_file, m_file}, 2, "unexpected argument"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message);
+        QByteArray out, err;
+        EXPECT_EQ(runExport(c.arguments, out, err), c.exitCode);
+        EXPECT_TRUE(out.isEmpty());
+        EXPECT_TRUE(err.contains(c.message)) << err.toStdString();
+    }
+    EXPECT_EQ(fileBytes(junk), QByteArray("groceries 40\n"));
+}
+
+class PlanExportTest : public ExportTest
+{
+protected:
+    void SetUp() override
+    {
+        ExportTest::SetUp();
+        m_plan = m_dir.filePath(QStringLiteral("household.tfx"));
+        test::writeDocument(m_plan, {test::household()});
+    }
+
+    QJsonObject planJson(const QStringList &arguments)
+    {
+        QByteArray out, err;
+        EXPECT_EQ(runExport(arguments, out, err), 0) << err.toStdString();
+        EXPECT_TRUE(err.isEmpty());
+        QJsonParseError error;
+        const QJsonDocument json = QJsonDocument::fromJson(out, &error);
+        EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+        return json.object();
+    }
+
+    QString m_plan;
+};
+
+TEST_F(PlanExportTest, ThePlanAsJsonLeavesTheFileAsItWas)
+{
+    const QByteArray before = fileBytes(m_plan);
+    const QJsonObject plan = planJson({QStringLiteral("--plan"), QStringLiteral("rate"), m_plan});
+    EXPECT_EQ(fileBytes(m_plan), before);
+
+    EXPECT_EQ(plan.value("months").toInt(), 33);
+    EXPECT_EQ(plan.value("interest").toDouble(), 2727.16);
+    EXPECT_EQ(plan.value("amount").toDouble(), 1139.0); // what is left after all expenses
+    EXPECT_EQ(plan.value("order").toString(), QStringLiteral("rate"));
+    EXPECT_EQ(plan.value("outcome").toString(), QStringLiteral("paidOff"));
+    EXPECT_EQ(plan.value("firstMonthInterest").toDouble(), 230.13);
+    // Month 1 is this month, so month 33 is 32 months on.
+    const QDate end = QDate::currentDate().addMonths(32);
+    EXPECT_EQ(plan.value("ends").toObject().value("year").toInt(), end.year());
+    EXPECT_EQ(plan.value("ends").toObject().value("month").toInt(), end.month());
+
+    const QJsonArray debts = plan.value("debts").toArray();
+    ASSERT_EQ(debts.size(), 3);
+    EXPECT_EQ(debts[0].toObject().value("line").toInt(), 1);
+    EXPECT_EQ(debts[0].toObject().value("label").toString(), QStringLiteral("Visa"));
+    EXPECT_EQ(debts[0].toObject().value("ratePercent").toDouble(), 22.9);
+    EXPECT_EQ(debts[2].toObject().value("paidOffMonth").toInt(), 33);
+    double interest = 0;
+    for (const QJsonValue d : debts)
+        interest += d.toObject().value("interest").toDouble();
+    EXPECT_NEAR(interest, 2727.16, 0.005);
+
+    const QJsonArray schedule = plan.value("schedule").toArray();
+    ASSERT_EQ(schedule.size(), 33);
+    const QJsonObject first = schedule[0].toObject();
+    EXPECT_EQ(first.value("month").toInt(), 1);
+    EXPECT_EQ(first.value("year").toInt(), QDate::currentDate().year());
+    EXPECT_EQ(first.value("calendarMonth").toInt(), QDate::currentDate().month());
+    const QJsonArray month1 = first.value("debts").toArray();
+    ASSERT_EQ(month1.size(), 3);
+    // 5,400 at 22.90 %: 103.05 of interest; it gets everything the other two's interest leaves.
+    EXPECT_EQ(month1[0].toObject().value("interest").toDouble(), 103.05);
+    EXPECT_EQ(month1[0].toObject().value("payment").toDouble(), 1011.92); // 1,139 - 59.58 - 67.50
+    EXPECT_EQ(month1[1].toObject().value("payment").toDouble(), 59.58);
+    EXPECT_EQ(month1[2].toObject().value("balance").toDouble(), 18000.0);
+    const QJsonArray last = schedule[32].toObject().value("debts").toArray();
+    for (const QJsonValue d : last)
+        EXPECT_EQ(d.toObject().value("balance").toDouble(), 0.0);
+}
+
+TEST_F(PlanExportTest, AnAmountThatNeverEndsAndOneTyped)
+{
+    const QJsonObject never = planJson({QStringLiteral("--plan"), QStringLiteral("balance"),
+        QStringLiteral("--amount"), QStringLiteral("189"), m_plan});
+    EXPECT_TRUE(never.value("months").isNull());
+    EXPECT_TRUE(never.value("ends").isNull());
+    EXPECT_EQ(never.value("outcome").toString(), QStringLiteral("never"));
+    EXPECT_EQ(never.value("amount").toDouble(), 189.0);
+    EXPECT_TRUE(never.value("schedule").toArray().isEmpty());
+    EXPECT_TRUE(never.value("sentence").toString().startsWith(QStringLiteral("Never: the 189.00 left")));
+
+    const QJsonObject more = planJson({QStringLiteral("--amount"), QStringLiteral("1,500.50"),
+        QStringLiteral("--plan"), QStringLiteral("sheet"), m_plan});
+    EXPECT_EQ(more.value("amount").toDouble(), 1500.5);
+    EXPECT_LT(more.value("months").toInt(), 33);
+}
+
+TEST_F(PlanExportTest, TheScheduleAsCsv)
+{
+    const QByteArray before = fileBytes(m_plan);
+    QByteArray out, err;
+    ASSERT_EQ(runExport({QStringLiteral("--plan"), QStringLiteral("rate"), QStringLiteral("--csv"), m_plan},
+                  out, err),
+        0)
+        << err.toStdString();
+    EXPECT_EQ(fileBytes(m_plan), before);
+    const QList<QByteArray> rows = out.split('\n');
+    ASSERT_EQ(rows.size(), 1 + 33 * 3 + 1);
+    EXPECT_EQ(rows[0], "month,year,calendar_month,line,label,payment,interest,balance\r");
+    const QDate today = QDate::currentDate();
+    const QByteArray month1
+        = "1," + QByteArray::number(today.year()) + ',' + QByteArray::number(today.month()) + ',';
+    EXPECT_EQ(rows[1], month1 + "1,Visa,1011.92,103.05,4491.13\r");
+    EXPECT_EQ(rows[2], month1 + "2,Car 2,59.58,59.58,11000.00\r");
+    EXPECT_TRUE(rows[99].startsWith("33,")) << rows[99].toStdString();
+    EXPECT_TRUE(rows[99].endsWith(",0.00\r")) << rows[99].toStdString();
+}
+
+TEST_F(PlanExportTest, TheEndIsCountedFromTheMonthGiven)
+{
+    const BudgetRecord record = test::household();
+    Labels labels;
+    loadLabels(labels, SettingsFile());
+    const DebtPlan plan
+        = computePlan(planDebts(record, labels), Money::fromUnits(1139), PlanOrder::HighestRate, true);
+    const QByteArray text = exportPlan(m_plan, plan, {2026, 12}, ExportFormat::Json);
+    // The summary comes first, in this order.
+    EXPECT_TRUE(text.startsWith("{\n  \"months\": 33,\n  \"ends\": {\"year\": 2029, \"month\": 8},\n  "
+                                "\"interest\": 2727.16,\n  \"amount\": 1139.00,\n"))
+        << text.left(200).toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(text).object();
+    EXPECT_EQ(json.value("ends").toObject().value("year").toInt(), 2029);
+    EXPECT_EQ(json.value("ends").toObject().value("month").toInt(), 8);
+    EXPECT_EQ(json.value("sentence").toString(),
+        QStringLiteral("Debt-free in 33 months, by August 2029, paying 2,727.16 in interest"));
+    EXPECT_EQ(json.value("schedule").toArray()[1].toObject().value("year").toInt(), 2027);
+    EXPECT_EQ(json.value("schedule").toArray()[1].toObject().value("calendarMonth").toInt(), 1);
+}
+
+TEST_F(PlanExportTest, TheCommandRefusesAWrongPlan)
+{
+    struct Case
+    {
+        QStringList arguments;
+        const char *message;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--plan")}, "--plan needs an order"},
+        {{QStringLiteral("--plan"), QStringLiteral("snowball"), m_plan}, "unknown plan order snowball"},
+        {{QStringLiteral("--plan"), QStringLiteral("rate"), QStringLiteral("--amount")},
+            "--amount needs an amount"},
+        {{QStringLiteral("--plan"), QStringLiteral("rate"), QStringLiteral("--amount"),
+             QStringLiteral("lots"), m_plan},
+            "--amount lots: "},
+        {{QStringLiteral("--amount"), QStringLiteral("100"), m_plan}, "--amount goes with --plan"},
+    };
+    const QByteArray before = fileBytes(m_plan);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message);
+        QByteArray out, err;
+        EXPECT_EQ(runExport(c.arguments, out, err), 2);
+        EXPECT_TRUE(out.isEmpty());
+        EXPECT_TRUE(err.contains(c.message)) << err.toStdString();
+        EXPECT_TRUE(err.contains("usage: tfx-export")) << err.toStdString();
+    }
+    EXPECT_EQ(fileBytes(m_plan), before);
+}
+
+// The installed command itself, while the program holds the document open.
+TEST_F(ExportTest, TheExecutableReadsADocumentThatIsOpenInTheProgram)
+{
+    const test::Program program = test::builtProgram(QStringLiteral("tfx-export"));
+    ASSERT_FALSE(program.path.isEmpty()) << "tfx-export " << program.notFound.toStdString();
+    RecordStore holder;
+    holder.open(m_file);
+    ASSERT_EQ(holder.errorCode(), NoError);
+
+    const test::ChildEnd run = test::runChild(program, {QStringLiteral("--csv"), m_file}, {}, 20000);
+    ASSERT_TRUE(run.exited) << run.describe();
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("debt,DT1,Visa,5000.00,,18.00,75.00"));
+
+    const test::ChildEnd refuse = test::runChild(program, {m_dir.path()}, {}, 20000);
+    ASSERT_TRUE(refuse.exited) << refuse.describe();
+    EXPECT_EQ(refuse.exitCode, 1);
+    EXPECT_TRUE(refuse.err.startsWith("tfx-export: "));
+}
+
+// Output that cannot be written (a full disk) is a failed export, for a short document and a long one.
+TEST_F(ExportTest, TheExecutableFailsWhenItsOutputCannotBeWritten)
+{
+    const test::Program program = test::builtProgram(QStringLiteral("tfx-export"));
+    ASSERT_FALSE(program.path.isEmpty()) << "tfx-export " << program.notFound.toStdString();
+    const test::Program shell = test::systemTool(QStringLiteral("sh"));
+    ASSERT_FALSE(shell.path.isEmpty()) << "sh " << shell.notFound.toStdString();
+    ASSERT_TRUE(QFile::exists(QStringLiteral("/dev/full")));
+    for (const QString &format : {QStringLiteral("--csv"), QStringLiteral("--json")}) {
+        SCOPED_TRACE(format.toStdString());
+        const test::ChildEnd sized = test::runChild(program, {format, m_file});
+        ASSERT_TRUE(sized.succeeded()) << sized.describe();
+        ASSERT_GT(sized.out.size(), 0);
+
+        const test::ChildEnd full = test::runChild(shell,
+            {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\" >/dev/full"), program.path, format,
+                m_file});
+        ASSERT_TRUE(full.exited) << full.describe();
+        EXPECT_EQ(full.exitCode, 1) << sized.out.size() << " bytes; " << full.describe();
+    }
+}
+
+} // namespace

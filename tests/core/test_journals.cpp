@@ -1,0 +1,344 @@
+// A journal beside a document is data from outside: only one of our own interrupted saves is rolled
+// back, and whatever a journal names, no file but the document and its journal is touched.
+#include "export/Export.h"
+#include "store/DocumentVfs.h"
+#include "store/JournalCheck.h"
+#include "store/RecordStore.h"
+
+#include "support/CraftedJournals.h"
+#include "support/StoredRecords.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace tfx;
+using test::fileBytes;
+
+namespace {
+
+const QByteArray kVictimBytes = "Chapter 1. A thesis that took three years.\n";
+
+BudgetRecord budgetWithIncome(int income)
+{
+    BudgetRecord record;
+    record.setIncome(income);
+    record.setString("CAST", QByteArray("a budget of its own"));
+    return record;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// What lies at a path, links not followed: enough to see that nothing there changed.
+struct Snapshot
+{
+    bool exists = false;
+    bool link = false;
+    bool folder = false;
+    QString target;
+    QByteArray bytes;
+
+    static Snapshot of(const QString &path)
+    {
+        const QFileInfo info(path);
+        Snapshot s;
+        s.exists = info.exists() || info.isSymLink();
+        s.link = info.isSymLink();
+        s.folder = info.isDir() && !s.link;
+        s.target = s.link ? info.symLinkTarget() : QString();
+        s.bytes = s.link || s.folder ? QByteArray() : fileBytes(path);
+        return s;
+    }
+    bool operator==(const Snapshot &) const = default;
+};
+
+class JournalTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        // Canonical, so that the names the store reports compare equal whatever /tmp is.
+        m_base = QDir(m_dir.path()).canonicalPath();
+        m_document = m_base + QStringLiteral("/budget.tfx");
+        m_journal = m_document + QStringLiteral("-journal");
+        m_victim = m_base + QStringLiteral("/thesis.tex");
+        test::writeDocument(m_document, {budgetWithIncome(4444)});
+        writeFile(m_victim, kVictimBytes);
+    }
+
+public:
+    // The document's size in pages, as the journals laid by the table record it.
+    std::uint32_t pages() const { return test::documentPageCount(m_document); }
+
+protected:
+    QTemporaryDir m_dir;
+    QString m_base;
+    QString m_document;
+    QString m_journal;
+    QString m_victim;
+};
+
+// The ways a file in the journal's place can fail to be a journal of our own saves.
+struct ForeignCase
+{
+    const char *name;
+    std::function<void(JournalTest &, const QString &journal, const QString &victim)> lay;
+    const char *reason;
+};
+
+class ForeignJournalTest : public JournalTest
+{
+protected:
+    void removeJournal()
+    {
+        const Snapshot journal = Snapshot::of(m_journal);
+        if (journal.folder)
+            QDir(m_journal).removeRecursively();
+        else
+            QFile::remove(m_journal);
+    }
+    void expectNothingChanged(const QByteArray &document, const Snapshot &journal)
+    {
+        EXPECT_EQ(fileBytes(m_document), document) << "the document was changed";
+        EXPECT_TRUE(Snapshot::of(m_journal) == journal) << "the journal was changed";
+        EXPECT_EQ(fileBytes(m_victim), kVictimBytes) << "the file the journal names was touched";
+    }
+};
+
+const ForeignCase kForeignCases[] = {
+    {"a super-journal naming another file",
+        [](JournalTest &t, const QString &journal, const QString &victim) {
+            writeFile(journal, test::superJournalNaming(QFile::encodeName(victim), t.pages()));
+        },
+        "super-journal"},
+    {"a super-journal named through a link",
+        [](JournalTest &t, const QString &journal, const QString &victim) {
+            const QString link = QFileInfo(victim).path() + QStringLiteral("/notes");
+            ASSERT_TRUE(QFile::link(victim, link));
+            writeFile(journal, test::superJournalNaming(QFile::encodeName(link), t.pages()));
+        },
+        "super-journal"},
+    {"a super-journal named relative to the current folder",
+        [](JournalTest &t, const QString &journal, const QString &victim) {
+            const QByteArray relative = QFile::encodeName(QDir::current().relativeFilePath(victim));
+            writeFile(journal, test::superJournalNaming(relative, t.pages()));
+        },
+        "super-journal"},
+    {"another page size",
+        [](JournalTest &t, const QString &journal, const QString &) {
+            writeFile(journal, test::journalHeader(t.pages(), 4096, 1024) + QByteArray(4104, 'x'));
+        },
+        "page size"},
+    {"no journal header",
+        [](JournalTest &, const QString &journal, const QString &) {
+            writeFile(journal, QByteArray("shopping: milk, bread, eggs\n").repeated(200));
+        },
+        "does not begin like a journal"},
+    {"an impossible sector size",
+        [](JournalTest &t, const QString &journal, const QString &) {
+            writeFile(journal, test::journalHeader(t.pages(), 100, 4096) + QByteArray(4104, 'x'));
+        },
+        "sector size"},
+    {"a first size larger than the document",
+        [](JournalTest &t, const QString &journal, const QString &) {
+            writeFile(journal, test::journalHeader(t.pages() + 50) + QByteArray(4104, 'x'));
+        },
+        "size it never had"},
+    {"a first size of nothing",
+        [](JournalTest &, const QString &journal, const QString &) {
+            writeFile(journal, test::journalHeader(0) + QByteArray(4104, 'x'));
+        },
+        "size it never had"},
+    {"a link to another file",
+        [](JournalTest &, const QString &journal, const QString &victim) {
+            ASSERT_TRUE(QFile::link(victim, journal));
+        },
+        "not a plain file"},
+    {"a folder",
+        [](JournalTest &, const QString &journal, const QString &) { ASSERT_TRUE(QDir().mkdir(journal)); },
+        "not a plain file"},
+};
+
+} // namespace
+
+TEST_F(ForeignJournalTest, IsRefusedByEveryOpenAndCopyAndNothingIsTouched)
+{
+    for (const ForeignCase &c : kForeignCases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(m_base + QStringLiteral("/notes"));
+        c.lay(*this, m_journal, m_victim);
+        const QByteArray document = fileBytes(m_document);
+        const Snapshot journal = Snapshot::of(m_journal);
+
+        for (AccessMode mode : {AccessMode::ReadWriteDenyWrite, AccessMode::ReadOnly}) {
+            SCOPED_TRACE(mode == AccessMode::ReadOnly ? "read-only" : "read-write");
+            RecordStore store;
+            store.open(m_document, mode);
+            EXPECT_EQ(store.errorCode(), FileSystemError);
+            EXPECT_FALSE(store.isOpen());
+            EXPECT_EQ(store.refusedJournal(), m_journal);
+            EXPECT_TRUE(store.fileErrorText().startsWith(m_journal + QStringLiteral(" is in the way")))
+                << store.fileErrorText().toStdString();
+            EXPECT_TRUE(store.fileErrorText().contains(QString::fromLatin1(c.reason)))
+                << store.fileErrorText().toStdString();
+            expectNothingChanged(document, journal);
+        }
+
+        RecordStore copier;
+        const QString target = m_base + QStringLiteral("/copy.tfx");
+        copier.copy(m_document, target);
+        EXPECT_EQ(copier.errorCode(), FileSystemError);
+        EXPECT_EQ(copier.refusedJournal(), m_journal);
+        EXPECT_FALSE(QFile::exists(target));
+        expectNothingChanged(document, journal);
+
+        // Once it is moved away, the document opens as it was.
+        removeJournal();
+        ASSERT_FALSE(Snapshot::of(m_journal).exists);
+        const test::StoredRecords stored = test::recordsIn(m_document, AccessMode::ReadWriteDenyWrite);
+        ASSERT_EQ(stored.openCode, NoError);
+        ASSERT_EQ(stored.records.size(), 1u);
+        EXPECT_EQ(stored.records[0].income(), 4444);
+    }
+}
+
+TEST_F(ForeignJournalTest, TheExportSaysWhichFileIsInTheWayAndThatTheProgramRefusesItToo)
+{
+    writeFile(m_journal, test::superJournalNaming(QFile::encodeName(m_victim), pages()));
+    const QByteArray document = fileBytes(m_document);
+    const Snapshot journal = Snapshot::of(m_journal);
+    QByteArray out, err;
+    EXPECT_EQ(runExport({m_document}, out, err), 1);
+    EXPECT_TRUE(out.isEmpty());
+    const QString message = QString::fromUtf8(err);
+    EXPECT_TRUE(message.contains(m_journal + QStringLiteral(" is in the way"))) << err.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("Tallyfox does not open the document while it is there")))
+        << err.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("repair"))) << err.toStdString();
+    expectNothingChanged(document, journal);
+}
+
+// The crafted journal is a real threat: SQLite on its own deletes the file it names. Through the
+// guard, with no check before the open, the same rollback fails and deletes nothing.
+TEST_F(JournalTest, TheGuardKeepsARollbackFromDeletingTheFileItsJournalNames)
+{
+    const QByteArray crafted = test::superJournalNaming(QFile::encodeName(m_victim), pages());
+    const QByteArray document = fileBytes(m_document);
+    auto rollBack = [&](const char *vfs) {
+        sqlite3 *db = nullptr;
+        int rc = sqlite3_open_v2(QFile::encodeName(m_document).constData(), &db, SQLITE_OPEN_READWRITE, vfs);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_exec(db, "SELECT count(*) FROM budget_record", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        return rc;
+    };
+
+    writeFile(m_journal, crafted);
+    EXPECT_NE(rollBack(documentVfsName()), SQLITE_OK);
+    EXPECT_EQ(fileBytes(m_victim), kVictimBytes);
+    EXPECT_EQ(fileBytes(m_document), document);
+
+    writeFile(m_journal, crafted);
+    rollBack(nullptr);
+    EXPECT_FALSE(QFile::exists(m_victim)) << "without the guard the named file is deleted";
+}
+
+TEST_F(JournalTest, TheGuardRefusesToDeleteOrWriteAnyFileButAnOpenDocumentsJournal)
+{
+    sqlite3_vfs *guard = sqlite3_vfs_find(documentVfsName());
+    ASSERT_NE(guard, nullptr);
+    EXPECT_NE(sqlite3_vfs_find(nullptr), guard) << "the guard is never the default";
+    const QByteArray victim = QFile::encodeName(m_victim);
+    const QByteArray journal = QFile::encodeName(m_journal);
+    writeFile(m_journal, QByteArray(8, '\0')); // cleared: SQLite leaves it alone
+
+    // No document is open: not even a journal's name may be deleted.
+    EXPECT_EQ(guard->xDelete(guard, journal.constData(), 0), SQLITE_IOERR_DELETE);
+    EXPECT_EQ(guard->xDelete(guard, victim.constData(), 0), SQLITE_IOERR_DELETE);
+    EXPECT_TRUE(QFile::exists(m_journal));
+
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(
+        sqlite3_open_v2(QFile::encodeName(m_document).constData(), &db, SQLITE_OPEN_READWRITE, guard->zName),
+        SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr), SQLITE_OK);
+    // Other names of the victim, and names only near the journal's, stay refused.
+    const QByteArray dotted = QFile::encodeName(m_base + QStringLiteral("/./thesis.tex"));
+    const QByteArray near = QFile::encodeName(m_document + QStringLiteral("-journalx"));
+    for (const QByteArray &name : {victim, dotted, near, QFile::encodeName(m_document)}) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(guard->xDelete(guard, name.constData(), 0), SQLITE_IOERR_DELETE);
+    }
+    EXPECT_EQ(fileBytes(m_victim), kVictimBytes);
+
+    // Opening the victim as a super-journal or as any side file fails, even to read it.
+    for (int kind : {SQLITE_OPEN_SUPER_JOURNAL, SQLITE_OPEN_WAL, SQLITE_OPEN_MAIN_JOURNAL}) {
+        SCOPED_TRACE(kind);
+        std::vector<char> file(std::size_t(guard->szOsFile));
+        auto *handle = reinterpret_cast<sqlite3_file *>(file.data());
+        EXPECT_EQ(guard->xOpen(guard, victim.constData(), handle, kind | SQLITE_OPEN_READONLY, nullptr),
+            SQLITE_CANTOPEN);
+        EXPECT_EQ(handle->pMethods, nullptr);
+    }
+
+    // The open document's own journal, named through a "." of its folder, may go.
+    const QByteArray viaDot = QFile::encodeName(m_base + QStringLiteral("/./budget.tfx-journal"));
+    EXPECT_EQ(guard->xDelete(guard, viaDot.constData(), 0), SQLITE_OK);
+    EXPECT_FALSE(QFile::exists(m_journal));
+    sqlite3_close(db);
+    EXPECT_EQ(fileBytes(m_victim), kVictimBytes);
+}
+
+// A real journal of this document's own interrupted save is still rolled back.
+TEST_F(JournalTest, AJournalOfAnInterruptedSaveOfTheDocumentIsRolledBack)
+{
+    const test::InterruptedSave crash = test::interruptedSave(m_document);
+    ASSERT_FALSE(crash.journal.isEmpty());
+    ASSERT_NE(crash.document, fileBytes(m_document)) << "the save must have written into the document";
+    writeFile(m_document, crash.document);
+    writeFile(m_journal, crash.journal);
+    const JournalFinding finding = inspectJournal(
+        QFile::encodeName(m_journal), test::documentPageSize(m_document), QFileInfo(m_document).size());
+    EXPECT_EQ(finding.kind, JournalKind::Interrupted) << finding.reason.toStdString();
+
+    // A reader may not roll it back, and says what waits there.
+    RecordStore reader;
+    reader.open(m_document, AccessMode::ReadOnly);
+    EXPECT_EQ(reader.errorCode(), FileSystemError);
+    EXPECT_TRUE(reader.refusedJournal().isEmpty());
+    EXPECT_TRUE(reader.fileErrorText().contains(QStringLiteral("interrupted save")));
+    EXPECT_TRUE(reader.fileErrorText().contains(m_journal));
+
+    const test::StoredRecords stored = test::recordsIn(m_document, AccessMode::ReadWriteDenyWrite);
+    ASSERT_EQ(stored.openCode, NoError);
+    ASSERT_EQ(stored.records.size(), 1u);
+    EXPECT_EQ(stored.records[0].income(), 4444);
+    EXPECT_FALSE(QFile::exists(m_journal));
+    EXPECT_EQ(fileBytes(m_victim), kVictimBytes);
+}
+
+// Journals that SQLite itself would not roll back are no reason to refuse the document.
+TEST_F(JournalTest, AnEmptyJournalOrOneWithItsHeaderClearedIsNoObstacle)
+{
+    for (const QByteArray &bytes : {QByteArray(), QByteArray(4096, '\0')}) {
+        SCOPED_TRACE(bytes.size());
+        writeFile(m_journal, bytes);
+        const test::StoredRecords stored = test::recordsIn(m_document, AccessMode::ReadWriteDenyWrite);
+        ASSERT_EQ(stored.openCode, NoError);
+        ASSERT_EQ(stored.records.size(), 1u);
+        EXPECT_EQ(stored.records[0].income(), 4444);
+    }
+}

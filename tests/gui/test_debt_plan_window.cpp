@@ -1,0 +1,507 @@
+// The debt-free plan's window in the real program: the Report menu item, the what-if fields, where to
+// cut, the chart and the schedule with real widgets, and the plan's pages through the preview.
+#include "app/ui/Application.h"
+#include "budget/Calculations.h"
+#include "plan/DebtPlan.h"
+#include "plan/ui/DebtPlanReport.h"
+#include "plan/ui/DebtPlanWindow.h"
+#include "report/ui/ReportPreview.h"
+#include "sheet/ui/BudgetSheet.h"
+#include "sheet/ui/BudgetSheetWindow.h"
+#include "support/Household.h"
+#include "support/ModalDriver.h"
+#include "support/PageText.h"
+#include "support/PdfText.h"
+#include "support/ScriptedUserInterface.h"
+#include "support/SheetFixture.h"
+#include "support/StoredRecords.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace tfx;
+
+namespace {
+
+constexpr YearMonth kDecember2026 {2026, 12};
+
+class DebtPlanMenu : public ::testing::Test
+{
+protected:
+    DebtPlanMenu()
+        : settings(dir.path())
+        , sheet(state, ui, settings)
+    {
+        sheet.hooks() = programHooks(sheet, ProgramOptions {});
+        state.documentPath = dir.filePath(QStringLiteral("household.tfx"));
+        test::writeDocument(state.documentPath, {test::household()});
+        sheet.documents().openDocument();
+    }
+
+    // Runs `check` on the plan's window once it is the modal window, then closes it with its button.
+    void whenPlanShows(std::function<void(DebtPlanWindow &)> check)
+    {
+        driver.onNextModal([this, check = std::move(check)](QWidget *modal) {
+            auto *window = qobject_cast<DebtPlanWindow *>(modal);
+            ASSERT_NE(window, nullptr) << modal->metaObject()->className();
+            ++plans;
+            window->setFirstMonth(kDecember2026);
+            check(*window);
+            QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("PlanClose")), Qt::LeftButton);
+        });
+    }
+
+    QAction *planItem() { return sheet.window().debtPlanItem(); }
+
+    QTemporaryDir dir;
+    ProgramState state;
+    ScriptedUserInterface ui;
+    SettingsFile settings;
+    BudgetSheet sheet;
+    ModalDriver driver;
+    int plans = 0;
+};
+
+// The plan the window must show for `amount` in the highest rate first order.
+DebtPlan expectedPlan(const ProgramState &state, Money amount)
+{
+    return computePlan(planDebts(state.record, state.labels), amount, PlanOrder::HighestRate, true);
+}
+
+void typeInto(QLineEdit *entry, const QString &text)
+{
+    entry->setFocus();
+    entry->selectAll();
+    QTest::keyClick(entry, Qt::Key_Backspace);
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(entry, char(c.unicode()));
+        } else { // "€": a key of its own on the keyboards that have it
+            QTest::sendKeyEvent(QTest::Press, entry, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, entry, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
+QString cellText(QTableWidget *table, int row, int column)
+{
+    QTableWidgetItem *item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+} // namespace
+
+TEST_F(DebtPlanMenu, TheItemFollowsTheReportInTheReportMenuWithCtrlL)
+{
+    QMenu *report = nullptr;
+    for (QAction *menu : sheet.window().menuBar()->actions()) {
+        if (menu->text() == QStringLiteral("&Report"))
+            report = menu->menu();
+    }
+    ASSERT_NE(report, nullptr);
+    const QList<QAction *> items = report->actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->text(), QStringLiteral("Print Tallyfox Report"));
+    EXPECT_EQ(items[1]->text(), QStringLiteral("Debt-Free Plan..."));
+    EXPECT_EQ(items[1], planItem());
+    EXPECT_EQ(items[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+    // A new item has no use name, so no number: the numbered items keep theirs.
+    EXPECT_FALSE(items[1]->property("controlNumber").isValid());
+    EXPECT_EQ(items[0]->property("controlNumber").toInt(), 6);
+}
+
+TEST(DebtPlanKey, CtrlLOnTheSheetSavesThenOpensThePlan)
+{
+    SheetHooks hooks;
+    QStringList *log = nullptr;
+    QStringList seen;
+    hooks.debtPlan = [&] { seen = *log; };
+    SheetFixture f(hooks);
+    log = &f.log();
+    f.start();
+    f.log().clear();
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence(Qt::CTRL | Qt::Key_L));
+    EXPECT_EQ(seen, QStringList({"SAVERECORD"}));
+    EXPECT_EQ(f.log(), QStringList({"SAVERECORD"}));
+}
+
+TEST_F(DebtPlanMenu, TheSheetRecalculatesAndSavesBeforeThePlanOpens)
+{
+    // A value stored into the record but not yet recalculated: income 4200 becomes 4300.
+    state.record.setIncome(4300);
+    ASSERT_EQ(state.results.INCOMEEXPTOT.value, 1139);
+    whenPlanShows([this](DebtPlanWindow &window) {
+        EXPECT_EQ(state.results.INCOMEEXPTOT.value, 1239);
+        EXPECT_EQ(window.plan().amount, Money::fromUnits(1239));
+        const test::StoredRecords stored = test::recordsIn(state.documentPath);
+        ASSERT_EQ(stored.openCode, 0);
+        ASSERT_FALSE(stored.records.empty());
+        EXPECT_EQ(stored.records.back().income(), 4300);
+    });
+    planItem()->trigger();
+    EXPECT_EQ(plans, 1);
+    // The plan keeps nothing in the document.
+    const test::StoredRecords after = test::recordsIn(state.documentPath);
+    ASSERT_FALSE(after.records.empty());
+    EXPECT_EQ(after.records.back().image(), state.record.image());
+}
+
+TEST_F(DebtPlanMenu, SentenceComparisonWhatIfsAndWhereToCut)
+{
+    whenPlanShows([this](DebtPlanWindow &window) {
+        // The household at 1,139 a month, planned in December 2026.
+        EXPECT_EQ(window.sentenceLabel()->text(),
+            QStringLiteral("Debt-free in 33 months, by August 2029, paying 2,727.16 in interest"));
+        QTableWidget *orders = window.comparisonTable();
+        ASSERT_EQ(orders->rowCount(), 3);
+        const char *names[] = {"Highest rate first", "Smallest balance first", "Sheet order"};
+        for (int row = 0; row < 3; ++row) {
+            SCOPED_TRACE(row);
+            EXPECT_EQ(cellText(orders, row, 0), QString::fromLatin1(names[row]));
+            EXPECT_EQ(cellText(orders, row, 1), QStringLiteral("33 months"));
+            EXPECT_EQ(cellText(orders, row, 2), QStringLiteral("August 2029"));
+            EXPECT_EQ(cellText(orders, row, 3), QStringLiteral("2,727.16"));
+        }
+        EXPECT_EQ(cellText(orders, 0, 4), QStringLiteral("Best"));
+
+        // Each debt: paid off one after the other, the last in month 33; their interest adds up.
+        QTableWidget *debts = window.debtsTable();
+        ASSERT_EQ(debts->rowCount(), 3);
+        EXPECT_EQ(cellText(debts, 0, 1), QStringLiteral("5,400.00"));
+        EXPECT_EQ(cellText(debts, 0, 2), QStringLiteral("22.90%"));
+        EXPECT_EQ(cellText(debts, 2, 3), QStringLiteral("month 33, August 2029"));
+        Money interest;
+        for (const PlanDebtResult &d : window.plan().debts)
+            interest += d.interest;
+        EXPECT_EQ(interest, Money::fromCents(272716));
+        for (int row = 0; row < 3; ++row)
+            EXPECT_EQ(cellText(debts, row, 4), planMoneyText(window.plan().debts[std::size_t(row)].interest));
+
+        // The chart draws every debt from its balance to 0; the schedule has a row a month.
+        const QList<QAbstractSeries *> series = window.chartView()->chart()->series();
+        ASSERT_EQ(series.size(), 3);
+        auto *first = qobject_cast<QLineSeries *>(series[0]);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->name(), state.labels.text[31].trimmed());
+        EXPECT_EQ(first->count(), 34);
+        EXPECT_EQ(first->at(0).y(), 5400.0);
+        EXPECT_EQ(window.scheduleView()->model()->rowCount(), 33);
+        EXPECT_EQ(
+            window.scheduleView()->model()->index(0, 1).data().toString(), QStringLiteral("December 2026"));
+
+        // Cut the wants by 10 %: 76.10 of 761.00, keystroke by keystroke.
+        typeInto(window.cutEntry(), QStringLiteral("10%"));
+        const DebtPlan cut = expectedPlan(state, Money::fromCents(113900 + 7610));
+        EXPECT_EQ(window.plan().amount, cut.amount);
+        EXPECT_EQ(window.plan().months, cut.months);
+        EXPECT_EQ(window.sentenceLabel()->text(), planSentence(cut, kDecember2026));
+        EXPECT_EQ(window.whatIfNote()->text(), QStringLiteral("76.10 of the wants' 761.00"));
+        const DebtPlan base = expectedPlan(state, Money::fromUnits(1139));
+        const QString gain = planSavingText(planSaving(base, cut));
+        EXPECT_FALSE(gain.isEmpty());
+        EXPECT_TRUE(window.savingLabel()->text().contains(gain))
+            << window.savingLabel()->text().toStdString();
+        EXPECT_EQ(cellText(orders, 0, 1), planMonthsText(cut));
+        EXPECT_EQ(qobject_cast<QLineSeries *>(series[0])->count(), int(cut.schedule.size()) + 1);
+
+        // And pay 100 extra.
+        typeInto(window.extraEntry(), QStringLiteral("100"));
+        const DebtPlan both = expectedPlan(state, Money::fromCents(113900 + 7610 + 10000));
+        EXPECT_EQ(window.sentenceLabel()->text(), planSentence(both, kDecember2026));
+        EXPECT_EQ(window.scheduleView()->model()->rowCount(), both.months);
+
+        // A refused entry says why and counts as nothing.
+        typeInto(window.extraEntry(), QStringLiteral("-5"));
+        EXPECT_TRUE(window.whatIfNote()->text().startsWith(QStringLiteral("Pay extra: ")));
+        EXPECT_EQ(window.plan().amount, cut.amount);
+
+        // Where to cut: the wants by amount; the first row's amount goes into "Cut wants by".
+        QTableWidget *cuts = window.cutTable();
+        ASSERT_EQ(cuts->rowCount(), 5);
+        EXPECT_EQ(cellText(cuts, 0, 0), state.labels.text[4].trimmed());
+        EXPECT_EQ(cellText(cuts, 0, 1), QStringLiteral("320.00"));
+        EXPECT_EQ(cellText(cuts, 0, 2), QStringLiteral("7.62%"));
+        const DebtPlan dropped = expectedPlan(state, Money::fromUnits(1139 + 320));
+        EXPECT_EQ(cellText(cuts, 0, 3), QString::number(base.months - dropped.months));
+        EXPECT_EQ(cellText(cuts, 0, 4), planMoneyText(base.totalInterest - dropped.totalInterest));
+        typeInto(window.extraEntry(), QString());
+        const QRect firstRow = cuts->visualItemRect(cuts->item(0, 0));
+        QTest::mouseClick(cuts->viewport(), Qt::LeftButton, {}, firstRow.center());
+        EXPECT_EQ(window.cutEntry()->text(), QStringLiteral("320.00"));
+        EXPECT_EQ(window.sentenceLabel()->text(), planSentence(dropped, kDecember2026));
+
+        // The amount after needs only, then a typed amount that never pays the interest.
+        window.amountBox()->setCurrentIndex(1);
+        EXPECT_EQ(window.plan().amount, Money::fromUnits(1900 + 320));
+        window.amountBox()->setCurrentIndex(2);
+        EXPECT_TRUE(window.typedAmountEntry()->isEnabled());
+        window.cutEntry()->clear();
+        typeInto(window.typedAmountEntry(), QStringLiteral("189"));
+        typeInto(window.cutEntry(), QString());
+        EXPECT_TRUE(window.sentenceLabel()->text().startsWith(QStringLiteral("Never: the 189.00 left")))
+            << window.sentenceLabel()->text().toStdString();
+        EXPECT_EQ(cellText(orders, 1, 1), QStringLiteral("Never"));
+        EXPECT_EQ(window.scheduleView()->model()->rowCount(), 0);
+        // Now every want would end the plan where it never ends.
+        EXPECT_TRUE(cellText(cuts, 0, 3).startsWith(QStringLiteral("Ends in ")))
+            << cellText(cuts, 0, 3).toStdString();
+
+        // Choosing an order in the comparison chooses it for the plan.
+        typeInto(window.typedAmountEntry(), QStringLiteral("1500"));
+        QTest::mouseClick(
+            orders->viewport(), Qt::LeftButton, {}, orders->visualItemRect(orders->item(2, 0)).center());
+        EXPECT_EQ(window.orderBox()->currentIndex(), 2);
+        EXPECT_EQ(window.plan().order, PlanOrder::Sheet);
+    });
+    planItem()->trigger();
+    EXPECT_EQ(plans, 1);
+}
+
+TEST_F(DebtPlanMenu, ThePlanPrintsThroughThePreview)
+{
+    std::vector<QStringList> pages;
+    const QString pdf = dir.filePath(QStringLiteral("plan.pdf"));
+    whenPlanShows([&](DebtPlanWindow &window) {
+        ui.setDefaultPrinter(QString());
+        ui.answerNext(ButtonYes);
+        ui.confirmNextFileDialog(pdf);
+        driver.onNextModal<ReportPreview>([&pages](ReportPreview &preview) {
+            for (const QString &name : preview.pageList())
+                pages.push_back(test::pageTexts(preview.pageImages(), name));
+            qobject_cast<QAction *>(preview.control(2))->trigger();
+        });
+        QTest::mouseClick(window.printButton(), Qt::LeftButton);
+    });
+    planItem()->trigger();
+    ASSERT_EQ(plans, 1);
+    ASSERT_FALSE(pages.empty());
+    QStringList page;
+    for (const QStringList &texts : pages)
+        page += texts;
+    for (const char *text :
+        {"Tallyfox Debt-Free Plan", "Debt-free in 33 months, by August 2029, paying 2,727.16 in interest",
+            "The three orders", "Highest rate first", "Smallest balance first", "Sheet order", "Each debt",
+            "Month by month", "December 2026", "August 2029", "Page    1",
+            "Owed now: 34,400.00 on 3 debts, costing 230.13 in interest the first month."}) {
+        EXPECT_TRUE(page.contains(QString::fromLatin1(text))) << text;
+    }
+    EXPECT_TRUE(page.contains(
+        QStringLiteral("Paying 1,139.00 a month for the debts: what is left after all expenses.")));
+    // The months in order, each once.
+    qsizetype from = 0;
+    for (int month = 1; month <= 33; ++month) {
+        const qsizetype at = page.indexOf(calendarMonthText(planCalendarMonth(kDecember2026, month)), from);
+        ASSERT_GE(at, 0) << month;
+        from = at + 1;
+    }
+    ASSERT_EQ(ui.fileDialogs().size(), 1u);
+    EXPECT_EQ(test::pdfPageCount(pdf), int(pages.size()));
+    const QString text = test::pdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("2,727.16"))) << text.toStdString();
+}
+
+TEST(DebtPlanPages, ALongPlanRunsOverSeveralNumberedPages)
+{
+    // 10,000 at 12 % paying 100.01: 934 months, one row each.
+    const std::vector<PlanDebt> debts
+        = {{1, QStringLiteral("Loan"), Money::fromUnits(10000), Money::fromUnits(1200)}};
+    const DebtPlan plan = computePlan(debts, Money::fromCents(10001), PlanOrder::HighestRate, true);
+    ASSERT_EQ(plan.months, 934);
+    const std::array<DebtPlan, 3> orders = comparePlans(debts, plan.amount, false);
+    PlanPrintout printout;
+    printout.plan = &plan;
+    printout.orders = &orders;
+    printout.first = kDecember2026;
+    printout.amountText = QStringLiteral("Paying 100.01 a month for the debts");
+    const std::vector<PlanRow> rows = planPrintRows(printout);
+    ScriptedUserInterface ui;
+    DebtPlanReport report(ui);
+    report.layOut(rows);
+    ASSERT_GT(report.pages().size(), 10);
+    QStringList all;
+    for (int page = 1; page <= report.pages().size(); ++page) {
+        const QStringList texts = test::pageTexts(report.images(), report.pages()[page - 1]);
+        EXPECT_TRUE(texts.contains(QStringLiteral("Tallyfox Debt-Free Plan"))) << page;
+        EXPECT_TRUE(texts.contains(QStringLiteral("Page %1").arg(page, 4))) << page;
+        all += texts;
+    }
+    // Every month is printed once, in order, the last one with the debt paid off.
+    qsizetype from = 0;
+    for (int month = 1; month <= 934; ++month) {
+        const QString date = calendarMonthText(planCalendarMonth(kDecember2026, month));
+        const qsizetype at = all.indexOf(date, from);
+        ASSERT_GE(at, 0) << month;
+        from = at + 1;
+    }
+    EXPECT_EQ(all.indexOf(calendarMonthText(planCalendarMonth(kDecember2026, 935)), from), -1);
+    EXPECT_TRUE(all.contains(QStringLiteral("Loan")));
+}
+
+namespace {
+
+QString euro(const char *number)
+{
+    return QString::fromUtf8(number) + QChar(0x00A0) + QStringLiteral("€");
+}
+
+// The plan's texts under one number format: what the household's plan shows at 1,139 a month.
+struct PlanTexts
+{
+    const char *setting;
+    QString sentence;
+    QString allExpenses; // the first choice of "Pay each month"
+    QString interest; // the comparison's interest
+    QString balance; // the first debt's balance
+    QString rate;
+    QString want; // where to cut: the largest want, then its share of the income
+    QString share;
+    QString owedNow; // the printout's summary lines, with the largest want cut
+    QString paying;
+};
+
+// One typed what-if: into "Cut wants by" (C), "Pay extra each month" (X) or the typed monthly amount
+// (T); accepted, the plan pays `cents` a month, refused the note gives `reason`.
+struct TypedWhatIf
+{
+    const char *setting;
+    char field;
+    const char *text;
+    std::int64_t cents; // -1: refused
+    const char *reason;
+};
+
+} // namespace
+
+TEST_F(DebtPlanMenu, ThePlanShowsAndReadsAmountsInTheChosenNumberFormat)
+{
+    const PlanTexts shown[] = {
+        {"US", QStringLiteral("Debt-free in 33 months, by August 2029, paying 2,727.16 in interest"),
+            QStringLiteral("What is left after all expenses (1,139.00)"), QStringLiteral("2,727.16"),
+            QStringLiteral("5,400.00"), QStringLiteral("22.90%"), QStringLiteral("320.00"),
+            QStringLiteral("7.62%"),
+            QStringLiteral("Owed now: 34,400.00 on 3 debts, costing 230.13 in interest the first month."),
+            QStringLiteral(
+                "Paying 1,459.00 a month for the debts: what is left after all expenses (1,139.00, "
+                "wants cut by 320.00).")},
+        {"de_DE",
+            QStringLiteral("Debt-free in 33 months, by August 2029, paying %1 in interest")
+                .arg(euro("2.727,16")),
+            QStringLiteral("What is left after all expenses (%1)").arg(euro("1.139,00")), euro("2.727,16"),
+            euro("5.400,00"), QStringLiteral("22,90%"), euro("320,00"), QStringLiteral("7,62%"),
+            QStringLiteral("Owed now: %1 on 3 debts, costing %2 in interest the first month.")
+                .arg(euro("34.400,00"), euro("230,13")),
+            QStringLiteral(
+                "Paying %1 a month for the debts: what is left after all expenses (%2, wants cut by "
+                "%3).")
+                .arg(euro("1.459,00"), euro("1.139,00"), euro("320,00"))},
+    };
+    const std::int64_t base = 113900;
+    const TypedWhatIf typed[] = {
+        {"US", 'C', "120.50", base + 12050, ""},
+        {"US", 'C', "12.5 %", base + 9513, ""},
+        {"US", 'X', "1,234.56", base + 123456, ""},
+        {"US", 'X', "1.234,56", -1, "Amounts here are written like $1,234.56"},
+        {"US", 'X', "€50", -1, "Amounts here are in $"},
+        {"US", 'T', "1,500", 150000, ""},
+        {"de_DE", 'C', "120,50", base + 12050, ""},
+        {"de_DE", 'C', "12,5 %", base + 9513, ""},
+        {"de_DE", 'C', "12.5 %", -1, "Amounts here are written like 1.234,56"},
+        {"de_DE", 'C', "120.50", -1, "Amounts here are written like 1.234,56"},
+        {"de_DE", 'X', "1.234,56", base + 123456, ""},
+        {"de_DE", 'X', "50 €", base + 5000, ""},
+        {"de_DE", 'X', "1,234", -1, "at most two decimals"},
+        {"de_DE", 'X', "$50", -1, "Amounts here are in €"},
+        {"de_DE", 'T', "1.500", 150000, ""},
+        {"de_DE", 'T', "1,500.00", -1, "Amounts here are written like 1.234,56"},
+    };
+    for (const PlanTexts &texts : shown) {
+        SCOPED_TRACE(texts.setting);
+        state.labels.currency = QString::fromLatin1(texts.setting);
+        state.numbers = NumberFormat::fromSetting(state.labels.currency);
+        QStringList printed;
+        whenPlanShows([&](DebtPlanWindow &window) {
+            EXPECT_EQ(window.sentenceLabel()->text(), texts.sentence);
+            EXPECT_EQ(window.amountBox()->itemText(0), texts.allExpenses);
+            EXPECT_EQ(cellText(window.comparisonTable(), 0, 3), texts.interest);
+            EXPECT_EQ(cellText(window.debtsTable(), 0, 1), texts.balance);
+            EXPECT_EQ(cellText(window.debtsTable(), 0, 2), texts.rate);
+            EXPECT_EQ(cellText(window.cutTable(), 0, 1), texts.want);
+            EXPECT_EQ(cellText(window.cutTable(), 0, 2), texts.share);
+            // The schedule writes the first payment as the rest of the window does.
+            const Money payment = expectedPlan(state, Money::fromCents(base)).schedule[0][0].payment;
+            EXPECT_EQ(window.scheduleView()->model()->index(0, 2).data().toString(),
+                planMoneyText(payment, state.numbers));
+            EXPECT_NE(
+                planMoneyText(payment, state.numbers).contains(QStringLiteral("€")), state.numbers.isUs());
+
+            for (const TypedWhatIf &c : typed) {
+                if (QLatin1String(c.setting) != QLatin1String(texts.setting))
+                    continue;
+                SCOPED_TRACE(c.text);
+                typeInto(window.cutEntry(), QString());
+                typeInto(window.extraEntry(), QString());
+                window.amountBox()->setCurrentIndex(c.field == 'T' ? 2 : 0);
+                QLineEdit *entry = c.field == 'C' ? window.cutEntry()
+                    : c.field == 'X'              ? window.extraEntry()
+                                                  : window.typedAmountEntry();
+                typeInto(entry, QString::fromUtf8(c.text));
+                const QString note = window.whatIfNote()->text();
+                if (c.cents < 0) {
+                    const char *prefix = c.field == 'C' ? "Cut wants by: "
+                        : c.field == 'X'                ? "Pay extra: "
+                                                        : "Pay each month: ";
+                    EXPECT_TRUE(note.startsWith(QString::fromLatin1(prefix))) << note.toStdString();
+                    EXPECT_TRUE(note.contains(QString::fromUtf8(c.reason))) << note.toStdString();
+                    // A refused what-if counts as nothing.
+                    EXPECT_EQ(window.plan().amount, c.field == 'T' ? Money() : Money::fromCents(base));
+                } else {
+                    EXPECT_FALSE(note.contains(QLatin1Char(':'))) << note.toStdString();
+                    EXPECT_EQ(window.plan().amount, Money::fromCents(c.cents));
+                }
+            }
+
+            // Where to cut puts the want's amount in the field as this format writes it, and it reads back.
+            typeInto(window.cutEntry(), QString());
+            typeInto(window.extraEntry(), QString());
+            window.amountBox()->setCurrentIndex(0);
+            QTableWidget *cuts = window.cutTable();
+            QTest::mouseClick(
+                cuts->viewport(), Qt::LeftButton, {}, cuts->visualItemRect(cuts->item(0, 0)).center());
+            EXPECT_EQ(window.cutEntry()->text(), texts.want);
+            EXPECT_EQ(window.plan().amount, Money::fromCents(base + 32000));
+            EXPECT_TRUE(window.savingLabel()->text().contains(
+                QStringLiteral("(%1, wants cut by %2)")
+                    .arg(texts.allExpenses.section(QLatin1Char('('), 1).chopped(1), texts.want)))
+                << window.savingLabel()->text().toStdString();
+
+            // The printout writes the amounts the same way, the cut want with them.
+            driver.onNextModal<ReportPreview>([&printed](ReportPreview &preview) {
+                for (const QString &name : preview.pageList())
+                    printed += test::pageTexts(preview.pageImages(), name);
+                qobject_cast<QAction *>(preview.control(3))->trigger();
+            });
+            QTest::mouseClick(window.printButton(), Qt::LeftButton);
+        });
+        planItem()->trigger();
+        EXPECT_TRUE(printed.contains(texts.paying)) << printed.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(printed.contains(texts.owedNow)) << printed.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(printed.contains(texts.balance));
+        EXPECT_TRUE(printed.contains(texts.rate));
+    }
+    EXPECT_EQ(plans, 2);
+}

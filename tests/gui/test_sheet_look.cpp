@@ -1,0 +1,402 @@
+// What the sheet shows, measured on its rendered pixels: whole "#" fills and values, the refusal
+// note's place, and the contrast of every text under a dark desktop palette.
+#include "controller/Recalculation.h"
+#include "sheet/SheetControls.h"
+
+#include "support/SheetFixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QScrollArea>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+
+namespace tfx {
+namespace {
+
+// Saves what the test saw when TFX_SHOTS names a folder, for a person to look at.
+void keepShot(const QImage &image, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("TFX_SHOTS");
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        image.save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+QImage render(QWidget *widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The sheet at its largest: every entry holds the largest value it accepts, every need box ticked.
+void fillLargest(SheetFixture &f)
+{
+    ProgramState &state = f.state();
+    for (const ControlDef &def : sheetControls()) {
+        if (def.binding == Binding::Money)
+            state.record.setDecimal(*def.recordField, Money::fromCents(99'999'999'999)); // $999,999,999.99
+        else if (def.binding == Binding::Rate)
+            state.record.setDecimal(*def.recordField, Money::fromUnits(9999)); // 99.99%
+        else if (def.binding == Binding::Need)
+            state.record.setByte(*def.recordField, 1);
+    }
+    state.record.setIncome(999'999'999);
+    recalculateAndRedisplay(state, f.window());
+}
+
+// A control's pixels inside `image` of the canvas.
+QImage pixelsOf(const QImage &canvas, const QWidget *control)
+{
+    return canvas.copy(control->geometry());
+}
+
+// Pixels of its text that a control draws on its own (`own`) but that the sheet (`shown`) does not
+// show as drawn; `background` is where the control draws no text.
+int hiddenTextPixels(const QImage &shown, const QImage &own, QRgb background)
+{
+    if (shown.size() != own.size())
+        return std::max(shown.width() * shown.height(), own.width() * own.height());
+    int hidden = 0;
+    for (int y = 0; y < own.height(); ++y)
+        for (int x = 0; x < own.width(); ++x)
+            hidden += own.pixel(x, y) != background && shown.pixel(x, y) != own.pixel(x, y) ? 1 : 0;
+    return hidden;
+}
+
+// Every value and caption of the sheet shows its whole text: the text fits its box, and nothing else
+// is drawn over the box.
+void expectWholeTexts(SheetFixture &f, const char *what)
+{
+    const QImage canvas = render(f.window().canvas());
+    keepShot(canvas, QStringLiteral("sheet-%1").arg(QString::fromLatin1(what)));
+    for (const ControlDef &def : sheetControls()) {
+        if (def.kind != ControlKind::Value && def.kind != ControlKind::Caption)
+            continue;
+        auto *label = qobject_cast<QLabel *>(f.window().control(def.number));
+        ASSERT_NE(label, nullptr) << def.useName.toStdString();
+        const QFontMetrics metrics(label->font());
+        const QString text = label->text();
+        EXPECT_LE(metrics.horizontalAdvance(text), label->contentsRect().width())
+            << what << ": " << def.useName.toStdString() << " cuts \"" << text.toStdString() << "\"";
+        // What the control draws on its own is what the sheet shows of it.
+        EXPECT_EQ(hiddenTextPixels(
+                      pixelsOf(canvas, label), render(label), label->palette().color(QPalette::Window).rgb()),
+            0)
+            << what << ": " << def.useName.toStdString() << " is covered where it shows \""
+            << text.toStdString() << "\"";
+    }
+}
+
+TEST(SheetLook, TheLargestValuesShowWhole)
+{
+    SheetFixture f;
+    f.start();
+    fillLargest(f);
+    // Too wide for their pictures: the totals and monthly interests show "#" fills.
+    EXPECT_EQ(f.shown(QStringLiteral("?NEEDTOT")), QString(15, QLatin1Char('#')));
+    EXPECT_EQ(f.shown(QStringLiteral("?MI1")), QString(15, QLatin1Char('#')));
+    EXPECT_EQ(f.shown(QStringLiteral("?MONTHLYDEBT")).trimmed(), QStringLiteral("$833,250,000.00"));
+    expectWholeTexts(f, "largest");
+}
+
+TEST(SheetLook, NegativeResultsShowWhole)
+{
+    SheetFixture f;
+    f.start();
+    ProgramState &state = f.state();
+    state.record.setIncome(-999'999'999);
+    for (const char *name : {"E1", "E2", "DT1", "DT2"})
+        state.record.setDecimal(name, Money::fromCents(99'999'999'999));
+    state.record.setDecimal("DR1", Money::fromUnits(100));
+    recalculateAndRedisplay(state, f.window());
+    expectWholeTexts(f, "negative");
+}
+
+// The bounding box of the pixels in which two renderings differ.
+QRect differingArea(const QImage &a, const QImage &b)
+{
+    QRect area;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+struct RefusalCase
+{
+    const char *name;
+    const char *entry;
+    const char *typed;
+    int width, height; // of the window
+};
+
+const RefusalCase kRefusals[] = {
+    {"RateOfTheFirstDebtRow", "?MOV:DR10", "777", 1200, 800},
+    {"RateInTheMiddle", "?MOV:DR4", "777", 1200, 800},
+    {"RateOfTheLastDebtRow", "?MOV:DR9", "777", 1200, 800},
+    {"BalanceOfTheLastDebtRow", "?MOV:DT9", "abc", 1200, 800},
+    {"FirstAmount", "?MOV:E1", "abc", 1200, 800},
+    {"LastAmountOfTheRightColumn", "?MOV:E215", "99999999999999", 1200, 800},
+    {"Income", "?MOV:INCOME", "x", 1200, 800},
+    {"RateInASmallWindow", "?MOV:DR4", "777", 800, 500},
+};
+
+class RefusalNote : public ::testing::TestWithParam<RefusalCase>
+{
+};
+
+// `a` lies wholly inside `b`.
+bool within(const QRect &a, const QRect &b)
+{
+    return b.contains(a.topLeft()) && b.contains(a.bottomRight());
+}
+
+// WCAG 2 relative luminance and contrast ratio.
+double luminance(QRgb rgb)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour most pixels of `image` have: what a text stands on.
+QRgb mostCommon(const QImage &image)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb best = 0;
+    int most = -1;
+    for (const auto &[rgb, count] : counts) {
+        if (count > most) {
+            best = rgb;
+            most = count;
+        }
+    }
+    return best;
+}
+
+struct Measured
+{
+    QRgb background = 0;
+    QRgb ink = 0;
+    double ratio = 1.0;
+};
+
+// The background of a piece of the rendered sheet, and the pixel that stands out from it most: the
+// core of the text's strokes.
+Measured measure(const QImage &piece)
+{
+    Measured m;
+    m.background = mostCommon(piece);
+    m.ink = m.background;
+    for (int y = 0; y < piece.height(); ++y) {
+        for (int x = 0; x < piece.width(); ++x) {
+            const double ratio = contrast(piece.pixel(x, y), m.background);
+            if (ratio > m.ratio) {
+                m.ratio = ratio;
+                m.ink = piece.pixel(x, y);
+            }
+        }
+    }
+    return m;
+}
+
+QPalette darkPalette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, QColor(0xF0, 0xF0, 0xF0));
+    dark.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
+    dark.setColor(QPalette::AlternateBase, QColor(0x42, 0x42, 0x42));
+    dark.setColor(QPalette::Text, QColor(0xF0, 0xF0, 0xF0));
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ButtonText, QColor(0xF0, 0xF0, 0xF0));
+    dark.setColor(QPalette::Light, QColor(0x50, 0x50, 0x50));
+    dark.setColor(QPalette::Midlight, QColor(0x45, 0x45, 0x45));
+    dark.setColor(QPalette::Mid, QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::Dark, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::Shadow, QColor(0x10, 0x10, 0x10));
+    dark.setColor(QPalette::Highlight, QColor(0x2A, 0x82, 0xDA));
+    dark.setColor(QPalette::HighlightedText, QColor(0x10, 0x10, 0x10));
+    return dark;
+}
+
+// The desktop's style and palette for the lifetime of the object.
+class DesktopTheme
+{
+public:
+    DesktopTheme(const QString &style, const QPalette &palette)
+        : m_style(QApplication::style()->name())
+        , m_palette(QApplication::palette())
+    {
+        QApplication::setStyle(QStyleFactory::create(style));
+        QApplication::setPalette(palette);
+    }
+    ~DesktopTheme()
+    {
+        QApplication::setStyle(QStyleFactory::create(m_style));
+        QApplication::setPalette(m_palette);
+    }
+    DesktopTheme(const DesktopTheme &) = delete;
+    DesktopTheme &operator=(const DesktopTheme &) = delete;
+
+private:
+    QString m_style;
+    QPalette m_palette;
+};
+
+QPalette lightPalette()
+{
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    return fusion->standardPalette();
+}
+
+struct ThemeCase
+{
+    const char *name;
+    QPalette (*palette)();
+    int width, height; // of the window: the usual screen sizes
+};
+
+const ThemeCase kThemes[] = {
+    {"FusionDark1920", &darkPalette, 1920, 1080},
+    {"FusionDark1366", &darkPalette, 1366, 768},
+    {"FusionLight1920", &lightPalette, 1920, 1080},
+    {"FusionLight1366", &lightPalette, 1366, 768},
+};
+
+class SheetContrast : public ::testing::TestWithParam<ThemeCase>
+{
+};
+
+TEST_P(SheetContrast, EveryTextStandsOutFromItsBackground)
+{
+    const DesktopTheme theme(QStringLiteral("Fusion"), GetParam().palette());
+    SheetFixture f;
+    f.start(GetParam().width, GetParam().height);
+    fillLargest(f);
+    // Some need boxes clear, so both states are looked at; an entry with its text selected, as the
+    // focus leaves it.
+    for (const char *name : {"C1", "C3", "C25", "C214"})
+        f.state().record.setByte(name, 0);
+    recalculateAndRedisplay(f.state(), f.window());
+    f.tabTo(QStringLiteral("?MOV:DT3"));
+    const QImage canvas = render(f.window().canvas());
+    keepShot(render(&f.window()), QStringLiteral("window-%1").arg(QString::fromLatin1(GetParam().name)));
+
+    for (const ControlDef &def : sheetControls()) {
+        QWidget *w = f.window().control(def.number);
+        const std::string name = def.useName.toStdString();
+        switch (def.kind) {
+        case ControlKind::Caption:
+        case ControlKind::Value: {
+            // "Months" after a count that reads "Never" is hidden: there is no text to measure.
+            if (def.binding == Binding::MonthsWord && static_cast<QLabel *>(w)->text().isEmpty())
+                break;
+            const Measured m = measure(pixelsOf(canvas, w));
+            EXPECT_GE(m.ratio, 4.5) << name << ": ink " << std::hex << m.ink << " on " << m.background;
+            break;
+        }
+        case ControlKind::Entry: {
+            // Inside the frame: the field's own background and its text.
+            const QImage inside = canvas.copy(w->geometry().adjusted(3, 3, -3, -3));
+            const Measured m = measure(inside);
+            EXPECT_GE(m.ratio, 4.5) << name << ": ink " << std::hex << m.ink << " on " << m.background;
+            break;
+        }
+        case ControlKind::NeedBox: {
+            auto *box = static_cast<QCheckBox *>(w);
+            QStyleOptionButton option;
+            option.initFrom(box);
+            const QRect indicator = box->style()
+                                        ->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box)
+                                        .translated(box->pos())
+                                        .adjusted(2, 2, -2, -2);
+            const Measured m = measure(canvas.copy(indicator));
+            // A light box on the pale section, not a dark bar; its tick stands out from it.
+            EXPECT_GE(luminance(m.background), 0.6) << name << ": box " << std::hex << m.background;
+            if (box->isChecked()) {
+                EXPECT_GE(m.ratio, 4.5) << name << ": tick " << std::hex << m.ink << " on " << m.background;
+            }
+            break;
+        }
+        case ControlKind::Picture:
+            break;
+        }
+    }
+}
+
+TEST_P(RefusalNote, CoversNoEntryOrNeedBoxAndStaysReadable)
+{
+    const RefusalCase &c = GetParam();
+    SheetFixture f;
+    f.start(c.width, c.height);
+    const QString name = QString::fromLatin1(c.entry);
+    f.typeInto(name, QString::fromLatin1(c.typed));
+    f.tab();
+    QLabel *note = f.window().refusalNote();
+    ASSERT_TRUE(note->isVisible()) << c.name;
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+
+    // What the note hides: where the sheet differs with and without it.
+    QWidget *canvas = f.window().canvas();
+    const QImage withNote = render(canvas);
+    note->hide();
+    const QImage without = render(canvas);
+    note->show();
+    keepShot(withNote, QStringLiteral("refusal-%1").arg(QString::fromLatin1(c.name)));
+    const QRect hidden = differingArea(withNote, without);
+    ASSERT_FALSE(hidden.isEmpty()) << c.name;
+
+    for (const ControlDef &def : sheetControls()) {
+        if (def.kind != ControlKind::Entry && def.kind != ControlKind::NeedBox)
+            continue;
+        const QWidget *w = f.window().control(def.number);
+        EXPECT_FALSE(hidden.intersects(w->geometry()))
+            << c.name << ": the note covers " << def.useName.toStdString()
+            << (w == focus ? " (it has the focus)" : "");
+    }
+    // On screen, whole, and its text dark on light.
+    QScrollArea *scroll = f.window().scrollArea();
+    const QRect onScreen(canvas->mapFrom(scroll->viewport(), QPoint(0, 0)), scroll->viewport()->size());
+    EXPECT_TRUE(within(hidden, onScreen)) << c.name;
+    EXPECT_GE(measure(withNote.copy(hidden)).ratio, 4.5) << c.name;
+    EXPECT_EQ(note->text(), f.window().lastRefusal());
+    // No line of it cut off.
+    EXPECT_GE(note->height(), note->heightForWidth(note->width())) << c.name;
+    EXPECT_TRUE(within(note->geometry(), onScreen)) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, RefusalNote, ::testing::ValuesIn(kRefusals),
+    [](const auto &info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Themes, SheetContrast, ::testing::ValuesIn(kThemes),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace tfx
