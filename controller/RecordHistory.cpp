@@ -5,6 +5,9 @@
 
 #include <QStringList>
 
+#include <array>
+#include <utility>
+
 namespace tfx {
 
 namespace {
@@ -123,6 +126,71 @@ QString describeChange(const BudgetRecord &before, const BudgetRecord &after, co
     return QStringLiteral("%1 changes (%2)").arg(changed.size()).arg(names.join(QStringLiteral(", ")));
 }
 
+namespace {
+
+// A run's header: its offset and length, two bytes each, low byte first (a record is under 64 KiB).
+constexpr std::size_t kRunHeader = 4;
+// Unchanged bytes up to this many between two changed ones stay inside one run: cheaper than a header.
+constexpr std::size_t kJoinedGap = kRunHeader;
+
+void putShort(std::vector<std::uint8_t> &out, std::size_t value)
+{
+    out.push_back(std::uint8_t(value & 0xFF));
+    out.push_back(std::uint8_t(value >> 8));
+}
+
+std::size_t getShort(const std::uint8_t *p)
+{
+    return std::size_t(p[0]) | (std::size_t(p[1]) << 8);
+}
+
+} // namespace
+
+RecordHistory::Step RecordHistory::stepBetween(const BudgetRecord &a, const BudgetRecord &b)
+{
+    static_assert(kRecordSize <= 0xFFFF, "a run's offset and length are two bytes");
+    const auto &x = a.bytes();
+    const auto &y = b.bytes();
+    // The runs as [begin, end) of changed bytes, first found, then written out at their exact size.
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    for (std::size_t i = 0; i < kRecordSize; ++i) {
+        if (x[i] == y[i])
+            continue;
+        if (!runs.empty() && i - runs.back().second <= kJoinedGap)
+            runs.back().second = i + 1;
+        else
+            runs.emplace_back(i, i + 1);
+    }
+    std::size_t size = 0;
+    for (const auto &[begin, end] : runs)
+        size += kRunHeader + (end - begin);
+    Step step;
+    step.reserve(size);
+    for (const auto &[begin, end] : runs) {
+        putShort(step, begin);
+        putShort(step, end - begin);
+        for (std::size_t i = begin; i < end; ++i)
+            step.push_back(std::uint8_t(x[i] ^ y[i]));
+    }
+    return step;
+}
+
+BudgetRecord RecordHistory::applied(const Step &step, const BudgetRecord &record)
+{
+    std::array<std::uint8_t, kRecordSize> bytes = record.bytes();
+    for (std::size_t at = 0; at + kRunHeader <= step.size();) {
+        const std::size_t offset = getShort(&step[at]);
+        const std::size_t length = getShort(&step[at + 2]);
+        at += kRunHeader;
+        for (std::size_t i = 0; i < length; ++i)
+            bytes[offset + i] ^= step[at + i];
+        at += length;
+    }
+    BudgetRecord result;
+    result.setImage(QByteArray::fromRawData(reinterpret_cast<const char *>(bytes.data()), kRecordSize));
+    return result;
+}
+
 void RecordHistory::reset(const BudgetRecord &saved)
 {
     m_saved = saved;
@@ -134,7 +202,7 @@ bool RecordHistory::recordSaved(const BudgetRecord &saved)
 {
     if (saved == m_saved)
         return false;
-    m_undo.push_back(m_saved);
+    m_undo.push_back(stepBetween(m_saved, saved));
     if (m_undo.size() > kMaxSteps)
         m_undo.pop_front();
     m_redo.clear();
@@ -148,43 +216,53 @@ void RecordHistory::reread(const BudgetRecord &read)
         reset(read);
 }
 
+std::optional<BudgetRecord> RecordHistory::take(Steps &from, Steps &to)
+{
+    if (from.empty())
+        return std::nullopt;
+    m_saved = applied(from.back(), m_saved);
+    to.push_back(std::move(from.back()));
+    from.pop_back();
+    return m_saved;
+}
+
 std::optional<BudgetRecord> RecordHistory::undo()
 {
-    if (m_undo.empty())
-        return std::nullopt;
-    m_redo.push_back(m_saved);
-    m_saved = m_undo.back();
-    m_undo.pop_back();
-    return m_saved;
+    return take(m_undo, m_redo);
 }
 
 std::optional<BudgetRecord> RecordHistory::redo()
 {
-    if (m_redo.empty())
-        return std::nullopt;
-    m_undo.push_back(m_saved);
-    m_saved = m_redo.back();
-    m_redo.pop_back();
-    return m_saved;
+    return take(m_redo, m_undo);
+}
+
+QString RecordHistory::nextChange(const Steps &steps, bool forward, const Labels &labels) const
+{
+    const BudgetRecord other = applied(steps.back(), m_saved);
+    return forward ? describeChange(m_saved, other, labels) : describeChange(other, m_saved, labels);
 }
 
 QString RecordHistory::undoText(const Labels &labels) const
 {
     if (m_undo.empty())
         return QStringLiteral("Undo");
-    return QStringLiteral("Undo ") + describeChange(m_undo.back(), m_saved, labels);
+    return QStringLiteral("Undo ") + nextChange(m_undo, false, labels);
 }
 
 QString RecordHistory::redoText(const Labels &labels) const
 {
     if (m_redo.empty())
         return QStringLiteral("Redo");
-    return QStringLiteral("Redo ") + describeChange(m_saved, m_redo.back(), labels);
+    return QStringLiteral("Redo ") + nextChange(m_redo, true, labels);
 }
 
 std::size_t RecordHistory::bytesHeld() const
 {
-    return (m_undo.size() + m_redo.size() + 1) * sizeof(BudgetRecord);
+    std::size_t bytes = sizeof(RecordHistory);
+    for (const Steps *steps : {&m_undo, &m_redo})
+        for (const Step &step : *steps)
+            bytes += sizeof(Step) + step.capacity();
+    return bytes;
 }
 
 } // namespace tfx

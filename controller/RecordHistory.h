@@ -7,18 +7,18 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <vector>
 
 namespace tfx {
 
-// One history per document. Every step is a whole record, so taking a step back restores exactly what
-// the document held before that save, whatever fields the save changed.
+// One history per document. A step keeps only the bytes its save changed, yet taking a step back
+// restores exactly what the document held before that save, whatever fields the save changed.
 class RecordHistory
 {
 public:
-    // About 14 MB of records at most.
     static constexpr std::size_t kMaxSteps = 1000;
 
     // Starts a new history at the record the document holds now (start-up, New, Open, Save As).
@@ -48,13 +48,25 @@ public:
     QString redoText(const Labels &labels) const;
 
     const BudgetRecord &lastSaved() const { return m_saved; }
-    // Memory held by the records of the history, the record saved last included.
+    // Memory held by the history: the record saved last and what each step keeps.
     std::size_t bytesHeld() const;
 
 private:
+    // The bytes one save changed, as runs of [offset, length, the bytes of the record before XOR
+    // after]: the same step turns either record into the other, so it serves Undo and Redo alike.
+    using Step = std::vector<std::uint8_t>;
+    using Steps = std::deque<Step>; // the step to take next last
+
+    static Step stepBetween(const BudgetRecord &a, const BudgetRecord &b);
+    static BudgetRecord applied(const Step &step, const BudgetRecord &record);
+    // Takes the last step of `from` from the record saved last, and keeps it on `to` to come back by.
+    std::optional<BudgetRecord> take(Steps &from, Steps &to);
+    // The change the last step of `steps` makes, named from where the history stands.
+    QString nextChange(const Steps &steps, bool forward, const Labels &labels) const;
+
     BudgetRecord m_saved;
-    std::deque<BudgetRecord> m_undo; // oldest first
-    std::vector<BudgetRecord> m_redo; // the next step forward last
+    Steps m_undo; // oldest first
+    Steps m_redo;
 };
 
 // Names the change from `before` to `after` by the lines' labels and the values through the sheet's

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -186,7 +187,9 @@ TEST(RecordHistory, KeepsTheLatestThousandStepsAndNoMore)
     for (std::int32_t income = 1; income <= saves; ++income)
         ASSERT_TRUE(history.recordSaved(withIncome(income)));
     EXPECT_EQ(history.undoSteps(), RecordHistory::kMaxSteps);
-    EXPECT_EQ(history.bytesHeld(), (RecordHistory::kMaxSteps + 1) * sizeof(BudgetRecord));
+    // A step keeps what its save changed, not a whole record: a thousand one-field steps stay in 1 MB.
+    const std::size_t held = history.bytesHeld();
+    EXPECT_LE(held, std::size_t(1000000));
 
     // Back step by step to the oldest kept: the first five records are forgotten.
     for (std::int32_t income = saves - 1; income >= 5; --income) {
@@ -196,11 +199,74 @@ TEST(RecordHistory, KeepsTheLatestThousandStepsAndNoMore)
     }
     EXPECT_FALSE(history.canUndo());
     EXPECT_EQ(history.redoSteps(), RecordHistory::kMaxSteps);
-    // Undo and redo only move records from one side to the other: the bound holds for both together.
-    EXPECT_EQ(history.bytesHeld(), (RecordHistory::kMaxSteps + 1) * sizeof(BudgetRecord));
+    // Undo and redo only move steps from one side to the other: the bound holds for both together.
+    EXPECT_EQ(history.bytesHeld(), held);
     for (std::int32_t income = 6; income <= saves; ++income)
         ASSERT_EQ(history.redo()->income(), income);
     EXPECT_FALSE(history.canRedo());
+}
+
+// A step keeps only the bytes its save changed: whichever bytes those are, Undo and Redo give back
+// every record byte for byte.
+TEST(RecordHistory, StepsGiveBackEveryByteWhereverTheChangeLies)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void(std::array<std::uint8_t, kRecordSize> &)> change;
+    };
+    const auto flip = [](std::size_t at) {
+        return [at](std::array<std::uint8_t, kRecordSize> &bytes) { bytes[at] ^= 0xA5; };
+    };
+    const Case cases[] = {
+        {"the first byte", flip(0)},
+        {"the last byte", flip(kRecordSize - 1)},
+        {"every byte",
+            [](auto &bytes) {
+                for (std::uint8_t &byte : bytes)
+                    byte = std::uint8_t(~byte);
+            }},
+        {"bytes with gaps of every width between them",
+            [](auto &bytes) {
+                std::size_t at = 100;
+                for (std::size_t gap = 0; gap <= 9; ++gap, at += gap + 1)
+                    bytes[at] ^= 0xFF;
+            }},
+        {"a run that ends at the last byte",
+            [](auto &bytes) {
+                for (std::size_t at = kRecordSize - 300; at < kRecordSize; at += 3)
+                    bytes[at] ^= 0x0F;
+            }},
+    };
+    // A record with something in every byte, so that no change can hide behind a zero.
+    std::array<std::uint8_t, kRecordSize> base {};
+    for (std::size_t i = 0; i < kRecordSize; ++i)
+        base[i] = std::uint8_t(i * 7 + 3);
+    const auto record = [](const std::array<std::uint8_t, kRecordSize> &bytes) {
+        BudgetRecord r;
+        EXPECT_TRUE(r.setImage(QByteArray(reinterpret_cast<const char *>(bytes.data()), kRecordSize)));
+        return r;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::array<std::uint8_t, kRecordSize> changed = base;
+        c.change(changed);
+        std::array<std::uint8_t, kRecordSize> again = changed;
+        again[kRecordSize / 2] ^= 0x11; // a second step after it
+        const BudgetRecord first = record(base), second = record(changed), third = record(again);
+
+        RecordHistory history;
+        history.reset(first);
+        ASSERT_TRUE(history.recordSaved(second));
+        ASSERT_TRUE(history.recordSaved(third));
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_EQ(history.undo(), second);
+            EXPECT_EQ(history.undo(), first);
+            EXPECT_EQ(history.redo(), second);
+            EXPECT_EQ(history.redo(), third);
+        }
+        EXPECT_EQ(history.lastSaved(), third);
+    }
 }
 
 TEST(RecordHistory, ResetAndARereadThatDiffersStartANewHistory)
