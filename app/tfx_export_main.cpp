@@ -1,5 +1,5 @@
 // tfx-export: prints the budget of a Tallyfox document as JSON or CSV without changing the file.
-#include "export/Export.h"
+#include "app/ExportCommand.h"
 
 #include <QCoreApplication>
 #include <QStringList>

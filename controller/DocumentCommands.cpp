@@ -6,6 +6,7 @@
 #include "messages/StandardWarning.h"
 #include "platform/DataFiles.h"
 #include "platform/FixedText.h"
+#include "store/WorkingRecord.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -137,19 +138,7 @@ bool DocumentCommands::openDocument()
     m_settings.write(kSettingsSection, kSettingsKey, path, QString::fromLatin1(kSettingsFileName));
 
     m_store.beginTransaction(1000);
-    // The working record ends up holding the last record read, the one the sheet shows, so that one
-    // is kept and every other goes: count them, then delete all but the last.
-    int count = 0;
-    m_store.setToStart();
-    BudgetRecord read;
-    for (m_store.next(read); m_store.errorCode() == NoError; m_store.next(read))
-        ++count;
-    m_store.setToStart();
-    for (int i = 1; i <= count; ++i) {
-        m_store.next(m_state.record);
-        if (i < count)
-            m_store.deleteRecord();
-    }
+    takeWorkingRecord(m_store, m_state.record);
     m_store.commit();
 
     recalculateAndRedisplay(m_state, m_sheet);

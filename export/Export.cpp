@@ -4,12 +4,7 @@
 #include "budget/Calculations.h"
 #include "budget/Pictures.h"
 #include "budget/ResultTable.h"
-#include "labels/SettingsFile.h"
 #include "platform/FixedText.h"
-#include "store/RecordStore.h"
-
-#include <QDate>
-#include <QStringList>
 
 #include <cstdint>
 #include <cstdlib>
@@ -298,128 +293,10 @@ QByteArray exportPlan(const QString &path, const DebtPlan &plan, YearMonth first
     return format == ExportFormat::Json ? planJson(path, plan, first) : planCsv(plan, first);
 }
 
-std::optional<BudgetRecord> readDocumentForExport(const QString &path, QString &error)
-{
-    RecordStore store;
-    store.open(path, AccessMode::ReadOnly);
-    if (store.errorCode() != NoError) {
-        QString why;
-        switch (store.errorCode()) {
-        case FileNotFound:
-            why = QStringLiteral("no such file");
-            break;
-        case InvalidRecordDeclaration:
-            why = QStringLiteral("not a Tallyfox budget document, or a damaged one");
-            break;
-        case AccessDenied:
-            why = QStringLiteral("permission denied");
-            break;
-        case FileSystemError:
-            why = store.refusedJournal().isEmpty()
-                ? QStringLiteral("cannot be read")
-                : QStringLiteral("not read, because of the file beside it");
-            break;
-        default:
-            why = QStringLiteral("cannot be read");
-            break;
-        }
-        error = path + QStringLiteral(": ") + why + QStringLiteral(" (") + store.errorText()
-            + QStringLiteral(", ") + QString::number(store.errorCode()) + QStringLiteral(")");
-        if (store.errorCode() == FileSystemError)
-            error += QStringLiteral(": ") + store.fileErrorText();
-        return std::nullopt;
-    }
-    // The sheet shows the last record in storage order, and the cleared record when there is none.
-    BudgetRecord record;
-    store.setToStart();
-    for (;;) {
-        store.next(record);
-        if (store.errorCode() == RecordNotAvailable)
-            break;
-        if (store.errorCode() != NoError) {
-            error = path + QStringLiteral(": a record cannot be read (") + store.errorText()
-                + QStringLiteral(")");
-            return std::nullopt;
-        }
-    }
-    store.close();
-    return record;
-}
-
 QByteArray exportBudget(
     const QString &path, const BudgetRecord &record, const Labels &labels, ExportFormat format)
 {
     return format == ExportFormat::Json ? json(path, record, labels) : csv(record, labels);
-}
-
-int runExport(const QStringList &arguments, QByteArray &out, QByteArray &err)
-{
-    const QByteArray usage
-        = "usage: tfx-export [--csv] FILE.tfx\n"
-          "       tfx-export --plan rate|balance|sheet [--amount X] [--csv] FILE.tfx\n"
-          "Prints the budget of a Tallyfox document as JSON (or CSV); the file is not changed.\n"
-          "With --plan, the debt-free plan in that order, paying X a month for the debts (by default\n"
-          "what is left after all expenses); with --csv, its month-by-month schedule.\n";
-    ExportFormat format = ExportFormat::Json;
-    QString path;
-    std::optional<PlanOrder> order;
-    std::optional<Money> amount;
-    const auto refuse = [&err, &usage](const QByteArray &why) {
-        err += "tfx-export: " + why + "\n" + usage;
-        return 2;
-    };
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments[i];
-        if (argument == QLatin1String("--csv")) {
-            format = ExportFormat::Csv;
-        } else if (argument == QLatin1String("--json")) {
-            format = ExportFormat::Json;
-        } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
-            out += usage;
-            return 0;
-        } else if (argument == QLatin1String("--plan")) {
-            if (i + 1 >= arguments.size())
-                return refuse("--plan needs an order: rate, balance or sheet");
-            order = planOrderFromKey(arguments[++i]);
-            if (!order)
-                return refuse(
-                    "unknown plan order " + arguments[i].toLocal8Bit() + " (rate, balance or sheet)");
-        } else if (argument == QLatin1String("--amount")) {
-            if (i + 1 >= arguments.size())
-                return refuse("--amount needs an amount");
-            const Parsed<Money> parsed = parseMoneyEntry(arguments[++i], 15);
-            if (!parsed.value)
-                return refuse("--amount " + arguments[i].toLocal8Bit() + ": " + parsed.reason.toLocal8Bit());
-            amount = parsed.value;
-        } else if (argument.startsWith(QLatin1Char('-')) || !path.isEmpty()) {
-            return refuse("unexpected argument " + argument.toLocal8Bit());
-        } else {
-            path = argument;
-        }
-    }
-    if (path.isEmpty()) {
-        err += usage;
-        return 2;
-    }
-    if (amount && !order)
-        return refuse("--amount goes with --plan");
-    QString error;
-    const std::optional<BudgetRecord> record = readDocumentForExport(path, error);
-    if (!record) {
-        err += "tfx-export: " + error.toLocal8Bit() + "\n";
-        return 1;
-    }
-    Labels labels;
-    loadLabels(labels, SettingsFile());
-    if (order) {
-        const Money monthly = amount ? *amount : Money::fromUnits(calculate(*record).INCOMEEXPTOT.value);
-        const DebtPlan plan = computePlan(planDebts(*record, labels), monthly, *order, true);
-        const QDate today = QDate::currentDate();
-        out += exportPlan(path, plan, {today.year(), today.month()}, format);
-        return 0;
-    }
-    out += exportBudget(path, *record, labels, format);
-    return 0;
 }
 
 } // namespace tfx

@@ -1,5 +1,5 @@
 // Tests of tfx-export: the worked example as JSON and CSV, labels from the settings, refusals.
-#include "export/Export.h"
+#include "app/ExportCommand.h"
 
 #include "budget/ResultTable.h"
 #include "labels/Labels.h"
@@ -244,6 +244,48 @@ TEST_F(ExportTest, TheCommandRefusesWhatItCannotRead)
         EXPECT_TRUE(err.contains(c.message)) << err.toStdString();
     }
     EXPECT_EQ(fileBytes(junk), QByteArray("groceries 40\n"));
+}
+
+// The command line, read into what it asks for: the last format named counts, options come in any order
+// around the file, and --help prints the usage to standard output.
+TEST(ExportArgumentsTest, TheCommandLineIsReadIntoARequest)
+{
+    struct Case
+    {
+        QStringList arguments;
+        ExportFormat format;
+        std::optional<PlanOrder> order;
+        std::optional<Money> amount;
+    };
+    const QString file = QStringLiteral("b.tfx");
+    const Case cases[] = {
+        {{file}, ExportFormat::Json, {}, {}},
+        {{QStringLiteral("--csv"), file}, ExportFormat::Csv, {}, {}},
+        {{QStringLiteral("--csv"), file, QStringLiteral("--json")}, ExportFormat::Json, {}, {}},
+        {{file, QStringLiteral("--plan"), QStringLiteral("balance")}, ExportFormat::Json,
+            PlanOrder::SmallestBalance, {}},
+        {{QStringLiteral("--amount"), QStringLiteral("1,500.50"), QStringLiteral("--csv"),
+             QStringLiteral("--plan"), QStringLiteral("sheet"), file},
+            ExportFormat::Csv, PlanOrder::Sheet, Money::fromCents(150050)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const ExportArguments parsed = parseExportArguments(c.arguments);
+        ASSERT_TRUE(parsed.request.has_value()) << parsed.err.toStdString();
+        EXPECT_EQ(parsed.request->path, file);
+        EXPECT_EQ(parsed.request->format, c.format);
+        EXPECT_EQ(parsed.request->planOrder, c.order);
+        EXPECT_EQ(parsed.request->amount, c.amount);
+        EXPECT_TRUE(parsed.out.isEmpty());
+        EXPECT_TRUE(parsed.err.isEmpty());
+    }
+    for (const QString &help : {QStringLiteral("--help"), QStringLiteral("-h")}) {
+        const ExportArguments asked = parseExportArguments({file, help});
+        EXPECT_FALSE(asked.request.has_value());
+        EXPECT_EQ(asked.exitCode, 0);
+        EXPECT_TRUE(asked.out.startsWith("usage: tfx-export [--csv] FILE.tfx\n")) << asked.out.toStdString();
+        EXPECT_TRUE(asked.err.isEmpty());
+    }
 }
 
 class PlanExportTest : public ExportTest

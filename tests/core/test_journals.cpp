@@ -1,6 +1,6 @@
 // A journal beside a document is data from outside: only one of our own interrupted saves is rolled
 // back, and whatever a journal names, no file but the document and its journal is touched.
-#include "export/Export.h"
+#include "app/ExportCommand.h"
 #include "store/DocumentVfs.h"
 #include "store/JournalCheck.h"
 #include "store/RecordStore.h"
