@@ -560,10 +560,15 @@ Parsed<Money> parseRateEntry(const QString &text, const NumberFormat &format)
     const std::optional<Typed> typed = readNumber(text, reason, format, &why);
     if (!typed)
         return {std::nullopt, why == Refusal::Currency ? reason : range};
-    if (typed->dollar || typed->integer.size() > 2)
+    // Three or four bare digits fill the picture's four positions around its fixed point, as they
+    // would in the "##.##" pattern: "1800" is 18.00 %, "725" is 7.25 %. One or two digits are whole
+    // percent, as they have always been read.
+    const bool fillsPattern = allDigits(text.trimmed()) && typed->fraction.isEmpty()
+        && (typed->integer.size() == 3 || typed->integer.size() == 4);
+    if (typed->dollar || (typed->integer.size() > 2 && !fillsPattern))
         return {std::nullopt, range};
     // The entry reads percent; the field holds hundredths of a percent as a whole number.
-    const int128 value = hundredths(*typed);
+    const int128 value = fillsPattern ? integerValue(typed->integer) : hundredths(*typed);
     if (value < 0 || value > 9999)
         return {std::nullopt, range};
     return {Money::fromUnits(std::int64_t(value)), {}};

@@ -108,8 +108,9 @@ Parsed<Money> parseMoneyEntry(const QString &text, int digits, const NumberForma
 // The income entry: whole currency units in a signed 32-bit field; a typed fraction is dropped toward
 // zero ("1200.99" gives 1200).
 Parsed<std::int32_t> parseIncomeEntry(const QString &text, const NumberFormat &format = {});
-// A rate entry reads percent: "18", "18.00", "18.00%" all give 1800 (Money::fromUnits(1800)). From 0
-// to 99.99; "1800" means 1800 % and is refused, as are negatives and a currency sign.
+// A rate entry reads percent: "18", "18.00", "18.00%" all give 1800 (Money::fromUnits(1800)). Three or
+// four digits alone fill the pattern's fixed point: "1800" is 18.00 %, "725" is 7.25 %. From 0 to 99.99;
+// "1800%" (written as percent), negatives and a currency sign are refused.
 Parsed<Money> parseRateEntry(const QString &text, const NumberFormat &format = {});
 
 } // namespace tfx

@@ -206,8 +206,18 @@ TEST(Entries, RateTable)
         {"18.125", 1813},
         {"99.99", 9999},
         {"99.995", std::nullopt},
-        {"100", std::nullopt},
-        {"1800", std::nullopt}, // 1800 % does not fit the pattern's four digits
+        // Bare digits beyond two fill the pattern's four positions around its fixed point.
+        {"1800", 1800},
+        {"725", 725},
+        {" 1800 ", 1800},
+        {"0725", 725},
+        {"9999", 9999},
+        {"100", 100},
+        {"0018", 1800}, // two digits after the zeros: whole percent, as ever
+        {"10000", std::nullopt},
+        {"1800%", std::nullopt}, // written as percent: 1800 % does not fit
+        {"1,800", std::nullopt},
+        {"1800.00", std::nullopt},
         {"-5", std::nullopt},
         {"(5)", std::nullopt},
         {"$18", std::nullopt},
@@ -377,6 +387,9 @@ TEST(NumberFormats, IncomeAndRatesInALocale)
     EXPECT_FALSE(usRate.value.has_value());
     EXPECT_TRUE(usRate.reason.contains(QStringLiteral("18,00"))) << usRate.reason.toStdString();
     EXPECT_FALSE(parseRateEntry(QStringLiteral("18 €"), de).value.has_value());
+    EXPECT_EQ(parseRateEntry(QStringLiteral("1800"), de).value, Money::fromUnits(1800));
+    EXPECT_EQ(parseRateEntry(QStringLiteral("725"), de).value, Money::fromUnits(725));
+    EXPECT_FALSE(parseRateEntry(QStringLiteral("1.800"), de).value.has_value());
 }
 
 TEST(NumberFormats, WhatAnEntryShowsReadsBackToTheSameValueInEveryLocale)

@@ -458,7 +458,7 @@ TEST(SheetEvents, RefusedValueKeepsTheFieldAndSaysWhy)
     };
     const Case cases[] = {
         {"?MOV:E1", "abc"}, {"?MOV:E1", "99999999999999"}, // more than 13 digits
-        {"?MOV:DR3", "150"}, // not a rate of 0 to 99.99
+        {"?MOV:DR3", "100.5"}, // not a rate of 0 to 99.99
         {"?MOV:INCOME", "99999999999"}, // beyond a 32-bit whole number
     };
     for (const Case &c : cases) {

@@ -144,14 +144,14 @@ struct RefusalCase
 };
 
 const RefusalCase kRefusals[] = {
-    {"RateOfTheFirstDebtRow", "?MOV:DR10", "777", 1200, 800},
-    {"RateInTheMiddle", "?MOV:DR4", "777", 1200, 800},
-    {"RateOfTheLastDebtRow", "?MOV:DR9", "777", 1200, 800},
+    {"RateOfTheFirstDebtRow", "?MOV:DR10", "777.7", 1200, 800},
+    {"RateInTheMiddle", "?MOV:DR4", "777.7", 1200, 800},
+    {"RateOfTheLastDebtRow", "?MOV:DR9", "777.7", 1200, 800},
     {"BalanceOfTheLastDebtRow", "?MOV:DT9", "abc", 1200, 800},
     {"FirstAmount", "?MOV:E1", "abc", 1200, 800},
     {"LastAmountOfTheRightColumn", "?MOV:E215", "99999999999999", 1200, 800},
     {"Income", "?MOV:INCOME", "x", 1200, 800},
-    {"RateInASmallWindow", "?MOV:DR4", "777", 800, 500},
+    {"RateInASmallWindow", "?MOV:DR4", "777.7", 800, 500},
 };
 
 class RefusalNote : public ::testing::TestWithParam<RefusalCase>
