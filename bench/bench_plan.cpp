@@ -2,8 +2,8 @@
 // keystroke to the plan's window redrawn.
 #include "bench/BenchSupport.h"
 #include "budget/Calculations.h"
-#include "controller/ProgramState.h"
 #include "plan/DebtPlan.h"
+#include "plan/PlanModel.h"
 #include "plan/ui/DebtPlanWindow.h"
 
 #include <QApplication>
@@ -79,15 +79,14 @@ BENCHMARK(BM_ThreeOrdersTenDebtsLongestPlanTotalsOnly)->Unit(benchmark::kMicrose
 // left is one unit above the interest, so the plan runs for hundreds of months.
 void BM_WhatIfKeystrokeRedrawn(benchmark::State &state)
 {
-    ProgramState program;
-    program.record = tenDebts(1376 + 420);
-    program.results = calculate(program.record);
+    const BudgetRecord record = tenDebts(1376 + 420);
+    const PlanModel model(record, calculate(record), Labels(), NumberFormat(), currentMonth());
     SilentUserInterface ui;
-    DebtPlanWindow window(program, ui);
+    DebtPlanWindow window(model, ui);
     window.show();
     window.activateWindow();
     QApplication::processEvents();
-    QLineEdit *extra = window.extraEntry();
+    auto *extra = window.findChild<QLineEdit *>(QStringLiteral("PayExtra"));
     extra->setFocus();
     QApplication::processEvents();
     std::vector<double> micros;
@@ -102,7 +101,7 @@ void BM_WhatIfKeystrokeRedrawn(benchmark::State &state)
         micros.push_back(us);
         state.SetIterationTime(us / 1e6);
     }
-    state.counters["plan_months"] = window.plan().months;
+    state.counters["plan_months"] = model.plan().months;
     reportPercentiles(state, micros);
 }
 BENCHMARK(BM_WhatIfKeystrokeRedrawn)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 #include "messages/ui/AboutBox.h"
 #include "messages/ui/NewFileOpened.h"
 #include "messages/ui/SplashScreen.h"
+#include "plan/PlanModel.h"
 #include "plan/ui/DebtPlanWindow.h"
 #include "platform/ui/QtUserInterface.h"
 #include "report/ui/BudgetReport.h"
@@ -37,7 +38,9 @@ SheetHooks programHooks(BudgetSheet &sheet, const ProgramOptions &options)
     hooks.helpContents = [window] { showHelpContents(*window); };
     hooks.helpSearch = [window] { showHelpSearch(*window); };
     hooks.debtPlan = [&sheet, window] {
-        DebtPlanWindow plan(sheet.state(), sheet.ui(), window);
+        const ProgramState &state = sheet.state();
+        const PlanModel model(state.record, state.results, state.labels, state.numbers, currentMonth());
+        DebtPlanWindow plan(model, sheet.ui(), window);
         plan.exec();
     };
 

@@ -1,20 +1,15 @@
-// The debt-free plan's window: its controls, the figures behind them and what follows each change.
+// The debt-free plan's window: its controls, laid out and filled from the plan model after each change.
 #include "plan/ui/DebtPlanWindow.h"
 
-#include "budget/Pictures.h"
-#include "controller/ProgramState.h"
-#include "plan/DebtPlan.h"
-#include "plan/DebtPlanPrint.h"
+#include "plan/PlanModel.h"
 #include "plan/ui/DebtPlanReport.h"
 
 #include <QAbstractTableModel>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
-#include <QDate>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -52,123 +47,79 @@ QTableWidgetItem *cell(const QString &text, Qt::Alignment align = Qt::AlignRight
     return item;
 }
 
-// How much longer and dearer `plan` is than `best`; "Best" for the best itself.
-QString againstBest(const DebtPlan &plan, const DebtPlan &best, const NumberFormat &numbers)
+// Fills `table` with `rows`; the first column, a name, is aligned left, the figures right.
+void fillTable(QTableWidget *table, const std::vector<PlanCells> &rows, int leftColumns = 1)
 {
-    if (&plan == &best)
-        return QStringLiteral("Best");
-    const PlanSaving saving = planSaving(plan, best);
-    if (!saving.monthsSooner)
-        return QString();
-    const int months = *saving.monthsSooner;
-    const Money interest = *saving.interestSaved;
-    if (months == 0 && interest.isZero())
-        return QStringLiteral("Same");
-    QStringList parts;
-    if (months != 0)
-        parts << QStringLiteral("%1 month%2 later").arg(months).arg(months == 1 ? "" : "s");
-    if (!interest.isZero())
-        parts << QStringLiteral("%1 more interest").arg(planMoneyText(interest, numbers));
-    return parts.join(QStringLiteral(", "));
+    table->setRowCount(int(rows.size()));
+    for (int row = 0; row < int(rows.size()); ++row) {
+        const PlanCells &cells = rows[std::size_t(row)];
+        for (int column = 0; column < int(cells.size()); ++column) {
+            const bool left = column < leftColumns;
+            table->setItem(row, column,
+                cell(cells[std::size_t(column)],
+                    left ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter));
+        }
+    }
 }
 
-// The schedule as a table: month and date, then each debt's payment, interest and balance.
+QStringList headers(const PlanCells &cells)
+{
+    return QStringList(cells.begin(), cells.end());
+}
+
+// The schedule as a table, cell by cell from the model: a long plan has a thousand rows.
 class ScheduleModel : public QAbstractTableModel
 {
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    ScheduleModel(const PlanModel &plan, QObject *parent)
+        : QAbstractTableModel(parent)
+        , m_plan(plan)
+    { }
 
-    void setPlan(const DebtPlan *plan, YearMonth first, const NumberFormat &numbers)
+    // The plan changed: every cell may have.
+    void reset()
     {
         beginResetModel();
-        m_plan = plan;
-        m_first = first;
-        m_numbers = numbers;
         endResetModel();
     }
 
     int rowCount(const QModelIndex &parent) const override
     {
-        return parent.isValid() || !m_plan ? 0 : int(m_plan->schedule.size());
+        return parent.isValid() ? 0 : m_plan.scheduleRowCount();
     }
     int columnCount(const QModelIndex &parent) const override
     {
-        return parent.isValid() || !m_plan ? 0 : 2 + 3 * int(m_plan->debts.size());
+        return parent.isValid() ? 0 : m_plan.scheduleColumnCount();
     }
     QVariant data(const QModelIndex &index, int role) const override
     {
-        if (!m_plan || !index.isValid())
+        if (!index.isValid())
             return {};
         if (role == Qt::TextAlignmentRole)
             return QVariant::fromValue(
                 index.column() == 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
         if (role != Qt::DisplayRole)
             return {};
-        const int month = index.row() + 1;
-        if (index.column() == 0)
-            return month;
-        if (index.column() == 1)
-            return calendarMonthText(planCalendarMonth(m_first, month));
-        const int debt = (index.column() - 2) / 3;
-        const PlanEntry &e = m_plan->schedule[std::size_t(index.row())][std::size_t(debt)];
-        switch ((index.column() - 2) % 3) {
-        case 0:
-            return planMoneyText(e.payment, m_numbers);
-        case 1:
-            return planMoneyText(e.interest, m_numbers);
-        default:
-            return planMoneyText(e.balance, m_numbers);
-        }
+        return m_plan.scheduleText(index.row(), index.column());
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
-        if (role != Qt::DisplayRole || orientation != Qt::Horizontal || !m_plan)
+        if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
             return QAbstractTableModel::headerData(section, orientation, role);
-        if (section == 0)
-            return QStringLiteral("Month");
-        if (section == 1)
-            return QStringLiteral("Date");
-        const QString label = m_plan->debts[std::size_t((section - 2) / 3)].debt.label;
-        switch ((section - 2) % 3) {
-        case 0:
-            return label + QStringLiteral(" paid");
-        case 1:
-            return label + QStringLiteral(" interest");
-        default:
-            return label + QStringLiteral(" owed");
-        }
+        return m_plan.scheduleHeader(section);
     }
 
 private:
-    const DebtPlan *m_plan = nullptr;
-    YearMonth m_first;
-    NumberFormat m_numbers;
+    const PlanModel &m_plan;
 };
 
 } // namespace
 
-struct DebtPlanWindow::Figures
+struct DebtPlanWindow::Parts
 {
-    explicit Figures(UserInterface &ui)
+    explicit Parts(UserInterface &ui)
         : report(ui)
     { }
-
-    BudgetRecord record;
-    Labels labels;
-    std::vector<PlanDebt> debts;
-    Money afterAll; // INCOMEEXPTOT
-    Money afterNeeds; // INCOMENEEDS
-    Money wantTotal; // WANTTOT
-    YearMonth first;
-    NumberFormat numbers; // the sheet's: amounts shown and typed as there
-
-    Money base; // the amount before the what-ifs
-    Money cut;
-    Money extra;
-    DebtPlan basePlan; // the chosen order at the base amount
-    DebtPlan plan; // the chosen order with the what-ifs, with its schedule
-    std::array<DebtPlan, 3> orders; // with the what-ifs
-    std::vector<CutCandidate> cuts;
 
     ScheduleModel *schedule = nullptr;
     int monthWidth = 0; // the schedule's first two columns, in pixels
@@ -177,28 +128,18 @@ struct DebtPlanWindow::Figures
     QValueAxis *axisX = nullptr;
     QValueAxis *axisY = nullptr;
     DebtPlanReport report;
-    PlanAmountSource source = PlanAmountSource::AfterAllExpenses;
 };
 
-DebtPlanWindow::DebtPlanWindow(const ProgramState &state, UserInterface &ui, QWidget *parent)
+DebtPlanWindow::DebtPlanWindow(const PlanModel &model, UserInterface &ui, QWidget *parent)
     : QDialog(parent)
-    , m_figures(std::make_unique<Figures>(ui))
+    , m_model(std::make_unique<PlanModel>(model))
+    , m_parts(std::make_unique<Parts>(ui))
 {
     setObjectName(QStringLiteral("DebtPlanWindow"));
-    setWindowTitle(QStringLiteral("Debt-Free Plan"));
+    setWindowTitle(PlanModel::caption(PlanCaption::WindowTitle));
     setModal(true);
-    Figures &f = *m_figures;
-    f.record = state.record;
-    f.labels = state.labels;
-    f.numbers = state.numbers;
-    f.debts = planDebts(state.record, state.labels);
-    f.afterAll = Money::fromUnits(state.results.INCOMEEXPTOT.value);
-    f.afterNeeds = Money::fromUnits(state.results.INCOMENEEDS.value);
-    f.wantTotal = state.results.WANTTOT.value;
-    const QDate today = QDate::currentDate();
-    f.first = {today.year(), today.month()};
     buildWidgets();
-    recomputeBase();
+    showBase();
 
     // Big enough for the chart beside the tables, never beyond the screen's working area.
     const QScreen *screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
@@ -210,7 +151,9 @@ DebtPlanWindow::~DebtPlanWindow() = default;
 
 void DebtPlanWindow::buildWidgets()
 {
-    Figures &f = *m_figures;
+    PlanModel &model = *m_model;
+    Parts &p = *m_parts;
+    const auto caption = [](PlanCaption c) { return PlanModel::caption(c); };
     auto *layout = new QVBoxLayout(this);
 
     m_sentence = new QLabel(this);
@@ -228,26 +171,27 @@ void DebtPlanWindow::buildWidgets()
     m_saving->setTextFormat(Qt::PlainText);
     layout->addWidget(m_saving);
 
-    // What the plan pays each month, and in which order.
+    // What the plan pays each month, and in which order; each item carries the value it stands for.
     auto *choices = new QHBoxLayout;
     m_amountSource = new QComboBox(this);
     m_amountSource->setObjectName(QStringLiteral("PlanAmountSource"));
-    m_amountSource->addItem(
-        QStringLiteral("What is left after all expenses (%1)").arg(planMoneyText(f.afterAll, f.numbers)));
-    m_amountSource->addItem(
-        QStringLiteral("What is left after needs only (%1)").arg(planMoneyText(f.afterNeeds, f.numbers)));
-    m_amountSource->addItem(QStringLiteral("An amount I type"));
+    for (const PlanChoice<PlanAmountSource> &choice : model.amountChoices())
+        m_amountSource->addItem(choice.text, QVariant::fromValue(choice.value));
+    m_amountSource->setCurrentIndex(m_amountSource->findData(QVariant::fromValue(model.amountSource())));
     m_typedAmount = new QLineEdit(this);
     m_typedAmount->setObjectName(QStringLiteral("PlanTypedAmount"));
-    m_typedAmount->setPlaceholderText(QStringLiteral("Amount a month"));
-    m_typedAmount->setEnabled(false);
+    m_typedAmount->setPlaceholderText(caption(PlanCaption::TypedAmountHint));
+    m_typedAmount->setEnabled(model.usesTypedAmount());
     m_order = new QComboBox(this);
     m_order->setObjectName(QStringLiteral("PlanOrder"));
-    for (PlanOrder order : kPlanOrders)
-        m_order->addItem(planOrderName(order));
-    auto *amountLabel = new QLabel(QStringLiteral("Pay each &month:"), this);
+    for (const PlanChoice<PlanOrder> &choice : PlanModel::orderChoices())
+        m_order->addItem(choice.text, QVariant::fromValue(choice.value));
+    m_order->setCurrentIndex(m_order->findData(QVariant::fromValue(model.order())));
+    auto *amountLabel = new QLabel(caption(PlanCaption::PayEachMonth), this);
+    amountLabel->setObjectName(QStringLiteral("PlanAmountSourceLabel"));
     amountLabel->setBuddy(m_amountSource);
-    auto *orderLabel = new QLabel(QStringLiteral("&Order:"), this);
+    auto *orderLabel = new QLabel(caption(PlanCaption::Order), this);
+    orderLabel->setObjectName(QStringLiteral("PlanOrderLabel"));
     orderLabel->setBuddy(m_order);
     choices->addWidget(amountLabel);
     choices->addWidget(m_amountSource);
@@ -259,17 +203,20 @@ void DebtPlanWindow::buildWidgets()
     layout->addLayout(choices);
 
     // What if.
-    auto *whatIf = new QGroupBox(QStringLiteral("What if"), this);
+    auto *whatIf = new QGroupBox(caption(PlanCaption::WhatIf), this);
+    whatIf->setObjectName(QStringLiteral("WhatIf"));
     auto *whatIfRow = new QHBoxLayout(whatIf);
     m_cut = new QLineEdit(whatIf);
     m_cut->setObjectName(QStringLiteral("CutWantsBy"));
-    m_cut->setPlaceholderText(QStringLiteral("amount or %"));
+    m_cut->setPlaceholderText(caption(PlanCaption::CutHint));
     m_extra = new QLineEdit(whatIf);
     m_extra->setObjectName(QStringLiteral("PayExtra"));
-    m_extra->setPlaceholderText(QStringLiteral("amount"));
-    auto *cutLabel = new QLabel(QStringLiteral("Cut &wants by"), whatIf);
+    m_extra->setPlaceholderText(caption(PlanCaption::ExtraHint));
+    auto *cutLabel = new QLabel(caption(PlanCaption::CutWantsBy), whatIf);
+    cutLabel->setObjectName(QStringLiteral("CutWantsByLabel"));
     cutLabel->setBuddy(m_cut);
-    auto *extraLabel = new QLabel(QStringLiteral("Pay e&xtra each month"), whatIf);
+    auto *extraLabel = new QLabel(caption(PlanCaption::PayExtra), whatIf);
+    extraLabel->setObjectName(QStringLiteral("PayExtraLabel"));
     extraLabel->setBuddy(m_extra);
     m_note = new QLabel(whatIf);
     m_note->setObjectName(QStringLiteral("WhatIfNote"));
@@ -286,14 +233,18 @@ void DebtPlanWindow::buildWidgets()
 
     // The comparison and where to cut on the left, the chart and the schedule on the right.
     auto *splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("PlanSplitter"));
     auto *left = new QWidget(splitter);
+    left->setObjectName(QStringLiteral("PlanTables"));
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->addWidget(new QLabel(QStringLiteral("The three orders"), left));
-    m_comparison = new QTableWidget(3, 5, left);
+    auto *ordersTitle = new QLabel(caption(PlanCaption::ThreeOrders), left);
+    ordersTitle->setObjectName(QStringLiteral("PlanComparisonTitle"));
+    leftLayout->addWidget(ordersTitle);
+    const PlanCells comparisonHeaders = PlanModel::comparisonHeaders();
+    m_comparison = new QTableWidget(0, int(comparisonHeaders.size()), left);
     m_comparison->setObjectName(QStringLiteral("PlanComparison"));
-    m_comparison->setHorizontalHeaderLabels({QStringLiteral("Order"), QStringLiteral("Months"),
-        QStringLiteral("Debt-free by"), QStringLiteral("Interest"), QStringLiteral("Against the best")});
+    m_comparison->setHorizontalHeaderLabels(headers(comparisonHeaders));
     m_comparison->verticalHeader()->hide();
     m_comparison->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_comparison->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -302,14 +253,14 @@ void DebtPlanWindow::buildWidgets()
     m_comparison->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     m_comparison->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     leftLayout->addWidget(m_comparison);
-    auto *cutTitle
-        = new QLabel(QStringLiteral("Where to c&ut: each want dropped alone, at the amount above"), left);
+    auto *cutTitle = new QLabel(caption(PlanCaption::WhereToCut), left);
+    cutTitle->setObjectName(QStringLiteral("WhereToCutTitle"));
     leftLayout->addWidget(cutTitle);
-    m_cuts = new QTableWidget(0, 5, left);
+    const PlanCells cutHeaders = PlanModel::cutHeaders();
+    m_cuts = new QTableWidget(0, int(cutHeaders.size()), left);
     m_cuts->setObjectName(QStringLiteral("WhereToCut"));
     cutTitle->setBuddy(m_cuts);
-    m_cuts->setHorizontalHeaderLabels({QStringLiteral("Want"), QStringLiteral("Amount"),
-        QStringLiteral("Of income"), QStringLiteral("Months sooner"), QStringLiteral("Interest saved")});
+    m_cuts->setHorizontalHeaderLabels(headers(cutHeaders));
     m_cuts->verticalHeader()->hide();
     m_cuts->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_cuts->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -318,54 +269,55 @@ void DebtPlanWindow::buildWidgets()
     splitter->addWidget(left);
 
     m_tabs = new QTabWidget(splitter);
+    m_tabs->setObjectName(QStringLiteral("PlanTabs"));
     auto *chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setTitle(QStringLiteral("Still owed, month by month"));
-    f.axisX = new QValueAxis(chart);
-    f.axisX->setTitleText(QStringLiteral("Month"));
-    f.axisX->setLabelFormat(QStringLiteral("%d"));
-    f.axisY = new QValueAxis(chart);
-    f.axisY->setLabelFormat(QStringLiteral("%.0f"));
-    chart->addAxis(f.axisX, Qt::AlignBottom);
-    chart->addAxis(f.axisY, Qt::AlignLeft);
-    for (const PlanDebt &d : f.debts) {
+    chart->setTitle(caption(PlanCaption::ChartTitle));
+    p.axisX = new QValueAxis(chart);
+    p.axisX->setTitleText(caption(PlanCaption::ChartMonth));
+    p.axisX->setLabelFormat(QStringLiteral("%d"));
+    p.axisY = new QValueAxis(chart);
+    p.axisY->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(p.axisX, Qt::AlignBottom);
+    chart->addAxis(p.axisY, Qt::AlignLeft);
+    for (const PlanChartLine &line : model.chartLines()) {
         auto *series = new QLineSeries(chart);
-        series->setName(d.label);
+        series->setName(line.name);
         chart->addSeries(series);
-        series->attachAxis(f.axisX);
-        series->attachAxis(f.axisY);
-        f.series.push_back(series);
+        series->attachAxis(p.axisX);
+        series->attachAxis(p.axisY);
+        p.series.push_back(series);
     }
     chart->legend()->setAlignment(Qt::AlignBottom);
     m_chart = new QChartView(chart, m_tabs);
     m_chart->setObjectName(QStringLiteral("PlanChart"));
     m_chart->setRenderHint(QPainter::Antialiasing);
-    m_tabs->addTab(m_chart, QStringLiteral("C&hart"));
+    m_tabs->addTab(m_chart, caption(PlanCaption::ChartTab));
     m_schedule = new QTableView(m_tabs);
     m_schedule->setObjectName(QStringLiteral("PlanSchedule"));
-    f.schedule = new ScheduleModel(m_schedule);
-    m_schedule->setModel(f.schedule);
+    p.schedule = new ScheduleModel(model, m_schedule);
+    m_schedule->setModel(p.schedule);
     m_schedule->verticalHeader()->hide();
     // Fixed widths from the font, not from the contents: measuring every cell would cost each keystroke.
     m_schedule->setWordWrap(false);
     const QFontMetrics metrics(m_schedule->font());
     int moneyWidth = metrics.horizontalAdvance(QStringLiteral("000,000.00"));
-    for (const PlanDebt &d : f.debts)
-        moneyWidth = std::max(moneyWidth, metrics.horizontalAdvance(d.label + QStringLiteral(" interest")));
+    for (int column = 2; column < model.scheduleColumnCount(); ++column)
+        moneyWidth = std::max(moneyWidth, metrics.horizontalAdvance(model.scheduleHeader(column)));
     m_schedule->horizontalHeader()->setDefaultSectionSize(moneyWidth + metrics.averageCharWidth() * 3);
     m_schedule->verticalHeader()->setDefaultSectionSize(metrics.height() + metrics.height() / 2);
     m_cuts->verticalHeader()->setDefaultSectionSize(metrics.height() + metrics.height() / 2);
-    f.monthWidth = metrics.horizontalAdvance(QStringLiteral("Month")) + metrics.averageCharWidth() * 3;
-    f.dateWidth
+    p.monthWidth = metrics.horizontalAdvance(model.scheduleHeader(0)) + metrics.averageCharWidth() * 3;
+    p.dateWidth
         = metrics.horizontalAdvance(QStringLiteral("September 2026")) + metrics.averageCharWidth() * 3;
-    m_tabs->addTab(m_schedule, QStringLiteral("&Schedule"));
-    m_debts = new QTableWidget(0, 5, m_tabs);
+    m_tabs->addTab(m_schedule, caption(PlanCaption::ScheduleTab));
+    const PlanCells debtHeaders = PlanModel::debtHeaders();
+    m_debts = new QTableWidget(0, int(debtHeaders.size()), m_tabs);
     m_debts->setObjectName(QStringLiteral("PlanDebts"));
-    m_debts->setHorizontalHeaderLabels({QStringLiteral("Debt"), QStringLiteral("Balance"),
-        QStringLiteral("Rate"), QStringLiteral("Paid off in"), QStringLiteral("Interest")});
+    m_debts->setHorizontalHeaderLabels(headers(debtHeaders));
     m_debts->verticalHeader()->hide();
     m_debts->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_tabs->addTab(m_debts, QStringLiteral("&Each debt"));
+    m_tabs->addTab(m_debts, caption(PlanCaption::EachDebtTab));
     splitter->addWidget(m_tabs);
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 3);
@@ -374,188 +326,106 @@ void DebtPlanWindow::buildWidgets()
     nameForScreenReaders();
 
     auto *buttons = new QDialogButtonBox(this);
-    m_print = buttons->addButton(QStringLiteral("&Print..."), QDialogButtonBox::ActionRole);
+    buttons->setObjectName(QStringLiteral("PlanButtons"));
+    m_print = buttons->addButton(caption(PlanCaption::Print), QDialogButtonBox::ActionRole);
     m_print->setObjectName(QStringLiteral("PlanPrint"));
     QPushButton *close = buttons->addButton(QDialogButtonBox::Close);
     close->setObjectName(QStringLiteral("PlanClose"));
     layout->addWidget(buttons);
 
-    connect(m_amountSource, &QComboBox::currentIndexChanged, this, [this](int index) {
-        m_typedAmount->setEnabled(index == 2);
-        if (index == 2)
+    connect(m_amountSource, &QComboBox::currentIndexChanged, this, [this] {
+        m_model->setAmountSource(m_amountSource->currentData().value<PlanAmountSource>());
+        m_typedAmount->setEnabled(m_model->usesTypedAmount());
+        if (m_model->usesTypedAmount())
             m_typedAmount->setFocus();
-        recomputeBase();
+        showBase();
     });
-    connect(m_typedAmount, &QLineEdit::textEdited, this, [this] { recomputeBase(); });
-    connect(m_order, &QComboBox::currentIndexChanged, this, [this] { recomputeBase(); });
-    connect(m_cut, &QLineEdit::textEdited, this, [this] { recomputeWhatIf(); });
-    connect(m_extra, &QLineEdit::textEdited, this, [this] { recomputeWhatIf(); });
-    connect(m_cuts, &QTableWidget::cellClicked, this, [this](int row) { cutChosen(row); });
-    connect(m_cuts, &QTableWidget::cellActivated, this, [this](int row) { cutChosen(row); });
-    connect(
-        m_comparison, &QTableWidget::cellClicked, this, [this](int row) { m_order->setCurrentIndex(row); });
+    connect(m_typedAmount, &QLineEdit::textEdited, this, [this](const QString &text) {
+        m_model->setTypedAmount(text);
+        showBase();
+    });
+    connect(m_order, &QComboBox::currentIndexChanged, this, [this] {
+        m_model->setOrder(m_order->currentData().value<PlanOrder>());
+        showBase();
+    });
+    connect(m_cut, &QLineEdit::textEdited, this, [this](const QString &text) {
+        m_model->setCutText(text);
+        showWhatIf();
+    });
+    connect(m_extra, &QLineEdit::textEdited, this, [this](const QString &text) {
+        m_model->setExtraText(text);
+        showWhatIf();
+    });
+    const auto cutChosen = [this](int row) {
+        if (row < 0)
+            return;
+        m_model->chooseCut(std::size_t(row));
+        m_cut->setText(m_model->cutText());
+        showWhatIf();
+    };
+    connect(m_cuts, &QTableWidget::cellClicked, this, cutChosen);
+    connect(m_cuts, &QTableWidget::cellActivated, this, cutChosen);
+    connect(m_comparison, &QTableWidget::cellClicked, this, [this](int row) {
+        const QTableWidgetItem *item = m_comparison->item(row, 0);
+        if (item)
+            m_order->setCurrentIndex(m_order->findData(item->data(Qt::UserRole)));
+    });
     connect(m_print, &QPushButton::clicked, this, [this] { printPlan(); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void DebtPlanWindow::setFirstMonth(const YearMonth &first)
+void DebtPlanWindow::showBase()
 {
-    m_figures->first = first;
-    recomputeWhatIf();
-}
-
-const DebtPlan &DebtPlanWindow::plan() const
-{
-    return m_figures->plan;
-}
-
-const DebtPlan &DebtPlanWindow::orderPlan(int index) const
-{
-    return m_figures->orders[std::size_t(std::clamp(index, 0, 2))];
-}
-
-DebtPlanReport &DebtPlanWindow::report()
-{
-    return m_figures->report;
-}
-
-void DebtPlanWindow::recomputeBase()
-{
-    Figures &f = *m_figures;
-    switch (m_amountSource->currentIndex()) {
-    case 1:
-        f.source = PlanAmountSource::AfterNeeds;
-        f.base = f.afterNeeds;
-        break;
-    case 2: {
-        f.source = PlanAmountSource::Typed;
-        const Parsed<Money> typed = parseMoneyEntry(m_typedAmount->text(), 15, f.numbers);
-        f.base = typed.value ? *typed.value : Money();
-        break;
-    }
-    default:
-        f.source = PlanAmountSource::AfterAllExpenses;
-        f.base = f.afterAll;
-        break;
-    }
-    const PlanOrder order = kPlanOrders[std::size_t(std::clamp(m_order->currentIndex(), 0, 2))];
-    f.basePlan = computePlan(f.debts, f.base, order, false);
-    f.cuts = cutCandidates(f.record, f.labels, f.debts, f.base, order);
     fillCuts();
-    recomputeWhatIf();
+    showWhatIf();
 }
 
-void DebtPlanWindow::recomputeWhatIf()
+void DebtPlanWindow::showWhatIf()
 {
-    Figures &f = *m_figures;
-    QStringList refused;
-    const CutAmount cut = parseCutAmount(m_cut->text(), f.wantTotal, f.numbers);
-    f.cut = cut.amount.value_or(Money());
-    if (!cut.amount)
-        refused << QStringLiteral("Cut wants by: ") + cut.reason;
-    const CutAmount extra = parseExtraAmount(m_extra->text(), f.numbers);
-    f.extra = extra.amount.value_or(Money());
-    if (!extra.amount)
-        refused << QStringLiteral("Pay extra: ") + extra.reason;
-    if (m_amountSource->currentIndex() == 2) {
-        const Parsed<Money> typed = parseMoneyEntry(m_typedAmount->text(), 15, f.numbers);
-        if (!typed.value)
-            refused.prepend(QStringLiteral("Pay each month: ") + typed.reason);
-    }
-    QString note = refused.join(QLatin1Char(' '));
-    if (note.isEmpty() && cut.percent && cut.amount)
-        note = QStringLiteral("%1 of the wants' %2")
-                   .arg(planMoneyText(f.cut, f.numbers), planMoneyText(f.wantTotal, f.numbers));
-    m_note->setText(note);
-
-    const Money amount = f.base + f.cut + f.extra;
-    const PlanOrder order = f.basePlan.order;
-    for (std::size_t i = 0; i < kPlanOrders.size(); ++i)
-        f.orders[i] = computePlan(f.debts, amount, kPlanOrders[i], kPlanOrders[i] == order);
-    f.plan = f.orders[std::size_t(m_order->currentIndex() < 0 ? 0 : m_order->currentIndex())];
-
-    m_sentence->setText(planSentence(f.plan, f.first, f.numbers));
-    QString saving = planAmountText(f.source, f.base, f.cut, f.extra, f.numbers);
-    if (!f.cut.isZero() || !f.extra.isZero()) {
-        const QString gain = planSavingText(planSaving(f.basePlan, f.plan), f.numbers);
-        saving += gain.isEmpty() ? QStringLiteral(": no sooner") : QStringLiteral(": ") + gain;
-    }
-    m_saving->setText(saving + QLatin1Char('.'));
+    const PlanModel &model = *m_model;
+    m_note->setText(model.whatIfNote());
+    m_sentence->setText(model.sentence());
+    m_saving->setText(model.amountSummary());
     fillComparison();
     fillDebts();
     fillChart();
-    f.schedule->setPlan(&f.plan, f.first, f.numbers);
-    m_schedule->setColumnWidth(0, f.monthWidth);
-    m_schedule->setColumnWidth(1, f.dateWidth);
+    m_parts->schedule->reset();
+    m_schedule->setColumnWidth(0, m_parts->monthWidth);
+    m_schedule->setColumnWidth(1, m_parts->dateWidth);
 }
 
 void DebtPlanWindow::fillComparison()
 {
-    const Figures &f = *m_figures;
-    // The best order ends soonest at the least interest; with no order ending there is none.
-    const DebtPlan *best = nullptr;
-    for (const DebtPlan &p : f.orders) {
-        if (p.outcome != DebtPlan::Outcome::PaidOff)
-            continue;
-        if (!best || p.totalInterest < best->totalInterest
-            || (p.totalInterest == best->totalInterest && p.months < best->months))
-            best = &p;
+    const std::vector<PlanComparisonRow> rows = m_model->comparisonRows();
+    std::vector<PlanCells> cells;
+    int chosen = -1;
+    for (const PlanComparisonRow &row : rows) {
+        if (row.order == m_model->order())
+            chosen = int(cells.size());
+        cells.push_back(row.cells);
     }
-    for (int row = 0; row < 3; ++row) {
-        const DebtPlan &p = f.orders[std::size_t(row)];
-        m_comparison->setItem(row, 0, cell(planOrderName(p.order), Qt::AlignLeft | Qt::AlignVCenter));
-        m_comparison->setItem(row, 1, cell(planMonthsText(p)));
-        m_comparison->setItem(row, 2, cell(planEndText(p, f.first)));
-        m_comparison->setItem(
-            row, 3, cell(p.paidOff() ? planMoneyText(p.totalInterest, f.numbers) : QString()));
-        m_comparison->setItem(row, 4,
-            cell(best ? againstBest(p, *best, f.numbers) : QString(), Qt::AlignLeft | Qt::AlignVCenter));
+    // The order's name and how it does against the best are words; the rest are figures.
+    fillTable(m_comparison, cells);
+    for (int row = 0; row < int(rows.size()); ++row) {
+        m_comparison->item(row, 0)->setData(Qt::UserRole, QVariant::fromValue(rows[std::size_t(row)].order));
+        if (QTableWidgetItem *against = m_comparison->item(row, 4))
+            against->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
     const QSignalBlocker blocker(m_comparison);
-    m_comparison->selectRow(m_order->currentIndex());
+    m_comparison->selectRow(chosen);
     m_comparison->resizeColumnsToContents();
 }
 
 void DebtPlanWindow::fillDebts()
 {
-    const Figures &f = *m_figures;
-    m_debts->setRowCount(int(f.plan.debts.size()));
-    for (int row = 0; row < int(f.plan.debts.size()); ++row) {
-        const PlanDebtResult &d = f.plan.debts[std::size_t(row)];
-        const QString when = planPaidOffText(f.plan, d, f.first);
-        m_debts->setItem(row, 0, cell(d.debt.label, Qt::AlignLeft | Qt::AlignVCenter));
-        m_debts->setItem(row, 1, cell(planMoneyText(d.debt.balance, f.numbers)));
-        m_debts->setItem(row, 2, cell(planRateText(d.debt.rate, f.numbers)));
-        m_debts->setItem(row, 3, cell(when));
-        m_debts->setItem(
-            row, 4, cell(f.plan.schedule.empty() ? QString() : planMoneyText(d.interest, f.numbers)));
-    }
+    fillTable(m_debts, m_model->debtRows());
     m_debts->resizeColumnsToContents();
     m_debts->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
 void DebtPlanWindow::fillCuts()
 {
-    const Figures &f = *m_figures;
-    const std::int32_t income = f.record.income();
-    m_cuts->setRowCount(int(f.cuts.size()));
-    for (int row = 0; row < int(f.cuts.size()); ++row) {
-        const CutCandidate &c = f.cuts[std::size_t(row)];
-        QString sooner;
-        QString saved;
-        if (c.saving.monthsSooner) {
-            sooner = QString::number(*c.saving.monthsSooner);
-            saved = planMoneyText(*c.saving.interestSaved, f.numbers);
-        } else if (c.saving.endsWhereBaseDoesNot) {
-            sooner = QStringLiteral("Ends in ") + planMonthsText(c.plan);
-        }
-        m_cuts->setItem(row, 0, cell(c.want.label, Qt::AlignLeft | Qt::AlignVCenter));
-        m_cuts->setItem(row, 1, cell(planMoneyText(c.want.amount, f.numbers)));
-        m_cuts->setItem(row, 2,
-            cell(c.shareOfIncome && income > 0 ? planPercentText(*c.shareOfIncome, f.numbers) : QString()));
-        m_cuts->setItem(row, 3, cell(sooner));
-        m_cuts->setItem(row, 4, cell(saved));
-    }
+    fillTable(m_cuts, m_model->cutRows());
     m_cuts->resizeColumnsToContents();
     // The want's name takes what room is left, so the figures stay beside their headers.
     m_cuts->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -563,51 +433,24 @@ void DebtPlanWindow::fillCuts()
 
 void DebtPlanWindow::fillChart()
 {
-    Figures &f = *m_figures;
-    // Each debt's balance at the start (month 0) and at the end of every month of the plan.
-    Money highest;
-    for (std::size_t s = 0; s < f.series.size(); ++s) {
-        const PlanDebt &debt = f.debts[s];
-        std::size_t place = 0;
-        while (place < f.plan.debts.size() && f.plan.debts[place].debt.line != debt.line)
-            ++place;
+    const Parts &p = *m_parts;
+    const std::vector<PlanChartLine> lines = m_model->chartLines();
+    for (std::size_t s = 0; s < p.series.size() && s < lines.size(); ++s) {
         QList<QPointF> points;
-        points.reserve(qsizetype(f.plan.schedule.size()) + 1);
-        points.append(QPointF(0, chartValue(debt.balance)));
-        highest = std::max(highest, debt.balance);
-        for (std::size_t m = 0; m < f.plan.schedule.size() && place < f.plan.debts.size(); ++m)
-            points.append(QPointF(double(m + 1), chartValue(f.plan.schedule[m][place].balance)));
-        f.series[s]->replace(points);
+        points.reserve(qsizetype(lines[s].owed.size()));
+        for (std::size_t m = 0; m < lines[s].owed.size(); ++m)
+            points.append(QPointF(double(m), chartValue(lines[s].owed[m])));
+        p.series[s]->replace(points);
     }
-    f.axisX->setRange(0, std::max<double>(1, double(f.plan.schedule.size())));
-    f.axisY->setRange(0, std::max(1.0, chartValue(highest)));
-    f.axisY->applyNiceNumbers();
-    m_chart->chart()->setTitle(f.plan.outcome == DebtPlan::Outcome::Never
-            ? QStringLiteral("Never paid off: the interest is not covered")
-            : QStringLiteral("Still owed, month by month"));
-}
-
-void DebtPlanWindow::cutChosen(int row)
-{
-    const Figures &f = *m_figures;
-    if (row < 0 || row >= int(f.cuts.size()))
-        return;
-    m_cut->setText(planMoneyText(f.cuts[std::size_t(row)].want.amount, f.numbers));
-    recomputeWhatIf();
+    p.axisX->setRange(0, std::max(1, m_model->scheduleRowCount()));
+    p.axisY->setRange(0, std::max(1.0, chartValue(m_model->chartHighest())));
+    p.axisY->applyNiceNumbers();
+    m_chart->chart()->setTitle(m_model->chartTitle());
 }
 
 void DebtPlanWindow::printPlan()
 {
-    const Figures &f = *m_figures;
-    PlanPrintout printout;
-    printout.plan = &f.plan;
-    printout.orders = &f.orders;
-    printout.first = f.first;
-    printout.numbers = f.numbers;
-    printout.amountText = planAmountText(f.source, f.base, f.cut, f.extra, f.numbers);
-    if (!f.cut.isZero() || !f.extra.isZero())
-        printout.savingText = planSavingText(planSaving(f.basePlan, f.plan), f.numbers);
-    m_figures->report.previewAndPrint(planPrintRows(printout), this);
+    m_parts->report.previewAndPrint(m_model->printRows(), this);
 }
 
 void DebtPlanWindow::nameForScreenReaders()
@@ -619,17 +462,22 @@ void DebtPlanWindow::nameForScreenReaders()
         const char *name;
         const char *description;
     } names[] = {
-        {m_typedAmount, "Amount to pay each month", "Used when the plan pays an amount you type"},
-        {m_comparison, "The three orders", "Months, debt-free date and interest of each order"},
-        {m_cuts, "Where to cut", "Each want dropped alone, and what that gains"},
-        {m_chart, "Still owed, month by month", "A chart of each debt's balance over the months"},
-        {m_chart->viewport(), "Still owed, month by month", "A chart of each debt's balance over the months"},
-        {m_tabs, "Chart and schedule", "The plan as a chart or month by month"},
-        {m_schedule, "Schedule", "Month by month: what is paid, the interest and what is still owed"},
+        {m_typedAmount, QT_TR_NOOP("Amount to pay each month"),
+            QT_TR_NOOP("Used when the plan pays an amount you type")},
+        {m_comparison, QT_TR_NOOP("The three orders"),
+            QT_TR_NOOP("Months, debt-free date and interest of each order")},
+        {m_cuts, QT_TR_NOOP("Where to cut"), QT_TR_NOOP("Each want dropped alone, and what that gains")},
+        {m_chart, QT_TR_NOOP("Still owed, month by month"),
+            QT_TR_NOOP("A chart of each debt's balance over the months")},
+        {m_chart->viewport(), QT_TR_NOOP("Still owed, month by month"),
+            QT_TR_NOOP("A chart of each debt's balance over the months")},
+        {m_tabs, QT_TR_NOOP("Chart and schedule"), QT_TR_NOOP("The plan as a chart or month by month")},
+        {m_schedule, QT_TR_NOOP("Schedule"),
+            QT_TR_NOOP("Month by month: what is paid, the interest and what is still owed")},
     };
     for (const auto &n : names) {
-        n.widget->setAccessibleName(QString::fromLatin1(n.name));
-        n.widget->setAccessibleDescription(QString::fromLatin1(n.description));
+        n.widget->setAccessibleName(tr(n.name));
+        n.widget->setAccessibleDescription(tr(n.description));
     }
 }
 

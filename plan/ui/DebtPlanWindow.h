@@ -17,64 +17,39 @@ class QTabWidget;
 
 namespace tfx {
 
-class DebtPlanReport;
+class PlanModel;
 class UserInterface;
-struct DebtPlan;
-struct ProgramState;
-struct YearMonth;
 
 // Kept free of the record headers: moc cannot read <compare>.
 
+// Shows what its plan model says and hands it what the user chooses and types; it holds no rule of
+// the plan itself.
 class DebtPlanWindow : public QDialog
 {
     Q_OBJECT
 public:
-    // Built from the sheet's current record, results and labels; the document is not touched.
-    DebtPlanWindow(const ProgramState &state, UserInterface &ui, QWidget *parent = nullptr);
+    // Shows a copy of `model` as it stands; the document is not touched.
+    DebtPlanWindow(const PlanModel &model, UserInterface &ui, QWidget *parent = nullptr);
     ~DebtPlanWindow() override;
 
-    // Month 1 of the plan; the current calendar month unless set.
-    void setFirstMonth(const YearMonth &first);
-
-    // The plan of the chosen order with the what-ifs, and each order's (0: rate, 1: balance, 2: sheet).
-    const DebtPlan &plan() const;
-    const DebtPlan &orderPlan(int index) const;
-
-    // Lays the plan out on pages and shows them in the report preview; prints when asked there.
-    void printPlan();
-    DebtPlanReport &report();
-
-    QLabel *sentenceLabel() const { return m_sentence; }
-    QLabel *savingLabel() const { return m_saving; }
-    QLabel *whatIfNote() const { return m_note; }
-    QComboBox *orderBox() const { return m_order; }
-    QComboBox *amountBox() const { return m_amountSource; }
-    QLineEdit *typedAmountEntry() const { return m_typedAmount; }
-    QLineEdit *cutEntry() const { return m_cut; }
-    QLineEdit *extraEntry() const { return m_extra; }
-    QTableWidget *comparisonTable() const { return m_comparison; }
-    QTableWidget *cutTable() const { return m_cuts; }
-    QChartView *chartView() const { return m_chart; }
-    QTableView *scheduleView() const { return m_schedule; }
-    QTableWidget *debtsTable() const { return m_debts; }
-    QPushButton *printButton() const { return m_print; }
-
 private:
-    struct Figures;
+    struct Parts;
 
     void buildWidgets();
     void nameForScreenReaders();
-    // The amount before the what-ifs changed (source, order): where to cut is worked out again.
-    void recomputeBase();
-    // A what-if changed: the plan, the sentence, the comparison, the chart and the schedule follow.
-    void recomputeWhatIf();
+    // An input that changes the amount before the what-ifs: where to cut is shown again too.
+    void showBase();
+    // A what-if changed: the sentence, the comparison, each debt, the chart and the schedule follow.
+    void showWhatIf();
     void fillComparison();
     void fillDebts();
     void fillCuts();
     void fillChart();
-    void cutChosen(int row);
+    // Lays the plan out on pages and shows them in the report preview; prints when asked there.
+    void printPlan();
 
-    std::unique_ptr<Figures> m_figures;
+    std::unique_ptr<PlanModel> m_model;
+    std::unique_ptr<Parts> m_parts;
     QLabel *m_sentence = nullptr;
     QLabel *m_saving = nullptr;
     QLabel *m_note = nullptr;

@@ -3,6 +3,7 @@
 #include "app/ui/Application.h"
 #include "budget/Calculations.h"
 #include "plan/DebtPlan.h"
+#include "plan/PlanModel.h"
 #include "plan/ui/DebtPlanReport.h"
 #include "plan/ui/DebtPlanWindow.h"
 #include "report/ui/ReportPreview.h"
@@ -40,6 +41,67 @@ namespace {
 
 constexpr YearMonth kDecember2026 {2026, 12};
 
+// The plan window's controls, found by their object names.
+struct PlanWidgets
+{
+    explicit PlanWidgets(QWidget &window)
+    {
+        find(sentence, "PlanSentence", window);
+        find(saving, "PlanSaving", window);
+        find(note, "WhatIfNote", window);
+        find(order, "PlanOrder", window);
+        find(amount, "PlanAmountSource", window);
+        find(typed, "PlanTypedAmount", window);
+        find(cut, "CutWantsBy", window);
+        find(extra, "PayExtra", window);
+        find(comparison, "PlanComparison", window);
+        find(cuts, "WhereToCut", window);
+        find(debts, "PlanDebts", window);
+        find(chart, "PlanChart", window);
+        find(schedule, "PlanSchedule", window);
+        find(print, "PlanPrint", window);
+        find(close, "PlanClose", window);
+    }
+
+    template<class Widget> void find(Widget *&widget, const char *name, QWidget &window)
+    {
+        widget = window.findChild<Widget *>(QString::fromLatin1(name));
+        if (!widget)
+            missing << QString::fromLatin1(name);
+    }
+
+    // Chooses the item of `box` that stands for `value`, as the user would.
+    template<typename T> static void choose(QComboBox *box, T value)
+    {
+        const int index = box->findData(QVariant::fromValue(value));
+        ASSERT_GE(index, 0);
+        box->setCurrentIndex(index);
+    }
+
+    QLabel *sentence = nullptr;
+    QLabel *saving = nullptr;
+    QLabel *note = nullptr;
+    QComboBox *order = nullptr;
+    QComboBox *amount = nullptr;
+    QLineEdit *typed = nullptr;
+    QLineEdit *cut = nullptr;
+    QLineEdit *extra = nullptr;
+    QTableWidget *comparison = nullptr;
+    QTableWidget *cuts = nullptr;
+    QTableWidget *debts = nullptr;
+    QChartView *chart = nullptr;
+    QTableView *schedule = nullptr;
+    QPushButton *print = nullptr;
+    QPushButton *close = nullptr;
+    QStringList missing;
+};
+
+// "Paying 1,139.00 a month": how the window says what the plan pays each month.
+QString paying(Money amount, const NumberFormat &numbers = {})
+{
+    return QStringLiteral("Paying %1 a month for the debts").arg(planMoneyText(amount, numbers));
+}
+
 class DebtPlanMenu : public ::testing::Test
 {
 protected:
@@ -53,17 +115,31 @@ protected:
         sheet.documents().openDocument();
     }
 
-    // Runs `check` on the plan's window once it is the modal window, then closes it with its button.
-    void whenPlanShows(std::function<void(DebtPlanWindow &)> check)
+    // Runs `check` on the plan's window once the menu item has made it the modal window, then closes it
+    // with its button.
+    void whenPlanShows(std::function<void(DebtPlanWindow &, PlanWidgets &)> check)
     {
         driver.onNextModal([this, check = std::move(check)](QWidget *modal) {
             auto *window = qobject_cast<DebtPlanWindow *>(modal);
             ASSERT_NE(window, nullptr) << modal->metaObject()->className();
             ++plans;
-            window->setFirstMonth(kDecember2026);
-            check(*window);
-            QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("PlanClose")), Qt::LeftButton);
+            PlanWidgets widgets(*window);
+            ASSERT_TRUE(widgets.missing.isEmpty()) << widgets.missing.join(QLatin1Char(' ')).toStdString();
+            check(*window, widgets);
+            QTest::mouseClick(widgets.close, Qt::LeftButton);
         });
+    }
+
+    // Runs `check` on a plan window over the sheet built from the sheet's figures as they stand, with
+    // December 2026 as its first month.
+    void withPlanWindow(const std::function<void(DebtPlanWindow &, PlanWidgets &)> &check)
+    {
+        const PlanModel model(state.record, state.results, state.labels, state.numbers, kDecember2026);
+        DebtPlanWindow window(model, ui, &sheet.window());
+        window.show();
+        PlanWidgets widgets(window);
+        ASSERT_TRUE(widgets.missing.isEmpty()) << widgets.missing.join(QLatin1Char(' ')).toStdString();
+        check(window, widgets);
     }
 
     QAction *planItem() { return sheet.window().debtPlanItem(); }
@@ -145,9 +221,15 @@ TEST_F(DebtPlanMenu, TheSheetRecalculatesAndSavesBeforeThePlanOpens)
     // A value stored into the record but not yet recalculated: income 4200 becomes 4300.
     state.record.setIncome(4300);
     ASSERT_EQ(state.results.INCOMEEXPTOT.value, 1139);
-    whenPlanShows([this](DebtPlanWindow &window) {
+    whenPlanShows([this](DebtPlanWindow &, PlanWidgets &window) {
         EXPECT_EQ(state.results.INCOMEEXPTOT.value, 1239);
-        EXPECT_EQ(window.plan().amount, Money::fromUnits(1239));
+        EXPECT_EQ(window.amount->itemText(0), QStringLiteral("What is left after all expenses (1,239.00)"));
+        EXPECT_TRUE(window.saving->text().startsWith(paying(Money::fromUnits(1239))))
+            << window.saving->text().toStdString();
+        // Month 1 is this month.
+        const DebtPlan plan = computePlan(
+            planDebts(state.record, state.labels), Money::fromUnits(1239), PlanOrder::HighestRate, false);
+        EXPECT_EQ(window.sentence->text(), planSentence(plan, currentMonth()));
         const test::StoredRecords stored = test::recordsIn(state.documentPath);
         ASSERT_EQ(stored.openCode, 0);
         ASSERT_FALSE(stored.records.empty());
@@ -163,11 +245,11 @@ TEST_F(DebtPlanMenu, TheSheetRecalculatesAndSavesBeforeThePlanOpens)
 
 TEST_F(DebtPlanMenu, SentenceComparisonWhatIfsAndWhereToCut)
 {
-    whenPlanShows([this](DebtPlanWindow &window) {
+    withPlanWindow([this](DebtPlanWindow &, PlanWidgets &window) {
         // The household at 1,139 a month, planned in December 2026.
-        EXPECT_EQ(window.sentenceLabel()->text(),
+        EXPECT_EQ(window.sentence->text(),
             QStringLiteral("Debt-free in 33 months, by August 2029, paying 2,727.16 in interest"));
-        QTableWidget *orders = window.comparisonTable();
+        QTableWidget *orders = window.comparison;
         ASSERT_EQ(orders->rowCount(), 3);
         const char *names[] = {"Highest rate first", "Smallest balance first", "Sheet order"};
         for (int row = 0; row < 3; ++row) {
@@ -180,58 +262,58 @@ TEST_F(DebtPlanMenu, SentenceComparisonWhatIfsAndWhereToCut)
         EXPECT_EQ(cellText(orders, 0, 4), QStringLiteral("Best"));
 
         // Each debt: paid off one after the other, the last in month 33; their interest adds up.
-        QTableWidget *debts = window.debtsTable();
+        const DebtPlan base = expectedPlan(state, Money::fromUnits(1139));
+        QTableWidget *debts = window.debts;
         ASSERT_EQ(debts->rowCount(), 3);
         EXPECT_EQ(cellText(debts, 0, 1), QStringLiteral("5,400.00"));
         EXPECT_EQ(cellText(debts, 0, 2), QStringLiteral("22.90%"));
         EXPECT_EQ(cellText(debts, 2, 3), QStringLiteral("month 33, August 2029"));
         Money interest;
-        for (const PlanDebtResult &d : window.plan().debts)
+        for (const PlanDebtResult &d : base.debts)
             interest += d.interest;
         EXPECT_EQ(interest, Money::fromCents(272716));
         for (int row = 0; row < 3; ++row)
-            EXPECT_EQ(cellText(debts, row, 4), planMoneyText(window.plan().debts[std::size_t(row)].interest));
+            EXPECT_EQ(cellText(debts, row, 4), planMoneyText(base.debts[std::size_t(row)].interest));
 
         // The chart draws every debt from its balance to 0; the schedule has a row a month.
-        const QList<QAbstractSeries *> series = window.chartView()->chart()->series();
+        const QList<QAbstractSeries *> series = window.chart->chart()->series();
         ASSERT_EQ(series.size(), 3);
         auto *first = qobject_cast<QLineSeries *>(series[0]);
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(first->name(), state.labels.text[31].trimmed());
         EXPECT_EQ(first->count(), 34);
         EXPECT_EQ(first->at(0).y(), 5400.0);
-        EXPECT_EQ(window.scheduleView()->model()->rowCount(), 33);
-        EXPECT_EQ(
-            window.scheduleView()->model()->index(0, 1).data().toString(), QStringLiteral("December 2026"));
+        EXPECT_EQ(first->at(33).y(), 0.0);
+        EXPECT_EQ(window.schedule->model()->rowCount(), 33);
+        EXPECT_EQ(window.schedule->model()->index(0, 1).data().toString(), QStringLiteral("December 2026"));
 
         // Cut the wants by 10 %: 76.10 of 761.00, keystroke by keystroke.
-        typeInto(window.cutEntry(), QStringLiteral("10%"));
+        typeInto(window.cut, QStringLiteral("10%"));
         const DebtPlan cut = expectedPlan(state, Money::fromCents(113900 + 7610));
-        EXPECT_EQ(window.plan().amount, cut.amount);
-        EXPECT_EQ(window.plan().months, cut.months);
-        EXPECT_EQ(window.sentenceLabel()->text(), planSentence(cut, kDecember2026));
-        EXPECT_EQ(window.whatIfNote()->text(), QStringLiteral("76.10 of the wants' 761.00"));
-        const DebtPlan base = expectedPlan(state, Money::fromUnits(1139));
+        EXPECT_TRUE(window.saving->text().startsWith(paying(cut.amount)))
+            << window.saving->text().toStdString();
+        EXPECT_EQ(window.sentence->text(), planSentence(cut, kDecember2026));
+        EXPECT_EQ(window.note->text(), QStringLiteral("76.10 of the wants' 761.00"));
         const QString gain = planSavingText(planSaving(base, cut));
         EXPECT_FALSE(gain.isEmpty());
-        EXPECT_TRUE(window.savingLabel()->text().contains(gain))
-            << window.savingLabel()->text().toStdString();
+        EXPECT_TRUE(window.saving->text().contains(gain)) << window.saving->text().toStdString();
         EXPECT_EQ(cellText(orders, 0, 1), planMonthsText(cut));
         EXPECT_EQ(qobject_cast<QLineSeries *>(series[0])->count(), int(cut.schedule.size()) + 1);
 
         // And pay 100 extra.
-        typeInto(window.extraEntry(), QStringLiteral("100"));
+        typeInto(window.extra, QStringLiteral("100"));
         const DebtPlan both = expectedPlan(state, Money::fromCents(113900 + 7610 + 10000));
-        EXPECT_EQ(window.sentenceLabel()->text(), planSentence(both, kDecember2026));
-        EXPECT_EQ(window.scheduleView()->model()->rowCount(), both.months);
+        EXPECT_EQ(window.sentence->text(), planSentence(both, kDecember2026));
+        EXPECT_EQ(window.schedule->model()->rowCount(), both.months);
 
         // A refused entry says why and counts as nothing.
-        typeInto(window.extraEntry(), QStringLiteral("-5"));
-        EXPECT_TRUE(window.whatIfNote()->text().startsWith(QStringLiteral("Pay extra: ")));
-        EXPECT_EQ(window.plan().amount, cut.amount);
+        typeInto(window.extra, QStringLiteral("-5"));
+        EXPECT_TRUE(window.note->text().startsWith(QStringLiteral("Pay extra: ")));
+        EXPECT_TRUE(window.saving->text().startsWith(paying(cut.amount)))
+            << window.saving->text().toStdString();
 
         // Where to cut: the wants by amount; the first row's amount goes into "Cut wants by".
-        QTableWidget *cuts = window.cutTable();
+        QTableWidget *cuts = window.cuts;
         ASSERT_EQ(cuts->rowCount(), 5);
         EXPECT_EQ(cellText(cuts, 0, 0), state.labels.text[4].trimmed());
         EXPECT_EQ(cellText(cuts, 0, 1), QStringLiteral("320.00"));
@@ -239,44 +321,50 @@ TEST_F(DebtPlanMenu, SentenceComparisonWhatIfsAndWhereToCut)
         const DebtPlan dropped = expectedPlan(state, Money::fromUnits(1139 + 320));
         EXPECT_EQ(cellText(cuts, 0, 3), QString::number(base.months - dropped.months));
         EXPECT_EQ(cellText(cuts, 0, 4), planMoneyText(base.totalInterest - dropped.totalInterest));
-        typeInto(window.extraEntry(), QString());
+        typeInto(window.extra, QString());
         const QRect firstRow = cuts->visualItemRect(cuts->item(0, 0));
         QTest::mouseClick(cuts->viewport(), Qt::LeftButton, {}, firstRow.center());
-        EXPECT_EQ(window.cutEntry()->text(), QStringLiteral("320.00"));
-        EXPECT_EQ(window.sentenceLabel()->text(), planSentence(dropped, kDecember2026));
+        EXPECT_EQ(window.cut->text(), QStringLiteral("320.00"));
+        EXPECT_EQ(window.sentence->text(), planSentence(dropped, kDecember2026));
 
         // The amount after needs only, then a typed amount that never pays the interest.
-        window.amountBox()->setCurrentIndex(1);
-        EXPECT_EQ(window.plan().amount, Money::fromUnits(1900 + 320));
-        window.amountBox()->setCurrentIndex(2);
-        EXPECT_TRUE(window.typedAmountEntry()->isEnabled());
-        window.cutEntry()->clear();
-        typeInto(window.typedAmountEntry(), QStringLiteral("189"));
-        typeInto(window.cutEntry(), QString());
-        EXPECT_TRUE(window.sentenceLabel()->text().startsWith(QStringLiteral("Never: the 189.00 left")))
-            << window.sentenceLabel()->text().toStdString();
+        PlanWidgets::choose(window.amount, PlanAmountSource::AfterNeeds);
+        EXPECT_TRUE(window.saving->text().startsWith(paying(Money::fromUnits(1900 + 320))))
+            << window.saving->text().toStdString();
+        EXPECT_FALSE(window.typed->isEnabled());
+        PlanWidgets::choose(window.amount, PlanAmountSource::Typed);
+        EXPECT_TRUE(window.typed->isEnabled());
+        typeInto(window.cut, QString());
+        typeInto(window.typed, QStringLiteral("189"));
+        EXPECT_TRUE(window.sentence->text().startsWith(QStringLiteral("Never: the 189.00 left")))
+            << window.sentence->text().toStdString();
         EXPECT_EQ(cellText(orders, 1, 1), QStringLiteral("Never"));
-        EXPECT_EQ(window.scheduleView()->model()->rowCount(), 0);
+        EXPECT_EQ(window.schedule->model()->rowCount(), 0);
         // Now every want would end the plan where it never ends.
         EXPECT_TRUE(cellText(cuts, 0, 3).startsWith(QStringLiteral("Ends in ")))
             << cellText(cuts, 0, 3).toStdString();
 
-        // Choosing an order in the comparison chooses it for the plan.
-        typeInto(window.typedAmountEntry(), QStringLiteral("1500"));
+        // Choosing an order in the comparison chooses it for the plan: each debt in line order.
+        typeInto(window.typed, QStringLiteral("1500"));
         QTest::mouseClick(
             orders->viewport(), Qt::LeftButton, {}, orders->visualItemRect(orders->item(2, 0)).center());
-        EXPECT_EQ(window.orderBox()->currentIndex(), 2);
-        EXPECT_EQ(window.plan().order, PlanOrder::Sheet);
+        EXPECT_EQ(window.order->currentData().value<PlanOrder>(), PlanOrder::Sheet);
+        EXPECT_EQ(window.order->currentText(), QStringLiteral("Sheet order"));
+        for (int row = 0; row < 3; ++row)
+            EXPECT_EQ(cellText(debts, row, 0), state.labels.text[std::size_t(31 + row)].trimmed()) << row;
+        const DebtPlan sheetOrder = computePlan(
+            planDebts(state.record, state.labels), Money::fromUnits(1500), PlanOrder::Sheet, false);
+        EXPECT_EQ(window.sentence->text(), planSentence(sheetOrder, kDecember2026));
+        ASSERT_FALSE(orders->selectedItems().isEmpty());
+        EXPECT_EQ(orders->selectedItems().front()->row(), 2);
     });
-    planItem()->trigger();
-    EXPECT_EQ(plans, 1);
 }
 
 TEST_F(DebtPlanMenu, ThePlanPrintsThroughThePreview)
 {
     std::vector<QStringList> pages;
     const QString pdf = dir.filePath(QStringLiteral("plan.pdf"));
-    whenPlanShows([&](DebtPlanWindow &window) {
+    withPlanWindow([&](DebtPlanWindow &, PlanWidgets &window) {
         ui.setDefaultPrinter(QString());
         ui.answerNext(ButtonYes);
         ui.confirmNextFileDialog(pdf);
@@ -285,10 +373,8 @@ TEST_F(DebtPlanMenu, ThePlanPrintsThroughThePreview)
                 pages.push_back(test::pageTexts(preview.pageImages(), name));
             qobject_cast<QAction *>(preview.control(2))->trigger();
         });
-        QTest::mouseClick(window.printButton(), Qt::LeftButton);
+        QTest::mouseClick(window.print, Qt::LeftButton);
     });
-    planItem()->trigger();
-    ASSERT_EQ(plans, 1);
     ASSERT_FALSE(pages.empty());
     QStringList page;
     for (const QStringList &texts : pages)
@@ -434,17 +520,17 @@ TEST_F(DebtPlanMenu, ThePlanShowsAndReadsAmountsInTheChosenNumberFormat)
         state.labels.currency = QString::fromLatin1(texts.setting);
         state.numbers = NumberFormat::fromSetting(state.labels.currency);
         QStringList printed;
-        whenPlanShows([&](DebtPlanWindow &window) {
-            EXPECT_EQ(window.sentenceLabel()->text(), texts.sentence);
-            EXPECT_EQ(window.amountBox()->itemText(0), texts.allExpenses);
-            EXPECT_EQ(cellText(window.comparisonTable(), 0, 3), texts.interest);
-            EXPECT_EQ(cellText(window.debtsTable(), 0, 1), texts.balance);
-            EXPECT_EQ(cellText(window.debtsTable(), 0, 2), texts.rate);
-            EXPECT_EQ(cellText(window.cutTable(), 0, 1), texts.want);
-            EXPECT_EQ(cellText(window.cutTable(), 0, 2), texts.share);
+        withPlanWindow([&](DebtPlanWindow &, PlanWidgets &window) {
+            EXPECT_EQ(window.sentence->text(), texts.sentence);
+            EXPECT_EQ(window.amount->itemText(0), texts.allExpenses);
+            EXPECT_EQ(cellText(window.comparison, 0, 3), texts.interest);
+            EXPECT_EQ(cellText(window.debts, 0, 1), texts.balance);
+            EXPECT_EQ(cellText(window.debts, 0, 2), texts.rate);
+            EXPECT_EQ(cellText(window.cuts, 0, 1), texts.want);
+            EXPECT_EQ(cellText(window.cuts, 0, 2), texts.share);
             // The schedule writes the first payment as the rest of the window does.
             const Money payment = expectedPlan(state, Money::fromCents(base)).schedule[0][0].payment;
-            EXPECT_EQ(window.scheduleView()->model()->index(0, 2).data().toString(),
+            EXPECT_EQ(window.schedule->model()->index(0, 2).data().toString(),
                 planMoneyText(payment, state.numbers));
             EXPECT_NE(
                 planMoneyText(payment, state.numbers).contains(QStringLiteral("€")), state.numbers.isUs());
@@ -453,14 +539,13 @@ TEST_F(DebtPlanMenu, ThePlanShowsAndReadsAmountsInTheChosenNumberFormat)
                 if (QLatin1String(c.setting) != QLatin1String(texts.setting))
                     continue;
                 SCOPED_TRACE(c.text);
-                typeInto(window.cutEntry(), QString());
-                typeInto(window.extraEntry(), QString());
-                window.amountBox()->setCurrentIndex(c.field == 'T' ? 2 : 0);
-                QLineEdit *entry = c.field == 'C' ? window.cutEntry()
-                    : c.field == 'X'              ? window.extraEntry()
-                                                  : window.typedAmountEntry();
+                typeInto(window.cut, QString());
+                typeInto(window.extra, QString());
+                PlanWidgets::choose(window.amount,
+                    c.field == 'T' ? PlanAmountSource::Typed : PlanAmountSource::AfterAllExpenses);
+                QLineEdit *entry = c.field == 'C' ? window.cut : c.field == 'X' ? window.extra : window.typed;
                 typeInto(entry, QString::fromUtf8(c.text));
-                const QString note = window.whatIfNote()->text();
+                const QString note = window.note->text();
                 if (c.cents < 0) {
                     const char *prefix = c.field == 'C' ? "Cut wants by: "
                         : c.field == 'X'                ? "Pay extra: "
@@ -468,26 +553,32 @@ TEST_F(DebtPlanMenu, ThePlanShowsAndReadsAmountsInTheChosenNumberFormat)
                     EXPECT_TRUE(note.startsWith(QString::fromLatin1(prefix))) << note.toStdString();
                     EXPECT_TRUE(note.contains(QString::fromUtf8(c.reason))) << note.toStdString();
                     // A refused what-if counts as nothing.
-                    EXPECT_EQ(window.plan().amount, c.field == 'T' ? Money() : Money::fromCents(base));
+                    const Money counted = c.field == 'T' ? Money() : Money::fromCents(base);
+                    EXPECT_TRUE(window.saving->text().startsWith(paying(counted, state.numbers)))
+                        << window.saving->text().toStdString();
                 } else {
                     EXPECT_FALSE(note.contains(QLatin1Char(':'))) << note.toStdString();
-                    EXPECT_EQ(window.plan().amount, Money::fromCents(c.cents));
+                    EXPECT_TRUE(
+                        window.saving->text().startsWith(paying(Money::fromCents(c.cents), state.numbers)))
+                        << window.saving->text().toStdString();
                 }
             }
 
             // Where to cut puts the want's amount in the field as this format writes it, and it reads back.
-            typeInto(window.cutEntry(), QString());
-            typeInto(window.extraEntry(), QString());
-            window.amountBox()->setCurrentIndex(0);
-            QTableWidget *cuts = window.cutTable();
+            typeInto(window.cut, QString());
+            typeInto(window.extra, QString());
+            PlanWidgets::choose(window.amount, PlanAmountSource::AfterAllExpenses);
+            QTableWidget *cuts = window.cuts;
             QTest::mouseClick(
                 cuts->viewport(), Qt::LeftButton, {}, cuts->visualItemRect(cuts->item(0, 0)).center());
-            EXPECT_EQ(window.cutEntry()->text(), texts.want);
-            EXPECT_EQ(window.plan().amount, Money::fromCents(base + 32000));
-            EXPECT_TRUE(window.savingLabel()->text().contains(
+            EXPECT_EQ(window.cut->text(), texts.want);
+            EXPECT_TRUE(
+                window.saving->text().startsWith(paying(Money::fromCents(base + 32000), state.numbers)))
+                << window.saving->text().toStdString();
+            EXPECT_TRUE(window.saving->text().contains(
                 QStringLiteral("(%1, wants cut by %2)")
                     .arg(texts.allExpenses.section(QLatin1Char('('), 1).chopped(1), texts.want)))
-                << window.savingLabel()->text().toStdString();
+                << window.saving->text().toStdString();
 
             // The printout writes the amounts the same way, the cut want with them.
             driver.onNextModal<ReportPreview>([&printed](ReportPreview &preview) {
@@ -495,13 +586,11 @@ TEST_F(DebtPlanMenu, ThePlanShowsAndReadsAmountsInTheChosenNumberFormat)
                     printed += test::pageTexts(preview.pageImages(), name);
                 qobject_cast<QAction *>(preview.control(3))->trigger();
             });
-            QTest::mouseClick(window.printButton(), Qt::LeftButton);
+            QTest::mouseClick(window.print, Qt::LeftButton);
         });
-        planItem()->trigger();
         EXPECT_TRUE(printed.contains(texts.paying)) << printed.join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(printed.contains(texts.owedNow)) << printed.join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(printed.contains(texts.balance));
         EXPECT_TRUE(printed.contains(texts.rate));
     }
-    EXPECT_EQ(plans, 2);
 }

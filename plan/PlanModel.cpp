@@ -1,0 +1,374 @@
+// The debt-free plan as its window shows it: inputs, the plans they give, and the texts of each part.
+#include "plan/PlanModel.h"
+
+#include <QDate>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace tfx {
+
+namespace {
+
+struct CaptionText
+{
+    PlanCaption caption;
+    const char *text;
+};
+
+// The window's fixed texts; "&" marks the key that reaches the control.
+const CaptionText kCaptions[] = {
+    {PlanCaption::WindowTitle, QT_TRANSLATE_NOOP("PlanModel", "Debt-Free Plan")},
+    {PlanCaption::PayEachMonth, QT_TRANSLATE_NOOP("PlanModel", "Pay each &month:")},
+    {PlanCaption::TypedAmountHint, QT_TRANSLATE_NOOP("PlanModel", "Amount a month")},
+    {PlanCaption::Order, QT_TRANSLATE_NOOP("PlanModel", "&Order:")},
+    {PlanCaption::WhatIf, QT_TRANSLATE_NOOP("PlanModel", "What if")},
+    {PlanCaption::CutWantsBy, QT_TRANSLATE_NOOP("PlanModel", "Cut &wants by")},
+    {PlanCaption::CutHint, QT_TRANSLATE_NOOP("PlanModel", "amount or %")},
+    {PlanCaption::PayExtra, QT_TRANSLATE_NOOP("PlanModel", "Pay e&xtra each month")},
+    {PlanCaption::ExtraHint, QT_TRANSLATE_NOOP("PlanModel", "amount")},
+    {PlanCaption::ThreeOrders, QT_TRANSLATE_NOOP("PlanModel", "The three orders")},
+    {PlanCaption::WhereToCut,
+        QT_TRANSLATE_NOOP("PlanModel", "Where to c&ut: each want dropped alone, at the amount above")},
+    {PlanCaption::ChartTitle, QT_TRANSLATE_NOOP("PlanModel", "Still owed, month by month")},
+    {PlanCaption::ChartMonth, QT_TRANSLATE_NOOP("PlanModel", "Month")},
+    {PlanCaption::ChartTab, QT_TRANSLATE_NOOP("PlanModel", "C&hart")},
+    {PlanCaption::ScheduleTab, QT_TRANSLATE_NOOP("PlanModel", "&Schedule")},
+    {PlanCaption::EachDebtTab, QT_TRANSLATE_NOOP("PlanModel", "&Each debt")},
+    {PlanCaption::Print, QT_TRANSLATE_NOOP("PlanModel", "&Print...")},
+};
+
+} // namespace
+
+YearMonth currentMonth()
+{
+    const QDate today = QDate::currentDate();
+    return {today.year(), today.month()};
+}
+
+PlanModel::PlanModel(const BudgetRecord &record, const BudgetResults &results, const Labels &labels,
+    const NumberFormat &numbers, YearMonth first)
+    : m_record(record)
+    , m_labels(labels)
+    , m_numbers(numbers)
+    , m_first(first)
+    , m_debts(planDebts(record, labels))
+    // The whole units the sheet shows; the plan pays no cents the sheet does not.
+    , m_afterAll(Money::fromUnits(results.INCOMEEXPTOT.value))
+    , m_afterNeeds(Money::fromUnits(results.INCOMENEEDS.value))
+    , m_wantTotal(results.WANTTOT.value)
+{
+    recomputeBase();
+}
+
+void PlanModel::setAmountSource(PlanAmountSource source)
+{
+    m_source = source;
+    recomputeBase();
+}
+
+void PlanModel::setTypedAmount(const QString &text)
+{
+    m_typedText = text;
+    recomputeBase();
+}
+
+void PlanModel::setOrder(PlanOrder order)
+{
+    m_order = order;
+    recomputeBase();
+}
+
+void PlanModel::setCutText(const QString &text)
+{
+    m_cutText = text;
+    recomputeWhatIf();
+}
+
+void PlanModel::setExtraText(const QString &text)
+{
+    m_extraText = text;
+    recomputeWhatIf();
+}
+
+void PlanModel::chooseCut(std::size_t row)
+{
+    if (row >= m_cuts.size())
+        return;
+    setCutText(planMoneyText(m_cuts[row].want.amount, m_numbers));
+}
+
+void PlanModel::recomputeBase()
+{
+    switch (m_source) {
+    case PlanAmountSource::AfterAllExpenses:
+        m_base = m_afterAll;
+        break;
+    case PlanAmountSource::AfterNeeds:
+        m_base = m_afterNeeds;
+        break;
+    case PlanAmountSource::Typed:
+        m_base = parseMoneyEntry(m_typedText, 15, m_numbers).value.value_or(Money());
+        break;
+    }
+    m_basePlan = computePlan(m_debts, m_base, m_order, false);
+    m_cuts = cutCandidates(m_record, m_labels, m_debts, m_base, m_order);
+    recomputeWhatIf();
+}
+
+void PlanModel::recomputeWhatIf()
+{
+    QStringList refused;
+    const CutAmount cut = parseCutAmount(m_cutText, m_wantTotal, m_numbers);
+    m_cut = cut.amount.value_or(Money());
+    if (!cut.amount)
+        refused << tr("Cut wants by: ") + cut.reason;
+    const CutAmount extra = parseExtraAmount(m_extraText, m_numbers);
+    m_extra = extra.amount.value_or(Money());
+    if (!extra.amount)
+        refused << tr("Pay extra: ") + extra.reason;
+    if (m_source == PlanAmountSource::Typed) {
+        const Parsed<Money> typed = parseMoneyEntry(m_typedText, 15, m_numbers);
+        if (!typed.value)
+            refused.prepend(tr("Pay each month: ") + typed.reason);
+    }
+    m_note = refused.join(QLatin1Char(' '));
+    if (m_note.isEmpty() && cut.percent && cut.amount)
+        m_note = tr("%1 of the wants' %2")
+                     .arg(planMoneyText(m_cut, m_numbers), planMoneyText(m_wantTotal, m_numbers));
+
+    const Money amount = m_base + m_cut + m_extra;
+    for (std::size_t i = 0; i < kPlanOrders.size(); ++i)
+        m_orders[i] = computePlan(m_debts, amount, kPlanOrders[i], kPlanOrders[i] == m_order);
+    m_plan = orderPlan(m_order);
+}
+
+std::vector<PlanChoice<PlanAmountSource>> PlanModel::amountChoices() const
+{
+    return {
+        {PlanAmountSource::AfterAllExpenses,
+            tr("What is left after all expenses (%1)").arg(planMoneyText(m_afterAll, m_numbers))},
+        {PlanAmountSource::AfterNeeds,
+            tr("What is left after needs only (%1)").arg(planMoneyText(m_afterNeeds, m_numbers))},
+        {PlanAmountSource::Typed, tr("An amount I type")},
+    };
+}
+
+std::vector<PlanChoice<PlanOrder>> PlanModel::orderChoices()
+{
+    std::vector<PlanChoice<PlanOrder>> choices;
+    for (PlanOrder order : kPlanOrders)
+        choices.push_back({order, planOrderName(order)});
+    return choices;
+}
+
+const DebtPlan &PlanModel::orderPlan(PlanOrder order) const
+{
+    const auto *at = std::find(kPlanOrders.begin(), kPlanOrders.end(), order);
+    return m_orders[std::size_t(at == kPlanOrders.end() ? 0 : at - kPlanOrders.begin())];
+}
+
+std::optional<PlanOrder> PlanModel::bestOrder() const
+{
+    const DebtPlan *best = nullptr;
+    for (const DebtPlan &p : m_orders) {
+        if (p.outcome != DebtPlan::Outcome::PaidOff)
+            continue;
+        if (!best || p.totalInterest < best->totalInterest
+            || (p.totalInterest == best->totalInterest && p.months < best->months))
+            best = &p;
+    }
+    if (!best)
+        return std::nullopt;
+    return best->order;
+}
+
+QString PlanModel::sentence() const
+{
+    return planSentence(m_plan, m_first, m_numbers);
+}
+
+QString PlanModel::amountSummary() const
+{
+    QString text = planAmountText(m_source, m_base, m_cut, m_extra, m_numbers);
+    if (!m_cut.isZero() || !m_extra.isZero()) {
+        const QString gain = planSavingText(planSaving(m_basePlan, m_plan), m_numbers);
+        text += gain.isEmpty() ? tr(": no sooner") : QStringLiteral(": ") + gain;
+    }
+    return text + QLatin1Char('.');
+}
+
+QString PlanModel::caption(PlanCaption caption)
+{
+    for (const CaptionText &c : kCaptions) {
+        if (c.caption == caption)
+            return tr(c.text);
+    }
+    return {};
+}
+
+PlanCells PlanModel::comparisonHeaders()
+{
+    return {tr("Order"), tr("Months"), tr("Debt-free by"), tr("Interest"), tr("Against the best")};
+}
+
+PlanCells PlanModel::cutHeaders()
+{
+    return {tr("Want"), tr("Amount"), tr("Of income"), tr("Months sooner"), tr("Interest saved")};
+}
+
+PlanCells PlanModel::debtHeaders()
+{
+    return {tr("Debt"), tr("Balance"), tr("Rate"), tr("Paid off in"), tr("Interest")};
+}
+
+std::vector<PlanComparisonRow> PlanModel::comparisonRows() const
+{
+    const std::optional<PlanOrder> best = bestOrder();
+    const DebtPlan *bestPlan = best ? &orderPlan(*best) : nullptr;
+    // How much longer and dearer a plan is than the best; "Best" for the best itself.
+    const auto againstBest = [&](const DebtPlan &p) {
+        if (!bestPlan)
+            return QString();
+        if (&p == bestPlan)
+            return tr("Best");
+        const PlanSaving saving = planSaving(p, *bestPlan);
+        if (!saving.monthsSooner)
+            return QString();
+        const int months = *saving.monthsSooner;
+        const Money interest = *saving.interestSaved;
+        if (months == 0 && interest.isZero())
+            return tr("Same");
+        QStringList parts;
+        if (months != 0)
+            parts << tr("%1 month%2 later").arg(months).arg(months == 1 ? "" : "s");
+        if (!interest.isZero())
+            parts << tr("%1 more interest").arg(planMoneyText(interest, m_numbers));
+        return parts.join(QStringLiteral(", "));
+    };
+    std::vector<PlanComparisonRow> rows;
+    for (const DebtPlan &p : m_orders) {
+        rows.push_back({p.order,
+            {planOrderName(p.order), planMonthsText(p), planEndText(p, m_first),
+                p.paidOff() ? planMoneyText(p.totalInterest, m_numbers) : QString(), againstBest(p)}});
+    }
+    return rows;
+}
+
+std::vector<PlanCells> PlanModel::debtRows() const
+{
+    std::vector<PlanCells> rows;
+    for (const PlanDebtResult &d : m_plan.debts) {
+        rows.push_back({d.debt.label, planMoneyText(d.debt.balance, m_numbers),
+            planRateText(d.debt.rate, m_numbers), planPaidOffText(m_plan, d, m_first),
+            m_plan.schedule.empty() ? QString() : planMoneyText(d.interest, m_numbers)});
+    }
+    return rows;
+}
+
+std::vector<PlanCells> PlanModel::cutRows() const
+{
+    const bool income = m_record.income() > 0;
+    std::vector<PlanCells> rows;
+    for (const CutCandidate &c : m_cuts) {
+        QString sooner;
+        QString saved;
+        if (c.saving.monthsSooner) {
+            sooner = QString::number(*c.saving.monthsSooner);
+            saved = planMoneyText(*c.saving.interestSaved, m_numbers);
+        } else if (c.saving.endsWhereBaseDoesNot) {
+            sooner = tr("Ends in ") + planMonthsText(c.plan);
+        }
+        rows.push_back({c.want.label, planMoneyText(c.want.amount, m_numbers),
+            c.shareOfIncome && income ? planPercentText(*c.shareOfIncome, m_numbers) : QString(), sooner,
+            saved});
+    }
+    return rows;
+}
+
+std::vector<PlanChartLine> PlanModel::chartLines() const
+{
+    std::vector<PlanChartLine> lines;
+    for (const PlanDebt &debt : m_debts) {
+        PlanChartLine line {debt.line, debt.label, {debt.balance}};
+        const auto place = std::find_if(m_plan.debts.begin(), m_plan.debts.end(),
+            [&debt](const PlanDebtResult &d) { return d.debt.line == debt.line; });
+        if (place != m_plan.debts.end()) {
+            const auto at = std::size_t(place - m_plan.debts.begin());
+            line.owed.reserve(m_plan.schedule.size() + 1);
+            for (const std::vector<PlanEntry> &month : m_plan.schedule)
+                line.owed.push_back(month[at].balance);
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+Money PlanModel::chartHighest() const
+{
+    // Balances only fall: the highest point is a starting balance.
+    Money highest;
+    for (const PlanDebt &debt : m_debts)
+        highest = std::max(highest, debt.balance);
+    return highest;
+}
+
+QString PlanModel::chartTitle() const
+{
+    return m_plan.outcome == DebtPlan::Outcome::Never ? tr("Never paid off: the interest is not covered")
+                                                      : caption(PlanCaption::ChartTitle);
+}
+
+QString PlanModel::scheduleText(int row, int column) const
+{
+    if (row < 0 || row >= scheduleRowCount() || column < 0 || column >= scheduleColumnCount())
+        return {};
+    const int month = row + 1;
+    if (column == 0)
+        return QString::number(month);
+    if (column == 1)
+        return calendarMonthText(planCalendarMonth(m_first, month));
+    const PlanEntry &e = m_plan.schedule[std::size_t(row)][std::size_t((column - 2) / 3)];
+    switch ((column - 2) % 3) {
+    case 0:
+        return planMoneyText(e.payment, m_numbers);
+    case 1:
+        return planMoneyText(e.interest, m_numbers);
+    default:
+        return planMoneyText(e.balance, m_numbers);
+    }
+}
+
+QString PlanModel::scheduleHeader(int column) const
+{
+    if (column == 0)
+        return tr("Month");
+    if (column == 1)
+        return tr("Date");
+    if (column < 0 || column >= scheduleColumnCount())
+        return {};
+    const QString label = m_plan.debts[std::size_t((column - 2) / 3)].debt.label;
+    switch ((column - 2) % 3) {
+    case 0:
+        return label + tr(" paid");
+    case 1:
+        return label + tr(" interest");
+    default:
+        return label + tr(" owed");
+    }
+}
+
+std::vector<PlanRow> PlanModel::printRows() const
+{
+    PlanPrintout printout;
+    printout.plan = &m_plan;
+    printout.orders = &m_orders;
+    printout.first = m_first;
+    printout.numbers = m_numbers;
+    printout.amountText = planAmountText(m_source, m_base, m_cut, m_extra, m_numbers);
+    if (!m_cut.isZero() || !m_extra.isZero())
+        printout.savingText = planSavingText(planSaving(m_basePlan, m_plan), m_numbers);
+    return planPrintRows(printout);
+}
+
+} // namespace tfx

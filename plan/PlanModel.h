@@ -1,0 +1,172 @@
+// The debt-free plan as its window shows it: the what-ifs typed, the plans they give and every text.
+#pragma once
+
+#include "budget/BudgetRecord.h"
+#include "budget/BudgetResults.h"
+#include "budget/Money.h"
+#include "budget/Pictures.h"
+#include "labels/Labels.h"
+#include "plan/DebtPlan.h"
+#include "plan/DebtPlanPrint.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace tfx {
+
+// The fixed texts of the plan's window, in the order they appear.
+enum class PlanCaption {
+    WindowTitle,
+    PayEachMonth,
+    TypedAmountHint,
+    Order,
+    WhatIf,
+    CutWantsBy,
+    CutHint,
+    PayExtra,
+    ExtraHint,
+    ThreeOrders,
+    WhereToCut,
+    ChartTitle,
+    ChartMonth,
+    ChartTab,
+    ScheduleTab,
+    EachDebtTab,
+    Print,
+};
+
+// One row of a table in the window: its cells' texts, left to right.
+using PlanCells = std::vector<QString>;
+
+// One order's row of the comparison.
+struct PlanComparisonRow
+{
+    PlanOrder order = PlanOrder::HighestRate;
+    PlanCells cells; // Order | Months | Debt-free by | Interest | Against the best
+};
+
+// One choice of a box: the value it stands for and its text.
+template<typename T> struct PlanChoice
+{
+    T value;
+    QString text;
+};
+
+// One debt's line in the chart: what is still owed at the start (month 0) and after each month.
+struct PlanChartLine
+{
+    int line = 1;
+    QString name;
+    std::vector<Money> owed;
+};
+
+class PlanModel
+{
+    Q_DECLARE_TR_FUNCTIONS(PlanModel)
+public:
+    // Built from the sheet's record and results as they were last saved, its labels and number format;
+    // month 1 of the plan is `first`. Nothing of the document is kept or changed.
+    PlanModel(const BudgetRecord &record, const BudgetResults &results, const Labels &labels,
+        const NumberFormat &numbers, YearMonth first);
+
+    // What the user chooses and types. A text that cannot be read counts as nothing and says why in
+    // the what-if note.
+    void setAmountSource(PlanAmountSource source);
+    void setTypedAmount(const QString &text);
+    void setOrder(PlanOrder order);
+    void setCutText(const QString &text);
+    void setExtraText(const QString &text);
+    // A row of where to cut chosen: the want's amount becomes the text of "Cut wants by".
+    void chooseCut(std::size_t row);
+
+    PlanAmountSource amountSource() const { return m_source; }
+    bool usesTypedAmount() const { return m_source == PlanAmountSource::Typed; }
+    PlanOrder order() const { return m_order; }
+    const QString &cutText() const { return m_cutText; }
+    const NumberFormat &numbers() const { return m_numbers; }
+    YearMonth firstMonth() const { return m_first; }
+
+    // The choices of "Pay each month" and "Order", in the order the boxes list them.
+    std::vector<PlanChoice<PlanAmountSource>> amountChoices() const;
+    static std::vector<PlanChoice<PlanOrder>> orderChoices();
+
+    // The plan of the chosen order with the what-ifs (with its schedule), and each order's.
+    const DebtPlan &plan() const { return m_plan; }
+    const DebtPlan &orderPlan(PlanOrder order) const;
+    // The order that ends soonest at the least interest; none when no order ends.
+    std::optional<PlanOrder> bestOrder() const;
+    // The debts of the sheet in the plan, in line order.
+    const std::vector<PlanDebt> &debts() const { return m_debts; }
+
+    // "Debt-free in 33 months, by August 2029, paying 2,727.16 in interest".
+    QString sentence() const;
+    // What the plan pays and where from, with the what-ifs' gain: "Paying ... expenses: 2 months sooner".
+    QString amountSummary() const;
+    // Why a what-if was refused, or what a percentage of the wants comes to; empty otherwise.
+    const QString &whatIfNote() const { return m_note; }
+
+    static QString caption(PlanCaption caption);
+    static PlanCells comparisonHeaders();
+    static PlanCells cutHeaders();
+    static PlanCells debtHeaders();
+
+    // The three orders, in the order of kPlanOrders.
+    std::vector<PlanComparisonRow> comparisonRows() const;
+    // Each debt of the chosen plan, in its order: Debt | Balance | Rate | Paid off in | Interest.
+    std::vector<PlanCells> debtRows() const;
+    // Where to cut: Want | Amount | Of income | Months sooner | Interest saved.
+    std::vector<PlanCells> cutRows() const;
+
+    // The chart: one line per debt, in line order, and the highest amount it reaches.
+    std::vector<PlanChartLine> chartLines() const;
+    Money chartHighest() const;
+    QString chartTitle() const;
+
+    // The schedule: a row a month; Month, Date, then each debt's payment, interest and what is owed.
+    int scheduleRowCount() const { return int(m_plan.schedule.size()); }
+    int scheduleColumnCount() const { return 2 + 3 * int(m_plan.debts.size()); }
+    QString scheduleText(int row, int column) const;
+    QString scheduleHeader(int column) const;
+
+    // The plan as the printout's rows.
+    std::vector<PlanRow> printRows() const;
+
+private:
+    // The amount before the what-ifs changed (source, typed amount, order): where to cut follows.
+    void recomputeBase();
+    // A what-if changed: the plans of the three orders follow.
+    void recomputeWhatIf();
+
+    BudgetRecord m_record;
+    Labels m_labels;
+    NumberFormat m_numbers;
+    YearMonth m_first;
+    std::vector<PlanDebt> m_debts;
+    Money m_afterAll; // INCOMEEXPTOT
+    Money m_afterNeeds; // INCOMENEEDS
+    Money m_wantTotal; // WANTTOT
+
+    PlanAmountSource m_source = PlanAmountSource::AfterAllExpenses;
+    PlanOrder m_order = PlanOrder::HighestRate;
+    QString m_typedText;
+    QString m_cutText;
+    QString m_extraText;
+
+    Money m_base; // the amount before the what-ifs
+    Money m_cut;
+    Money m_extra;
+    QString m_note;
+    DebtPlan m_basePlan; // the chosen order at the base amount
+    DebtPlan m_plan; // the chosen order with the what-ifs, with its schedule
+    std::array<DebtPlan, kPlanOrders.size()> m_orders; // with the what-ifs
+    std::vector<CutCandidate> m_cuts;
+};
+
+// The month it is now: month 1 of a plan opened today.
+YearMonth currentMonth();
+
+} // namespace tfx
