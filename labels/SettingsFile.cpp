@@ -4,11 +4,13 @@
 #include "platform/UserInterface.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <utility>
 
@@ -152,21 +154,87 @@ QString valueOf(QByteArrayView data, const Line &line)
     return decodeValue(data.sliced(line.valueBegin, e - line.valueBegin));
 }
 
-// Reads a whole settings file; false when it is not a readable regular file of bounded size.
-bool loadFile(const QString &path, QByteArray &data)
+// The text encodings a settings file is read in and written back in. UTF-16 files begin with their
+// byte-order mark (Windows editors write them); the lines are worked on as UTF-8 either way.
+enum class FileEncoding { Bytes, Utf16LE, Utf16BE };
+
+constexpr char kUtf16LEMark[] = "\xFF\xFE";
+constexpr char kUtf16BEMark[] = "\xFE\xFF";
+
+QString tooLargeText()
 {
-    if (!QFileInfo(path).isFile())
+    return QCoreApplication::translate(
+        "tfx::SettingsFile", "it is larger than %1 MiB, the most Tallyfox reads")
+        .arg(SettingsFile::kMaxFileSize / (qint64(1024) * 1024));
+}
+
+// The UTF-16 decoder passes half a character through; UTF-8 has no way to hold one.
+bool hasLoneSurrogate(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (text.at(i).isSurrogate())
+            return true;
+    }
+    return false;
+}
+
+// Reads a whole settings file into `data` (UTF-16 turned into UTF-8); false when it is not a readable
+// regular file of bounded size, and then `why` (when given) says what is wrong with it.
+bool loadFile(const QString &path, QByteArray &data, FileEncoding &encoding, QString *why = nullptr)
+{
+    const auto refuse = [why](const QString &reason) {
+        if (why)
+            *why = reason;
         return false;
+    };
+    const QFileInfo info(path);
+    if (info.isDir())
+        return refuse(QCoreApplication::translate("tfx::SettingsFile", "it is a folder, not a file"));
+    if (!info.isFile())
+        return refuse(QCoreApplication::translate("tfx::SettingsFile", "it is not a regular file"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return refuse(file.errorString());
     // Refuse an oversized file before reading it, and allocate only what the file holds.
     const qint64 size = file.size();
     if (size > SettingsFile::kMaxFileSize)
-        return false;
+        return refuse(tooLargeText());
     data = file.read(size + 1);
+    if (file.error() != QFileDevice::NoError)
+        return refuse(file.errorString());
     // One byte more than the size means the file is growing under us: not a file to trust.
-    return file.error() == QFileDevice::NoError && data.size() <= size;
+    if (data.size() > size)
+        return refuse(QCoreApplication::translate("tfx::SettingsFile", "it grew while it was read"));
+
+    encoding = FileEncoding::Bytes;
+    if (data.startsWith(kUtf16LEMark))
+        encoding = FileEncoding::Utf16LE;
+    else if (data.startsWith(kUtf16BEMark))
+        encoding = FileEncoding::Utf16BE;
+    if (encoding == FileEncoding::Bytes)
+        return true;
+    QStringDecoder utf16(
+        encoding == FileEncoding::Utf16LE ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = utf16(QByteArrayView(data).sliced(2));
+    // Written back, a broken character would come out as another one: such a file is left alone.
+    if (utf16.hasError() || data.size() % 2 != 0 || hasLoneSurrogate(text))
+        return refuse(QCoreApplication::translate("tfx::SettingsFile", "its UTF-16 text is damaged"));
+    data = text.toUtf8();
+    return true;
+}
+
+// The bytes of the file for `data`, in the file's own encoding.
+QByteArray encoded(const QByteArray &data, FileEncoding encoding)
+{
+    if (encoding == FileEncoding::Bytes)
+        return data;
+    const bool little = encoding == FileEncoding::Utf16LE;
+    QStringEncoder utf16(
+        little ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE, QStringEncoder::Flag::Stateless);
+    return QByteArray(little ? kUtf16LEMark : kUtf16BEMark) + QByteArray(utf16(QString::fromUtf8(data)));
 }
 
 } // namespace
@@ -202,9 +270,18 @@ SettingsFile::Snapshot SettingsFile::snapshot(const QString &file) const
 {
     Snapshot taken;
     const QString name = withoutTrailingBlanks(file);
-    if (!name.isEmpty() && !loadFile(pathOf(name), taken.m_data))
+    FileEncoding encoding = FileEncoding::Bytes;
+    if (!name.isEmpty() && !loadFile(pathOf(name), taken.m_data, encoding))
         taken.m_data.clear();
     return taken;
+}
+
+bool SettingsFile::isReadable(const QString &file) const
+{
+    const QString name = withoutTrailingBlanks(file);
+    QByteArray data;
+    FileEncoding encoding = FileEncoding::Bytes;
+    return !name.isEmpty() && loadFile(pathOf(name), data, encoding);
 }
 
 QString SettingsFile::Snapshot::read(const QString &section, const QString &key, const QString &def) const
@@ -302,19 +379,44 @@ SettingsWrite SettingsFile::write(
 SettingsWrite SettingsFile::write(
     const std::vector<SettingsEntry> &entries, const QString &file, QString *why)
 {
-    const auto failed = [why](const QString &reason) {
-        if (why)
-            *why = reason;
+    const QString name = withoutTrailingBlanks(file);
+    QString reason;
+    const SettingsWrite result = replaceFile(entries, name, reason);
+    if (result != SettingsWrite::Failed)
+        return result;
+    if (why) {
+        *why = reason;
+    } else if (m_ui && !m_toldFailure && !name.isEmpty()) {
+        // A program that cannot keep its settings would otherwise forget them without a word; once
+        // is enough, every later write fails the same way.
+        m_toldFailure = true;
+        m_ui->messageBox(QCoreApplication::translate("tfx::SettingsFile", "Settings Not Saved"),
+            QCoreApplication::translate("tfx::SettingsFile",
+                "Tallyfox cannot write its settings file %1: %2.\n\nThe last budget and the labels will not "
+                "be remembered for the next start.")
+                .arg(QDir::toNativeSeparators(QFileInfo(pathOf(name)).absoluteFilePath()), reason),
+            MessageIcon::Exclamation, ButtonOk, ButtonOk);
+    }
+    return result;
+}
+
+SettingsWrite SettingsFile::replaceFile(
+    const std::vector<SettingsEntry> &entries, const QString &name, QString &why)
+{
+    const auto failed = [&why](const QString &reason) {
+        why = reason;
         return SettingsWrite::Failed;
     };
-    const QString name = withoutTrailingBlanks(file);
     if (name.isEmpty())
         return failed(QStringLiteral("no settings file is named"));
     const QString path = pathOf(name);
     QByteArray data;
-    // An existing file we cannot read whole is left as it is rather than replaced.
-    if (QFileInfo::exists(path) && !loadFile(path, data))
-        return failed(QStringLiteral("%1 cannot be read as a settings file").arg(path));
+    FileEncoding encoding = FileEncoding::Bytes;
+    // An existing file we cannot read whole is left as it is rather than replaced. A dangling link
+    // counts as missing: the write creates the file it names.
+    QString unreadable;
+    if (QFileInfo::exists(path) && !loadFile(path, data, encoding, &unreadable))
+        return failed(unreadable);
     bool anyValid = false;
     bool anyChanged = false;
     for (const SettingsEntry &entry : entries) {
@@ -328,14 +430,16 @@ SettingsWrite SettingsFile::write(
     if (!anyChanged)
         return SettingsWrite::Written;
 
+    data = encoded(data, encoding);
     // A file past the read limit would be ignored whole at the next start, labels and last document
     // with it: the write is refused instead, and the user told why.
     if (data.size() > kMaxFileSize) {
         if (m_ui) {
-            m_ui->messageBox(QStringLiteral("Settings Not Saved"),
-                QStringLiteral("The settings file %1 would grow beyond %2 MiB, more than Tallyfox reads "
-                               "back, so the change was not saved and the file was left as it was.  Remove "
-                               "what does not belong in that file to make room.")
+            m_ui->messageBox(QCoreApplication::translate("tfx::SettingsFile", "Settings Not Saved"),
+                QCoreApplication::translate("tfx::SettingsFile",
+                    "The settings file %1 would grow beyond %2 MiB, more than Tallyfox reads back, so the "
+                    "change was not saved and the file was left as it was.  Remove what does not belong in "
+                    "that file to make room.")
                     .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()))
                     .arg(kMaxFileSize / (qint64(1024) * 1024)),
                 MessageIcon::Exclamation, ButtonOk, ButtonOk);
@@ -343,7 +447,7 @@ SettingsWrite SettingsFile::write(
         return SettingsWrite::TooLarge;
     }
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return failed(QStringLiteral("the folder of %1 cannot be made").arg(path));
+        return failed(QCoreApplication::translate("tfx::SettingsFile", "its folder cannot be made"));
     QSaveFile saver(path);
     if (!saver.open(QIODevice::WriteOnly))
         return failed(saver.errorString());

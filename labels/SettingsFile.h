@@ -56,15 +56,21 @@ public:
     // its default.
     Snapshot snapshot(const QString &file) const;
 
+    // Whether reads of `file` find what it holds: false for a file that is missing, not a regular
+    // file, unreadable, too large or damaged (every read of it then gives its default).
+    bool isReadable(const QString &file) const;
+
     // Creates file, section and key as needed and replaces the file atomically; every other line
-    // stays byte for byte. A failed write leaves the old file as it was and is not reported, except
-    // a write that would make the file too large to be read back: that one is told to the user
-    // given to reportTo().
+    // stays byte for byte, and a UTF-16 file (with its byte-order mark) stays UTF-16. A failed write
+    // leaves the old file as it was. A write that would make the file too large to be read back is
+    // told to the user given to reportTo() every time; the first write that fails otherwise is told
+    // once, saying what will not be remembered.
     SettingsWrite write(
         const QString &section, const QString &key, const QString &value, const QString &file);
     // Several values, in this order, in one replacement of the file: all are written or none. A key
     // that already holds its value (as read gives it) keeps its bytes, and a file that would not
-    // change is not rewritten. On Failed, `why` (when given) says why.
+    // change is not rewritten. On Failed, `why` (when given) says why, without naming the file, and
+    // then the caller tells the user instead.
     SettingsWrite write(
         const std::vector<SettingsEntry> &entries, const QString &file, QString *why = nullptr);
 
@@ -76,8 +82,11 @@ public:
     static constexpr qint64 kMaxFileSize = qint64(4) * 1024 * 1024;
 
 private:
+    SettingsWrite replaceFile(const std::vector<SettingsEntry> &entries, const QString &name, QString &why);
+
     QString m_directory;
     UserInterface *m_ui = nullptr;
+    bool m_toldFailure = false;
 };
 
 inline constexpr const char *kSettingsFileName = "tfx.ini";

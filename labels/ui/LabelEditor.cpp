@@ -4,6 +4,8 @@
 
 #include "messages/ui/DialogUnits.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -253,10 +255,16 @@ void LabelEditorDialog::accept()
     // A file that would grow too large is told by the settings file itself.
     QString error;
     if (storeLabels(m_labels, m_settings, first, last, &error) == SettingsWrite::Failed) {
-        m_ui.messageBox(QStringLiteral("Can't Store Labels"),
-            QStringLiteral("The labels could not be stored in %1: %2.  They are used until Tallyfox ends; "
-                           "the next start shows the labels stored before.")
-                .arg(m_settings.pathOf(QString::fromLatin1(kSettingsFileName)), error),
+        const QString file = QString::fromLatin1(kSettingsFileName);
+        // The file was left as it was: the next start reads it as it is now, or, when it cannot be
+        // read at all, starts with the default labels.
+        const QString nextStart = m_settings.isReadable(file)
+            ? tr("the next start shows the labels stored before")
+            : tr("the next start shows the default labels");
+        m_ui.messageBox(tr("Can't Store Labels"),
+            tr("The labels could not be stored in %1: %2.  They are used until Tallyfox ends; %3.")
+                .arg(QDir::toNativeSeparators(QFileInfo(m_settings.pathOf(file)).absoluteFilePath()), error,
+                    nextStart),
             MessageIcon::Exclamation, ButtonOk, ButtonOk);
     }
     QDialog::accept();

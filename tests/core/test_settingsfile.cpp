@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include "support/QtPrinters.h"
@@ -12,6 +13,11 @@
 #include "support/StoredRecords.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include <sys/stat.h>
 
 using namespace tfx;
 
@@ -395,8 +401,116 @@ TEST_F(SettingsFileTest, AWriteOfManyValuesIsAllOrNothing)
     // A file that is not one to replace is left alone, and that is a failure too.
     put(QByteArray(SettingsFile::kMaxFileSize + 1, 'x'));
     EXPECT_EQ(m_settings.write(entries, kIni, &error), SettingsWrite::Failed);
-    EXPECT_TRUE(error.contains(iniPath())) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("4 MiB"))) << error.toStdString();
+    EXPECT_FALSE(error.contains(iniPath())) << "the caller names the file: " << error.toStdString();
     EXPECT_EQ(contents().size(), SettingsFile::kMaxFileSize + 1);
+}
+
+// A settings file that cannot be written is told once, at the first write that fails, with what it is
+// that will be lost; a write whose caller asks for the reason is that caller's to tell.
+TEST(SettingsFileFailures, AFileThatCannotBeWrittenIsToldOnceAtTheFirstFailedWrite)
+{
+    const auto put = [](const QString &path, const QByteArray &bytes) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    const struct
+    {
+        const char *what;
+        std::function<void(const QString &)> make;
+        const char *reason; // part of the box's text
+        bool readOnlyFolder = false;
+    } cases[] = {
+        {"a read-only folder", [&](const QString &ini) { put(ini, "[field1]\nf1=Rent\n"); }, "", true},
+        {"a folder in its place", [](const QString &ini) { QDir().mkpath(ini); }, "folder"},
+        {"a FIFO in its place",
+            [](const QString &ini) {
+                QDir().mkpath(QFileInfo(ini).absolutePath());
+                ASSERT_EQ(::mkfifo(QFile::encodeName(ini).constData(), 0600), 0);
+            },
+            "not a regular file"},
+        {"a file over the size limit",
+            [&](const QString &ini) { put(ini, QByteArray(SettingsFile::kMaxFileSize + 1, ';')); }, "4 MiB"},
+        {"damaged UTF-16",
+            [&](const QString &ini) {
+                put(ini,
+                    QByteArray("\xFF\xFE[\0f\0]\0\n\0\x00\xD8"
+                               "a\0\n\0",
+                        16));
+            },
+            "UTF-16"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        SettingsFile settings(dir.path() + QStringLiteral("/tallyfox"));
+        const QString ini = settings.pathOf(kIni);
+        ScriptedUserInterface ui;
+        settings.reportTo(&ui);
+        c.make(ini);
+        const QByteArray before = QFileInfo(ini).isFile() ? test::fileBytes(ini) : QByteArray();
+        std::optional<test::ReadOnlyDirectory> locked;
+        if (c.readOnlyFolder) {
+            locked.emplace(settings.directory());
+            ASSERT_TRUE(locked->isEffective());
+        }
+
+        QString why;
+        EXPECT_EQ(settings.write({{"field1", "f1", "Lease"}}, kIni, &why), SettingsWrite::Failed);
+        EXPECT_FALSE(why.isEmpty());
+        EXPECT_TRUE(ui.boxes().empty()) << "a caller that asks why tells the user itself";
+
+        EXPECT_EQ(settings.write(kCurrentFileSection, kLedgerbookFileKey, "/home/a/tb.tfx", kIni),
+            SettingsWrite::Failed);
+        ASSERT_EQ(ui.boxes().size(), 1u);
+        const auto &box = ui.boxes()[0];
+        EXPECT_EQ(box.caption, QStringLiteral("Settings Not Saved"));
+        EXPECT_EQ(box.icon, MessageIcon::Exclamation);
+        EXPECT_EQ(box.text.count(ini), 1) << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains(QString::fromUtf8(c.reason))) << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains(QStringLiteral("last budget and the labels will not be remembered")))
+            << box.text.toStdString();
+
+        EXPECT_EQ(settings.write("fieldcurr", "fcurr", "DE", kIni), SettingsWrite::Failed);
+        EXPECT_EQ(ui.boxes().size(), 1u) << "told once";
+        locked.reset();
+        if (!before.isEmpty()) {
+            EXPECT_EQ(test::fileBytes(ini), before) << "the file is left as it was";
+        }
+    }
+}
+
+// A UTF-16 file, as Windows editors write it, is read and written back in UTF-16 with its mark; the
+// lines not written keep every character.
+TEST_F(SettingsFileTest, AUtf16FileIsReadAndStaysUtf16)
+{
+    const QString text = QStringLiteral(
+        "; Haushalt \u00e4\u00f6\r\n[field1]\r\nf1=Miete\r\n[field9]\r\nf9=Wasser\U0001F4A7\r\n");
+    for (const auto encoding : {QStringEncoder::Utf16LE, QStringEncoder::Utf16BE}) {
+        SCOPED_TRACE(encoding == QStringEncoder::Utf16LE ? "little-endian" : "big-endian");
+        const QByteArray mark = encoding == QStringEncoder::Utf16LE ? "\xFF\xFE" : "\xFE\xFF";
+        const auto bytes = [&](const QString &t) {
+            QStringEncoder utf16(encoding, QStringEncoder::Flag::Stateless);
+            return mark + QByteArray(utf16(t));
+        };
+        put(bytes(text));
+        EXPECT_EQ(get("field1", "f1"), "Miete");
+        EXPECT_EQ(get("field9", "f9"), QStringLiteral("Wasser\U0001F4A7"));
+        EXPECT_TRUE(m_settings.isReadable(kIni));
+
+        EXPECT_EQ(
+            m_settings.write("field1", "f1", QStringLiteral("Pacht \u20ac"), kIni), SettingsWrite::Written);
+        EXPECT_EQ(m_settings.write(kCurrentFileSection, kLedgerbookFileKey, "/home/b/tb.tfx", kIni),
+            SettingsWrite::Written);
+        EXPECT_EQ(contents(),
+            bytes(
+                QStringLiteral("; Haushalt \u00e4\u00f6\r\n[field1]\r\nf1=Pacht \u20ac\r\n[field9]\r\n"
+                               "f9=Wasser\U0001F4A7\r\n[CurrentFile]\r\nLedgerbookFile=/home/b/tb.tfx\r\n")));
+        EXPECT_EQ(get("field1", "f1"), QStringLiteral("Pacht \u20ac"));
+        EXPECT_EQ(get("CurrentFile", "LedgerbookFile"), "/home/b/tb.tfx");
+    }
 }
 
 TEST(SettingsFileLocation, FollowsXdgConfigHome)

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -472,6 +473,54 @@ TEST_F(EditorTest, OkThatCannotWriteSaysSoAndKeepsTheLabelsInMemory)
     EXPECT_EQ(withoutTrailingBlanks(m_labels.text[5]), QStringLiteral("Lease"));
     EXPECT_EQ(withoutTrailingBlanks(m_labels.text[6]), QStringLiteral("Landline"));
     EXPECT_EQ(m_labels.caption[5].trimmed(), QStringLiteral("Lease:"));
+}
+
+// What the box says about the next start is what the next start shows: the labels the file holds
+// when it is left readable, the defaults when it cannot be read at all (a file past the size limit).
+TEST_F(EditorTest, OkThatCannotWriteSaysWhatTheNextStartShows)
+{
+    const struct
+    {
+        const char *what;
+        bool oversized;
+        const char *reason;
+        const char *nextStart;
+    } cases[] = {
+        {"a read-only folder", false, "", "the next start shows the labels stored before"},
+        {"a file past the size limit", true, "4 MiB", "the next start shows the default labels"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t boxesBefore = m_ui.boxes().size();
+        QFile::remove(m_settings.pathOf(kIni));
+        m_settings.write(Labels::sectionName(5), Labels::keyName(5), QStringLiteral("Cable TV"), kIni);
+        if (c.oversized) {
+            QFile file(m_settings.pathOf(kIni));
+            ASSERT_TRUE(file.open(QIODevice::Append));
+            file.write(QByteArray(SettingsFile::kMaxFileSize, ';'));
+        }
+        std::optional<test::ReadOnlyDirectory> locked;
+        if (!c.oversized) {
+            locked.emplace(m_settings.directory());
+            ASSERT_TRUE(locked->isEffective());
+        }
+        runEditor(editExpenseLabels, [](LabelEditorDialog &d) {
+            retype(d, 5, QStringLiteral("Lease"));
+            click(d, "?OKBUTTON");
+        });
+        locked.reset();
+        ASSERT_EQ(m_ui.boxes().size(), boxesBefore + 1);
+        const auto &box = m_ui.boxes().back();
+        EXPECT_EQ(box.caption, QStringLiteral("Can't Store Labels"));
+        EXPECT_EQ(box.text.count(m_settings.pathOf(kIni)), 1) << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains(QString::fromUtf8(c.reason))) << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains(QString::fromUtf8(c.nextStart))) << box.text.toStdString();
+        // And so it does.
+        Labels next;
+        loadLabels(next, m_settings);
+        EXPECT_EQ(withoutTrailingBlanks(next.text[5]),
+            c.oversized ? QStringLiteral("Cable") : QStringLiteral("Cable TV"));
+    }
 }
 
 // A value in Windows-1252 from an older settings file is shown as meant, and OK without touching it
