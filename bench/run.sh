@@ -12,7 +12,7 @@ starts=${TFX_BENCH_STARTS:-15}
 echo "== Building a release build in $build"
 cmake -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTFX_BUILD_TESTS=OFF -DTFX_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j4 >/dev/null
-for target in tallyfox bench_sheet bench_store bench_report bench_record bench_plan; do
+for target in tallyfox tfx-export bench_sheet bench_store bench_report bench_record bench_plan bench_export; do
     [ -x "$build/$target" ] || [ -x "$build/bench/$target" ] || { echo "missing $target"; exit 1; }
 done
 # The offscreen platform's notes on size hints are noise here.
@@ -36,6 +36,9 @@ bench bench_report '^(BM_ReportStartToPreviewShown|BM_TenByTenGridBuiltAndFilled
 echo
 echo "== Debt-free plan: three orders for ten debts over the longest plan; a what-if keystroke to the window redrawn"
 bench bench_plan '^(BM_ThreeOrdersTenDebtsLongestPlan|BM_WhatIfKeystrokeRedrawn)(/|$)'
+echo
+echo "== tfx-export: a call with the 1,200-month plan beside a plain export of the same document; the plan's JSON alone"
+bench bench_export '^(BM_ExportCallPlanBesidePlain|BM_PlanJson1200Months)(/|$)'
 
 # --- Measured from outside, under a private X server and window manager, as a user meets the program.
 tag=bench

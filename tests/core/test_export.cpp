@@ -7,6 +7,7 @@
 #include "sheet/SheetControls.h"
 #include "store/RecordStore.h"
 
+#include <QCryptographicHash>
 #include <QDate>
 #include <QFile>
 #include <QJsonArray>
@@ -444,6 +445,89 @@ TEST_F(PlanExportTest, TheCommandRefusesAWrongPlan)
         EXPECT_TRUE(err.contains("usage: tfx-export")) << err.toStdString();
     }
     EXPECT_EQ(fileBytes(m_plan), before);
+}
+
+// Ten debts of 10,000.00 at 3 % to 30 %; paying one cent more than their first month's interest in
+// sheet order runs to the 1,200-month limit.
+BudgetRecord tenDebts()
+{
+    BudgetRecord r;
+    r.setIncome(2000);
+    for (int line = 1; line <= 10; ++line) {
+        r.setBalance(line, Money::fromUnits(10000));
+        r.setRate(line, Money::fromUnits(std::int64_t(300) * line));
+    }
+    return r;
+}
+
+// Scripts parse the plan's text: it stays the same to the byte. The files in tests/data/export and the
+// digests of the longest plan were written by the export before its text was built in one buffer; the
+// labels need escaping in both formats.
+TEST(PlanExportGoldenTest, ThePlanTextIsKeptByteForByte)
+{
+    Labels labels;
+    loadLabels(labels, SettingsFile(QStringLiteral("/nonexistent/tfx.ini")));
+    labels.text[31] = QStringLiteral("Visa \"Gold\"\t1");
+    labels.text[32] = QStringLiteral("=Car, 2");
+    labels.text[33] = kBeyondLatin1;
+    const QString document = QStringLiteral("budget \"\u20ac\".tfx");
+    const auto text = [&](const BudgetRecord &record, Money amount, PlanOrder order, ExportFormat format) {
+        const DebtPlan plan = computePlan(planDebts(record, labels), amount, order, true);
+        return exportPlan(document, plan, {2026, 12}, format);
+    };
+
+    struct Case
+    {
+        const char *file;
+        BudgetRecord record;
+        Money amount;
+        PlanOrder order;
+        ExportFormat format;
+    };
+    const Case cases[] = {
+        {"plan-household-rate.json", test::household(), Money::fromUnits(1139), PlanOrder::HighestRate,
+            ExportFormat::Json},
+        {"plan-household-rate.csv", test::household(), Money::fromUnits(1139), PlanOrder::HighestRate,
+            ExportFormat::Csv},
+        {"plan-household-never.json", test::household(), Money::fromUnits(189), PlanOrder::SmallestBalance,
+            ExportFormat::Json},
+        {"plan-no-debts.json", BudgetRecord(), Money::fromUnits(100), PlanOrder::Sheet, ExportFormat::Json},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        const QByteArray golden = fileBytes(QStringLiteral(TFX_SOURCE_DIR "/tests/data/export/") + c.file);
+        ASSERT_FALSE(golden.isEmpty());
+        const QByteArray made = text(c.record, c.amount, c.order, c.format);
+        // On a difference, the first line that differs.
+        const QList<QByteArray> want = golden.split('\n');
+        const QList<QByteArray> got = made.split('\n');
+        for (qsizetype i = 0; i < std::min(want.size(), got.size()); ++i) {
+            if (want[i] != got[i]) {
+                ADD_FAILURE() << "line " << i + 1 << "\nwant: " << want[i].toStdString()
+                              << "\ngot:  " << got[i].toStdString();
+                break;
+            }
+        }
+        EXPECT_EQ(made, golden);
+    }
+
+    // The longest plan (1,200 months of ten debts) is too large to keep as a file: its size and digest.
+    struct Longest
+    {
+        ExportFormat format;
+        qsizetype size;
+        const char *sha256;
+    };
+    const Longest longest[] = {
+        {ExportFormat::Json, 948846, "1e9de9c461fac9544c0b66cd1baecf683a3728c43ad6997c7b02ab3d70fc74bf"},
+        {ExportFormat::Csv, 553593, "5e16719fd589967c2336d8dde01dd2b9f96489865197ff1fc1e793dcfc0241db"},
+    };
+    for (const Longest &l : longest) {
+        SCOPED_TRACE(l.format == ExportFormat::Json ? "longest plan as JSON" : "longest plan as CSV");
+        const QByteArray made = text(tenDebts(), Money::fromCents(137501), PlanOrder::Sheet, l.format);
+        EXPECT_EQ(made.size(), l.size);
+        EXPECT_EQ(QCryptographicHash::hash(made, QCryptographicHash::Sha256).toHex(), QByteArray(l.sha256));
+    }
 }
 
 // The installed command itself, while the program holds the document open.
