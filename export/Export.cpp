@@ -6,8 +6,12 @@
 #include "budget/ResultTable.h"
 #include "platform/FixedText.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -33,9 +37,81 @@ QByteArray decimalText(std::int64_t scaled, int places, int minPlaces)
     return text;
 }
 
+// A long text written in place into room made for it beforehand: a schedule of 1,200 months of ten debts
+// holds 36,000 amounts, and a byte array of their own for each, joined, costs many times the plan itself.
+// The room grows when the estimate was short; the text is cut to what was written when the writer ends.
+class TextWriter
+{
+public:
+    // The longest figure: a sign, 20 digits, the point.
+    static constexpr qsizetype kFigure = 24;
+
+    TextWriter(QByteArray &out, qsizetype expected)
+        : m_out(out)
+    {
+        const qsizetype start = out.size();
+        out.resize(start + std::max(expected, kFigure));
+        m_at = out.data() + start;
+        m_end = out.data() + out.size();
+    }
+    ~TextWriter() { m_out.truncate(m_at - m_out.constData()); }
+    TextWriter(const TextWriter &) = delete;
+    TextWriter &operator=(const TextWriter &) = delete;
+
+    template<std::size_t N> void put(const char (&text)[N]) { put(text, qsizetype(N - 1)); }
+    void put(const QByteArray &text) { put(text.constData(), text.size()); }
+    void whole(long long value)
+    {
+        makeRoom(kFigure);
+        m_at = std::to_chars(m_at, m_at + kFigure, value).ptr;
+    }
+    // An amount with its two places always.
+    void money(Money value)
+    {
+        const std::int64_t cents = value.cents();
+        std::uint64_t magnitude = cents < 0 ? 0 - std::uint64_t(cents) : std::uint64_t(cents);
+        char digits[kFigure];
+        char *const end = std::end(digits);
+        char *at = end;
+        for (int place = 0; place < 2; ++place, magnitude /= 10)
+            *--at = char('0' + magnitude % 10);
+        *--at = '.';
+        do {
+            *--at = char('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude != 0);
+        if (cents < 0)
+            *--at = '-';
+        put(at, end - at);
+    }
+
+private:
+    void put(const char *text, qsizetype size)
+    {
+        makeRoom(size);
+        std::memcpy(m_at, text, std::size_t(size));
+        m_at += size;
+    }
+    void makeRoom(qsizetype size)
+    {
+        if (m_end - m_at >= size)
+            return;
+        const qsizetype written = m_at - m_out.constData();
+        m_out.resize(std::max(2 * m_out.size(), written + size));
+        m_at = m_out.data() + written;
+        m_end = m_out.data() + m_out.size();
+    }
+
+    QByteArray &m_out;
+    char *m_at = nullptr;
+    char *m_end = nullptr;
+};
+
 QByteArray moneyText(Money value)
 {
-    return decimalText(value.cents(), 2, 2);
+    QByteArray text;
+    TextWriter(text, TextWriter::kFigure).money(value);
+    return text;
 }
 // A rate field holds hundredths of a percent with two places of its own: 1800.00 is 18.00 %.
 QByteArray percentText(Money rate)
@@ -252,35 +328,77 @@ QByteArray planJson(const QString &path, const DebtPlan &plan, YearMonth first)
             + ", \"interest\": " + moneyText(r.interest) + "}" + (d + 1 < plan.debts.size() ? ",\n" : "\n");
     }
     out += "  ],\n  \"schedule\": [\n";
-    for (std::size_t m = 0; m < plan.schedule.size(); ++m) {
-        const YearMonth when = planCalendarMonth(first, int(m) + 1);
-        out += "    {\"month\": " + QByteArray::number(qsizetype(m) + 1)
-            + ", \"year\": " + QByteArray::number(when.year)
-            + ", \"calendarMonth\": " + QByteArray::number(when.month) + ", \"debts\": [";
-        for (std::size_t d = 0; d < plan.debts.size(); ++d) {
-            const PlanEntry &e = plan.schedule[m][d];
-            out += "{\"line\": " + QByteArray::number(plan.debts[d].debt.line)
-                + ", \"payment\": " + moneyText(e.payment) + ", \"interest\": " + moneyText(e.interest)
-                + ", \"balance\": " + moneyText(e.balance) + "}" + (d + 1 < plan.debts.size() ? ", " : "");
+    // The most each month's text and its debts' can take beside their figures.
+    const qsizetype debts = qsizetype(plan.debts.size());
+    const qsizetype monthMost = 64 + 3 * TextWriter::kFigure + debts * (56 + 4 * TextWriter::kFigure);
+    {
+        TextWriter text(out, qsizetype(plan.schedule.size()) * monthMost + 8);
+        for (std::size_t m = 0; m < plan.schedule.size(); ++m) {
+            const YearMonth when = planCalendarMonth(first, int(m) + 1);
+            text.put("    {\"month\": ");
+            text.whole(qsizetype(m) + 1);
+            text.put(", \"year\": ");
+            text.whole(when.year);
+            text.put(", \"calendarMonth\": ");
+            text.whole(when.month);
+            text.put(", \"debts\": [");
+            for (std::size_t d = 0; d < plan.debts.size(); ++d) {
+                const PlanEntry &e = plan.schedule[m][d];
+                text.put("{\"line\": ");
+                text.whole(plan.debts[d].debt.line);
+                text.put(", \"payment\": ");
+                text.money(e.payment);
+                text.put(", \"interest\": ");
+                text.money(e.interest);
+                text.put(", \"balance\": ");
+                text.money(e.balance);
+                if (d + 1 < plan.debts.size())
+                    text.put("}, ");
+                else
+                    text.put("}");
+            }
+            if (m + 1 < plan.schedule.size())
+                text.put("]},\n");
+            else
+                text.put("]}\n");
         }
-        out += QByteArray("]}") + (m + 1 < plan.schedule.size() ? ",\n" : "\n");
+        text.put("  ]\n}\n");
     }
-    out += "  ]\n}\n";
     return out;
 }
 
 QByteArray planCsv(const DebtPlan &plan, YearMonth first)
 {
     QByteArray out = "month,year,calendar_month,line,label,payment,interest,balance\r\n";
-    for (std::size_t m = 0; m < plan.schedule.size(); ++m) {
-        const YearMonth when = planCalendarMonth(first, int(m) + 1);
-        const QByteArray month = QByteArray::number(qsizetype(m) + 1) + ',' + QByteArray::number(when.year)
-            + ',' + QByteArray::number(when.month) + ',';
-        for (std::size_t d = 0; d < plan.debts.size(); ++d) {
-            const PlanEntry &e = plan.schedule[m][d];
-            out += month + QByteArray::number(plan.debts[d].debt.line) + ','
-                + csvText(plan.debts[d].debt.label) + ',' + moneyText(e.payment) + ',' + moneyText(e.interest)
-                + ',' + moneyText(e.balance) + "\r\n";
+    // Each debt's line and label cells are the same in every month.
+    std::vector<QByteArray> debtCells;
+    debtCells.reserve(plan.debts.size());
+    for (const PlanDebtResult &debt : plan.debts)
+        debtCells.push_back(QByteArray::number(debt.debt.line) + ',' + csvText(debt.debt.label) + ',');
+    qsizetype cellsMost = 0;
+    for (const QByteArray &cells : debtCells)
+        cellsMost = std::max(cellsMost, cells.size());
+    const qsizetype rowMost = 8 + 6 * TextWriter::kFigure + cellsMost;
+    {
+        TextWriter text(out, qsizetype(plan.schedule.size() * plan.debts.size()) * rowMost);
+        for (std::size_t m = 0; m < plan.schedule.size(); ++m) {
+            const YearMonth when = planCalendarMonth(first, int(m) + 1);
+            for (std::size_t d = 0; d < plan.debts.size(); ++d) {
+                const PlanEntry &e = plan.schedule[m][d];
+                text.whole(qsizetype(m) + 1);
+                text.put(",");
+                text.whole(when.year);
+                text.put(",");
+                text.whole(when.month);
+                text.put(",");
+                text.put(debtCells[d]);
+                text.money(e.payment);
+                text.put(",");
+                text.money(e.interest);
+                text.put(",");
+                text.money(e.balance);
+                text.put("\r\n");
+            }
         }
     }
     return out;
