@@ -25,17 +25,10 @@ const QString kFilter = QStringLiteral("TFX|*.tfx|ALL|*.*");
 
 DocumentCommands::DocumentCommands(
     ProgramState &state, UserInterface &ui, SettingsFile &settings, SheetDisplay &sheet)
-    : DocumentCommands(state, ui, settings, sheet, std::make_unique<RecordStore>())
-{ }
-
-DocumentCommands::DocumentCommands(ProgramState &state, UserInterface &ui, SettingsFile &settings,
-    SheetDisplay &sheet, std::unique_ptr<RecordStore> store)
     : m_state(state)
     , m_ui(ui)
     , m_settings(settings)
     , m_sheet(sheet)
-    , m_ownStore(std::move(store))
-    , m_store(*m_ownStore)
 { }
 
 DocumentCommands::Borrowed::Borrowed(DocumentCommands &commands)
@@ -152,24 +145,20 @@ void DocumentCommands::saveRecord()
     const bool inTransaction = m_store.errorCode() == NoError;
     m_state.snapshot.restoreInto(m_state.record);
     if (!inTransaction) {
-        // Without a transaction the delete and the add would be two separate commits, and a
-        // failure between them would leave the document without its record.
+        // Without a transaction a save that replaces nothing and then adds would be two separate
+        // commits; no save runs outside one.
         checkError(caption);
         return;
     }
-    m_store.deleteRecord();
-    // Having no record to delete is normal (an empty document); any other failure would leave the
-    // old record beside the new one.
-    if (m_store.errorCode() != NoError && m_store.errorCode() != RecordNotAvailable) {
-        checkError(caption);
-        m_store.rollback();
-        return;
-    }
-    m_store.add(m_state.record);
+    // The stored record is deleted and the working record added in one step, in place: a save
+    // rewrites only the pages that change. An empty document has nothing to replace and gets its
+    // record added.
+    m_store.replace(m_state.record);
+    if (m_store.errorCode() == RecordNotAvailable)
+        m_store.add(m_state.record);
     if (m_store.errorCode() != NoError) {
         checkError(caption);
-        // After a failed statement SQLite undoes only that statement: the delete is still pending,
-        // and committing it would leave the document empty. Undo the whole save instead.
+        // Nothing of a failed save may reach the document, whatever SQLite has undone by itself.
         m_store.rollback();
         return;
     }

@@ -9,7 +9,6 @@
 #include "store/RecordStore.h"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 
 namespace tfx {
@@ -18,9 +17,6 @@ class DocumentCommands
 {
 public:
     DocumentCommands(ProgramState &state, UserInterface &ui, SettingsFile &settings, SheetDisplay &sheet);
-    // The same on a store of the caller's making (a test's store that fails where a disk cannot).
-    DocumentCommands(ProgramState &state, UserInterface &ui, SettingsFile &settings, SheetDisplay &sheet,
-        std::unique_ptr<RecordStore> store);
 
     // Start-up steps 1-5: remembered document, else Example.tfx, else a new Newfile.tfx.
     // Returns true when a new document was created (NEWFILE).
@@ -93,8 +89,7 @@ private:
     UserInterface &m_ui;
     SettingsFile &m_settings;
     SheetDisplay &m_sheet;
-    std::unique_ptr<RecordStore> m_ownStore;
-    RecordStore &m_store; // (LEDGERBOOK)
+    RecordStore m_store; // (LEDGERBOOK)
     int m_used = 0; // the borrowings that have not ended (LEDGERBOOKUSED)
 };
 

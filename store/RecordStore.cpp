@@ -56,6 +56,7 @@ struct RecordStore::Private
     sqlite3_stmt *readNext = nullptr;
     sqlite3_stmt *deleteOne = nullptr;
     sqlite3_stmt *insert = nullptr;
+    sqlite3_stmt *update = nullptr;
     DocumentLock lock;
     AccessMode mode = AccessMode::ReadWriteDenyWrite;
     QString name;
@@ -64,6 +65,7 @@ struct RecordStore::Private
     sqlite3_int64 position = 0; // the record the next read continues after
     sqlite3_int64 savedCurrent = 0;
     sqlite3_int64 savedPosition = 0;
+    bool inTransaction = false; // begun here, neither committed nor rolled back yet
 
     int recoverSeconds = 0; // armed by "Recover=N" for the next open
     int closeError = 0; // the errno of a failed close of the document file, reported by the VFS
@@ -99,7 +101,8 @@ struct RecordStore::Private
         sqlite3_finalize(readNext);
         sqlite3_finalize(deleteOne);
         sqlite3_finalize(insert);
-        readNext = deleteOne = insert = nullptr;
+        sqlite3_finalize(update);
+        readNext = deleteOne = insert = update = nullptr;
         closeError = 0;
         if (db)
             sqlite3_close_v2(db);
@@ -107,6 +110,17 @@ struct RecordStore::Private
         // Only now, with SQLite's descriptors gone, may ours go: it carries the deny-write lock.
         lock.release();
         current = position = 0;
+        inTransaction = false;
+    }
+
+    // The transaction begun here is over without its changes (whoever rolled it back, SQLite itself
+    // after a disk error or this store): the cursor is where it was when the transaction began.
+    void transactionUndone()
+    {
+        if (std::exchange(inTransaction, false)) {
+            current = savedCurrent;
+            position = savedPosition;
+        }
     }
 
     bool openFile(const QString &path, AccessMode accessMode);
@@ -177,6 +191,9 @@ bool RecordStore::Private::openFile(const QString &path, AccessMode accessMode)
     if (rc == SQLITE_OK)
         rc = sqlite3_prepare_v3(db, "INSERT INTO budget_record(image) VALUES(?1)", -1,
             SQLITE_PREPARE_PERSISTENT, &insert, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v3(db, "UPDATE budget_record SET image = ?1 WHERE seq = ?2", -1,
+            SQLITE_PREPARE_PERSISTENT, &update, nullptr);
     if (rc != SQLITE_OK) {
         setSqlite(rc, db);
         closeHandles();
@@ -383,16 +400,10 @@ void RecordStore::deleteRecord()
 
 void RecordStore::add(const BudgetRecord &record)
 {
-    const auto &bytes = record.bytes();
-    addImage(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
-}
-
-void RecordStore::addImage(QByteArrayView image)
-{
     if (!d->requireOpen())
         return;
     sqlite3_stmt *stmt = d->insert;
-    sqlite3_bind_blob(stmt, 1, image.data(), int(image.size()), SQLITE_STATIC);
+    sqlite3_bind_blob(stmt, 1, record.bytes().data(), kRecordSize, SQLITE_STATIC);
     const int rc = sqlite3_step(stmt);
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
@@ -401,6 +412,32 @@ void RecordStore::addImage(QByteArrayView image)
         return;
     }
     d->current = sqlite3_last_insert_rowid(d->db);
+    d->ok();
+}
+
+void RecordStore::replace(const BudgetRecord &record)
+{
+    if (!d->requireOpen())
+        return;
+    if (d->current == 0) {
+        d->set(RecordNotAvailable);
+        return;
+    }
+    sqlite3_stmt *stmt = d->update;
+    sqlite3_bind_blob(stmt, 1, record.bytes().data(), kRecordSize, SQLITE_STATIC);
+    sqlite3_bind_int64(stmt, 2, d->current);
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (rc != SQLITE_DONE) {
+        d->setSqlite(rc, d->db);
+        return;
+    }
+    if (sqlite3_changes(d->db) == 0) {
+        d->current = 0; // gone already, as after deleteRecord()
+        d->set(RecordNotAvailable);
+        return;
+    }
     d->ok();
 }
 
@@ -416,6 +453,7 @@ void RecordStore::beginTransaction(int waitMilliseconds)
     }
     d->savedCurrent = d->current;
     d->savedPosition = d->position;
+    d->inTransaction = true;
     d->ok();
 }
 
@@ -427,13 +465,13 @@ void RecordStore::commit()
     if (rc != SQLITE_OK) {
         d->setSqlite(rc, d->db);
         // A commit that did not happen must not stay pending for the next transaction to finish.
-        if (!sqlite3_get_autocommit(d->db)) {
+        // SQLite has rolled back by itself after a disk error; otherwise (busy) it is done here.
+        if (!sqlite3_get_autocommit(d->db))
             d->exec("ROLLBACK");
-            d->current = d->savedCurrent;
-            d->position = d->savedPosition;
-        }
+        d->transactionUndone();
         return;
     }
+    d->inTransaction = false;
     d->ok();
 }
 
@@ -442,7 +480,8 @@ void RecordStore::rollback()
     if (!d->requireOpen())
         return;
     if (sqlite3_get_autocommit(d->db)) {
-        d->ok(); // nothing pending
+        d->transactionUndone(); // nothing pending, or SQLite rolled back by itself
+        d->ok();
         return;
     }
     const int rc = d->exec("ROLLBACK");
@@ -450,8 +489,7 @@ void RecordStore::rollback()
         d->setSqlite(rc, d->db);
         return;
     }
-    d->current = d->savedCurrent;
-    d->position = d->savedPosition;
+    d->transactionUndone();
     d->ok();
 }
 

@@ -4,7 +4,6 @@
 #include "budget/BudgetRecord.h"
 #include "store/StoreStatus.h"
 
-#include <QByteArrayView>
 #include <QString>
 
 namespace tfx {
@@ -43,6 +42,9 @@ public:
     void deleteRecord();
     // Appends `record`; it becomes the record last added.
     void add(const BudgetRecord &record);
+    // Writes `record` over the record last read or added, in its place: what deleteRecord() and add()
+    // leave, in one statement that rewrites only the pages whose bytes change. 33 when there is none.
+    void replace(const BudgetRecord &record);
 
     void beginTransaction(int waitMilliseconds = 1000);
     void commit();
@@ -63,12 +65,6 @@ public:
     // The file in the journal's place that made the last open or copy fail; empty otherwise. It was
     // left as it was, and so was the document.
     QString refusedJournal() const;
-
-protected:
-    // Appends `image` as it is; the document refuses an image of any length but kRecordSize, inside
-    // the transaction, as it would refuse a damaged record. add() goes through here, so a test's
-    // store can hand in a damaged image.
-    virtual void addImage(QByteArrayView image);
 
 private:
     struct Private;

@@ -21,7 +21,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -57,24 +56,6 @@ BudgetRecord budget(int seed)
     return record;
 }
 
-// The document's store, with one fault a disk cannot make: SQLite itself refusing the added record
-// inside the save's transaction, after the delete went through.
-class RefusingAddStore : public RecordStore
-{
-public:
-    bool refuseNextAdd = false;
-
-protected:
-    void addImage(QByteArrayView image) override
-    {
-        if (refuseNextAdd) {
-            refuseNextAdd = false;
-            image.chop(1); // a short image: the table's size rule refuses it
-        }
-        RecordStore::addImage(image);
-    }
-};
-
 std::vector<BudgetRecord> recordsIn(const QString &path)
 {
     return test::recordsIn(path).records;
@@ -94,7 +75,7 @@ protected:
     DocumentsTest()
         : m_here(m_dir.path())
         , m_settings(m_dir.filePath(QStringLiteral("config")))
-        , m_commands(m_state, m_ui, m_settings, m_sheet, makeStore())
+        , m_commands(m_state, m_ui, m_settings, m_sheet)
     { }
     // Failing disk operations come from the fault VFS, armed by the tests that need one.
     static void SetUpTestSuite() { test::installFaultVfs(); }
@@ -177,16 +158,7 @@ protected:
     ScriptedUserInterface m_ui;
     SettingsFile m_settings;
     FakeSheet m_sheet;
-    RefusingAddStore *m_store = nullptr; // owned by m_commands
     DocumentCommands m_commands;
-
-private:
-    std::unique_ptr<RecordStore> makeStore()
-    {
-        auto store = std::make_unique<RefusingAddStore>();
-        m_store = store.get();
-        return store;
-    }
 };
 
 // ---- Start-up -----------------------------------------------------------------------------------
@@ -785,11 +757,24 @@ TEST_F(DocumentsTest, AFailedWriteOfASaveKeepsTheLastGoodRecordAndTheProgramGoes
         });
 }
 
-TEST_F(DocumentsTest, ARefusedAddOfASaveKeepsTheLastGoodRecordAndTheProgramGoesOn)
+TEST_F(DocumentsTest, AFailedFirstSaveOfAnEmptyDocumentAddsNothingAndTheProgramGoesOn)
 {
-    // The old record's delete is pending when the add fails; committing it would empty the document.
-    expectAFailedSaveKeepsTheLastGoodRecord(
-        [this] { m_store->refuseNextAdd = true; }, [this] { return !m_store->refuseNextAdd; });
+    // An empty document has no record to save over: the save adds one, and the disk refuses it.
+    const QString file = path(QStringLiteral("empty.tfx"));
+    writeDocument(file, {});
+    remember(file);
+    start();
+    test::armFault(test::FaultOp::Write, 1, true);
+    typeAndSave(21);
+    ASSERT_TRUE(test::faultFired());
+    test::disarmFault();
+    ASSERT_EQ(m_ui.boxes().size(), 1u);
+    EXPECT_EQ(m_ui.boxes()[0].caption, QStringLiteral("Can't Add Saved Record"));
+    EXPECT_TRUE(recordsIn(file).empty());
+
+    typeAndSave(22);
+    EXPECT_EQ(m_ui.boxes().size(), 1u);
+    expectTheOnlyRecordTyped(file, 22);
 }
 
 TEST_F(DocumentsTest, SaveAsGoesOnWhenTheCloseFails)

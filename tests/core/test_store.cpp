@@ -167,13 +167,6 @@ int rawCount(const QString &path)
     return count;
 }
 
-// Stores record images as they are, so that a test can offer one the document refuses.
-class RawImageStore : public RecordStore
-{
-public:
-    using RecordStore::addImage;
-};
-
 class StoreTest : public ::testing::Test
 {
 protected:
@@ -263,6 +256,61 @@ TEST_F(StoreTest, DeleteWithoutARecordAndAddBecomingTheRecordLastAdded)
     EXPECT_EQ(records[0], patterned(4));
 }
 
+// Replacing writes over the record last read or added and leaves it where it was in storage order,
+// as a delete and an add of that one record would leave the document.
+TEST_F(StoreTest, ReplaceWritesOverTheRecordLastReadOrAddedInItsPlace)
+{
+    struct Case
+    {
+        const char *what;
+        std::initializer_list<int> stored;
+        std::function<void(RecordStore &)> position; // chooses the record last read or added
+        int code;
+        std::vector<int> after; // the seeds in storage order afterwards
+    };
+    BudgetRecord read;
+    const Case cases[] = {
+        {"the first of two, just read", {1, 2}, [&](RecordStore &s) { s.next(read); }, NoError, {9, 2}},
+        {"the second of two, just read", {1, 2},
+            [&](RecordStore &s) {
+                s.next(read);
+                s.next(read);
+            },
+            NoError, {1, 9}},
+        {"the record just added", {1}, [](RecordStore &s) { s.add(patterned(5)); }, NoError, {1, 9}},
+        {"none read yet", {1}, [](RecordStore &) {}, RecordNotAvailable, {1}},
+        {"an empty document", {}, [](RecordStore &) {}, RecordNotAvailable, {}},
+        {"one already deleted", {1, 2},
+            [&](RecordStore &s) {
+                s.next(read);
+                s.deleteRecord();
+            },
+            RecordNotAvailable, {2}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordStore store;
+        store.open(makeDocument(QStringLiteral("a.tfx"), c.stored));
+        store.setToStart();
+        c.position(store);
+        store.replace(patterned(8));
+        EXPECT_EQ(store.errorCode(), c.code);
+        // The replaced record stays the record last read or added: a second replace writes over it.
+        if (c.code == NoError) {
+            store.replace(patterned(9));
+            EXPECT_EQ(store.errorCode(), NoError);
+        }
+        std::vector<BudgetRecord> expected;
+        for (int seed : c.after)
+            expected.push_back(patterned(seed));
+        store.close();
+        store.open(path(QStringLiteral("a.tfx")));
+        EXPECT_EQ(readAll(store), expected);
+        store.close();
+        QFile::remove(path(QStringLiteral("a.tfx")));
+    }
+}
+
 TEST_F(StoreTest, OperationsOnAClosedStore)
 {
     RecordStore store;
@@ -272,6 +320,7 @@ TEST_F(StoreTest, OperationsOnAClosedStore)
         {"next", [&] { store.next(record); }},
         {"delete", [&] { store.deleteRecord(); }},
         {"add", [&] { store.add(record); }},
+        {"replace", [&] { store.replace(record); }},
         {"begin", [&] { store.beginTransaction(); }},
         {"commit", [&] { store.commit(); }},
         {"rollback", [&] { store.rollback(); }},
@@ -492,14 +541,29 @@ TEST_F(StoreTest, CommitKeepsAndRollbackUndoesTheChanges)
     EXPECT_EQ(records[0], patterned(3));
 }
 
-// After a failed insert SQLite undoes that statement only: the delete before it stays pending, so
-// committing would leave the document empty. Rolling back keeps the last good record.
-TEST_F(StoreTest, AFailedAddLeavesTheDeletePendingUntilRolledBack)
+// The delete and the add of a save are done in SQLite's cache; the disk sees them at the commit. A
+// commit the disk refuses undoes the whole transaction: the document keeps its last good record, the
+// record last read is the stored one again, and the caller's rollback after it is harmless.
+TEST_F(StoreTest, ACommitTheDiskRefusesUndoesTheDeleteAndTheAdd)
 {
-    for (bool rollBack : {false, true}) {
-        SCOPED_TRACE(rollBack ? "rollback" : "commit");
-        const QString file = makeDocument(QStringLiteral("a.tfx"), {1});
-        RawImageStore store;
+    test::installFaultVfs();
+    struct Case
+    {
+        const char *what;
+        test::FaultOp op;
+        bool rollBack;
+    };
+    const Case cases[] = {
+        {"a write, then the caller rolls back", test::FaultOp::Write, true},
+        {"a write, and the caller goes on", test::FaultOp::Write, false},
+        {"a sync, then the caller rolls back", test::FaultOp::Sync, true},
+        {"a sync, and the caller goes on", test::FaultOp::Sync, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        // The first of two records is the one saved over, so the add gets a key of its own.
+        const QString file = makeDocument(QStringLiteral("a.tfx"), {1, 4});
+        RecordStore store;
         store.open(file);
         BudgetRecord record;
         store.setToStart();
@@ -507,18 +571,32 @@ TEST_F(StoreTest, AFailedAddLeavesTheDeletePendingUntilRolledBack)
         store.beginTransaction();
         store.deleteRecord();
         ASSERT_EQ(store.errorCode(), NoError);
-        // One byte short: the table's size rule refuses it inside SQLite.
-        const BudgetRecord second = patterned(2);
-        store.addImage(QByteArrayView(second.bytes().data(), kRecordSize - 1));
+        store.add(patterned(2));
+        ASSERT_EQ(store.errorCode(), NoError);
+        test::armFault(c.op, 1, true);
+        store.commit();
+        const bool fired = test::faultFired();
+        test::disarmFault();
+        ASSERT_TRUE(fired);
         EXPECT_NE(store.errorCode(), NoError);
         EXPECT_FALSE(store.fileErrorText().isEmpty());
-        if (rollBack)
+        if (c.rollBack) {
             store.rollback();
-        else
-            store.commit();
+            EXPECT_EQ(store.errorCode(), NoError);
+        }
+        EXPECT_EQ(rawCount(file), 2);
+
+        // The next save deletes the stored record, not the one the failed add made.
+        store.beginTransaction();
+        store.deleteRecord();
+        EXPECT_EQ(store.errorCode(), NoError);
+        store.add(patterned(3));
+        store.commit();
         EXPECT_EQ(store.errorCode(), NoError);
         store.close();
-        EXPECT_EQ(rawCount(file), rollBack ? 1 : 0);
+        store.open(file);
+        EXPECT_EQ(readAll(store), (std::vector<BudgetRecord> {patterned(4), patterned(3)}));
+        store.close();
         QFile::remove(file);
     }
 }
