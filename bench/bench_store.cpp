@@ -123,13 +123,15 @@ struct OurSave
     void save() { commands.saveRecord(); }
 };
 
-// Raw SQLite doing the same transaction: delete the row, insert a 13,982-byte blob, same settings.
-struct RawSqliteSave
+// Raw SQLite doing the program's transaction, same settings: the row updated in place, as a save
+// does; or, beside it, deleted and inserted again, as saves did before.
+template<bool InPlace> struct RawSqliteSave
 {
     QTemporaryDir dir;
     sqlite3 *db = nullptr;
     sqlite3_stmt *remove = nullptr;
     sqlite3_stmt *insert = nullptr;
+    sqlite3_stmt *update = nullptr;
     sqlite3_int64 current = 1;
     BudgetRecord record = sampleRecord();
     int units = 0;
@@ -145,24 +147,33 @@ struct RawSqliteSave
             nullptr, nullptr, nullptr);
         sqlite3_prepare_v2(db, "DELETE FROM r WHERE seq = ?1", -1, &remove, nullptr);
         sqlite3_prepare_v2(db, "INSERT INTO r(image) VALUES(?1)", -1, &insert, nullptr);
+        sqlite3_prepare_v2(db, "UPDATE r SET image = ?1 WHERE seq = ?2", -1, &update, nullptr);
     }
     ~RawSqliteSave()
     {
         sqlite3_finalize(remove);
         sqlite3_finalize(insert);
+        sqlite3_finalize(update);
         sqlite3_close(db);
     }
     void prepare() { record.setIncome(++units); }
     void save()
     {
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        sqlite3_bind_int64(remove, 1, current);
-        sqlite3_step(remove);
-        sqlite3_reset(remove);
-        sqlite3_bind_blob(insert, 1, record.bytes().data(), kRecordSize, SQLITE_STATIC);
-        sqlite3_step(insert);
-        sqlite3_reset(insert);
-        current = sqlite3_last_insert_rowid(db);
+        if (InPlace) {
+            sqlite3_bind_blob(update, 1, record.bytes().data(), kRecordSize, SQLITE_STATIC);
+            sqlite3_bind_int64(update, 2, current);
+            sqlite3_step(update);
+            sqlite3_reset(update);
+        } else {
+            sqlite3_bind_int64(remove, 1, current);
+            sqlite3_step(remove);
+            sqlite3_reset(remove);
+            sqlite3_bind_blob(insert, 1, record.bytes().data(), kRecordSize, SQLITE_STATIC);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+            current = sqlite3_last_insert_rowid(db);
+        }
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     }
 };
@@ -201,7 +212,7 @@ void BM_SaveRecord(benchmark::State &state)
 }
 void BM_RawSqliteSave(benchmark::State &state)
 {
-    run<RawSqliteSave>(state, "raw SQLite");
+    run<RawSqliteSave<true>>(state, "raw SQLite");
 }
 void BM_RawWriteFdatasync(benchmark::State &state)
 {
@@ -212,14 +223,17 @@ void BM_RawWriteFdatasync(benchmark::State &state)
 void BM_Interleaved(benchmark::State &state)
 {
     OurSave ours;
-    RawSqliteSave sqlite;
+    RawSqliteSave<true> sqlite;
+    RawSqliteSave<false> reinserted;
     RawWrite raw;
     std::vector<double> &a = samples()["interleaved saveRecord"];
     std::vector<double> &b = samples()["interleaved raw SQLite"];
     std::vector<double> &c = samples()["interleaved write+fdatasync"];
+    std::vector<double> &d = samples()["interleaved raw delete+insert"];
     a.clear();
     b.clear();
     c.clear();
+    d.clear();
     auto time = [](auto &fixture, std::vector<double> &into) {
         fixture.prepare();
         const auto start = std::chrono::steady_clock::now();
@@ -231,6 +245,7 @@ void BM_Interleaved(benchmark::State &state)
         time(ours, a);
         time(sqlite, b);
         time(raw, c);
+        time(reinserted, d);
     }
 }
 
@@ -265,6 +280,9 @@ int main(int argc, char **argv)
             std::printf("p%-2.0f saveRecord / raw SQLite = %.2fx, saveRecord / write+fdatasync = %.2fx, raw "
                         "SQLite / write+fdatasync = %.2fx\n",
                 p * 100, a / b, a / c, b / c);
+            if (all.count("interleaved raw delete+insert"))
+                std::printf("    raw delete+insert / raw SQLite in place = %.2fx\n",
+                    percentile(all.at("interleaved raw delete+insert"), p) / b);
         }
     }
     return 0;

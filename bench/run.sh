@@ -31,6 +31,13 @@ echo
 echo "== One save beside raw SQLite's same transaction and a raw 14 KB write + fdatasync"
 bench bench_store '^BM_Interleaved(/|$)'
 echo
+# Each save ends by deleting its journal; the syncs between two deletions are one save's.
+QT_QPA_PLATFORM=offscreen strace -f -qq -e trace=fdatasync,fsync,unlink -o "$build/save-syncs.txt" \
+    "$build/bench/bench_store" --benchmark_filter='^BM_SaveRecord(/|$)' >/dev/null 2>&1
+echo "== fdatasync + fsync calls per save: $(awk '/fdatasync\(|fsync\(/ { n++ }
+    /unlink.*-journal"/ { if (seen) print n; seen = 1; n = 0 }' "$build/save-syncs.txt" | sort -n |
+    awk '{ v[NR] = $1 } END { printf "median %d, min %d, max %d (%d saves)", v[int((NR + 1) / 2)], v[1], v[NR], NR }')"
+echo
 echo "== Report to preview shown, and the preview's 10 x 10 grid"
 bench bench_report '^(BM_ReportStartToPreviewShown|BM_TenByTenGridBuiltAndFilled)(/|$)'
 echo
