@@ -44,8 +44,8 @@ int makeTemporaryBeside(const QByteArray &target, QByteArray &tempPath)
 }
 
 // Renames the finished new document `temp` over `target`. A journal left under the target's name
-// would be rolled back onto the new file at its first open, so it goes first; afterwards the placed
-// file must be ours and stand alone.
+// would be rolled back onto the new file at its first open, so it goes first, and write-ahead files
+// with it; afterwards the placed file must be ours and stand alone.
 bool placeNewDocument(const QByteArray &temp, const QByteArray &target, StoreError &error)
 {
     auto fail = [&](int err) {
@@ -61,15 +61,19 @@ bool placeNewDocument(const QByteArray &temp, const QByteArray &target, StoreErr
     const QByteArray canonical = canonicalFileName(target);
     if (canonical.isEmpty())
         return fail(ENOENT);
-    const QByteArray staleJournal = canonical + "-journal";
+    // A write-ahead log left there would be taken as part of the new document, which then could
+    // not be opened; it and its index go as the journal does.
     struct stat st
     {
     };
-    if (::lstat(staleJournal.constData(), &st) == 0) {
-        if (S_ISDIR(st.st_mode))
-            return fail(EISDIR); // no journal could ever be made there
-        if (::unlink(staleJournal.constData()) != 0 && errno != ENOENT)
-            return fail(errno);
+    for (const char *suffix : {"-journal", "-wal", "-shm"}) {
+        const QByteArray stale = canonical + suffix;
+        if (::lstat(stale.constData(), &st) == 0) {
+            if (S_ISDIR(st.st_mode))
+                return fail(EISDIR); // no journal could ever be made there
+            if (::unlink(stale.constData()) != 0 && errno != ENOENT)
+                return fail(errno);
+        }
     }
     if (::rename(temp.constData(), target.constData()) != 0)
         return fail(errno);

@@ -66,7 +66,20 @@ JournalFinding journalBeside(const QByteArray &path, int fd, QByteArray &journal
         const std::uint32_t raw = (std::uint32_t(header[16]) << 8) | header[17];
         pageSize = raw == 1 ? 65536 : raw;
     }
-    return inspectJournal(journal, pageSize, st.st_size);
+    JournalFinding finding = inspectJournal(journal, pageSize, st.st_size);
+    if (finding.kind == JournalKind::Foreign)
+        return finding;
+    // Beside the journal's name, where SQLite looks for them.
+    const QByteArray base = journal.left(journal.size() - qsizetype(std::strlen("-journal")));
+    for (const char *suffix : kWriteAheadSuffixes) {
+        const QByteArray beside = base + suffix;
+        JournalFinding writeAhead = inspectWriteAheadFile(beside);
+        if (writeAhead.kind != JournalKind::None) {
+            journal = beside;
+            return writeAhead;
+        }
+    }
+    return finding;
 }
 
 bool checkHeader(const QByteArray &path, int fd, bool writing, StoreError &error)

@@ -21,7 +21,8 @@ inline constexpr qint64 kMaxDocumentBytes = 64LL * 1024 * 1024;
 std::string newDocumentSql();
 
 // The journal that SQLite would roll back into the document at `path`, open on `fd`, judged by the
-// document's own page size and length; `journal` gets its path.
+// document's own page size and length; `journal` gets its path. A write-ahead file beside the
+// document is foreign too, and then `journal` names that file.
 JournalFinding journalBeside(const QByteArray &path, int fd, QByteArray &journal);
 
 // Checks the SQLite header of the document at `path`, open on `fd`, before SQLite sees the file at

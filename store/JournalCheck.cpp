@@ -1,4 +1,4 @@
-// A look at a document's hot journal before SQLite rolls it back.
+// A look at a document's hot journal before SQLite rolls it back, and at write-ahead files beside it.
 #include "store/JournalCheck.h"
 
 #include <cerrno>
@@ -92,6 +92,19 @@ JournalFinding inspectJournal(const QByteArray &journalPath, std::uint32_t pageS
     if (std::memcmp(tail, kJournalMagic, sizeof kJournalMagic) == 0)
         return foreign("it names another file (a super-journal) that rolling it back would delete");
     return {JournalKind::Interrupted, QString()};
+}
+
+JournalFinding inspectWriteAheadFile(const QByteArray &path)
+{
+    struct stat st
+    {
+    };
+    if (::lstat(path.constData(), &st) != 0)
+        return errno == ENOENT ? JournalFinding {} : foreign("it cannot be examined");
+    if (path.endsWith("-shm"))
+        return foreign("it is the index of a write-ahead log, which no document of Tallyfox has");
+    return foreign("it is a write-ahead log, which no document of Tallyfox has, and SQLite would read it "
+                   "as part of the document");
 }
 
 } // namespace tfx

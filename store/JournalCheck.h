@@ -26,4 +26,12 @@ struct JournalFinding
 // name of a super-journal, a file that a rollback would go on to delete.
 JournalFinding inspectJournal(const QByteArray &journalPath, std::uint32_t pageSize, qint64 documentSize);
 
+// The suffixes of the write-ahead log and its index. Our documents are never in WAL mode, but SQLite
+// takes a `-wal` beside a document as part of it (and cannot open it), so any entry there is foreign.
+inline constexpr const char *kWriteAheadSuffixes[] = {"-wal", "-shm"};
+
+// A write-ahead file at `path` (the document's name and one of kWriteAheadSuffixes): None when
+// nothing is there, else Foreign, whatever kind of entry it is (a dangling link counts too).
+JournalFinding inspectWriteAheadFile(const QByteArray &path);
+
 } // namespace tfx

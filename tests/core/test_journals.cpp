@@ -342,3 +342,97 @@ TEST_F(JournalTest, AnEmptyJournalOrOneWithItsHeaderClearedIsNoObstacle)
         EXPECT_EQ(stored.records[0].income(), 4444);
     }
 }
+
+// A write-ahead log or its index beside a document is never one of ours: SQLite would take the log as
+// part of the document. Whatever kind of entry it is, it is refused as a foreign journal is, naming it.
+TEST_F(ForeignJournalTest, AWriteAheadFileBesideTheDocumentIsRefusedNamingIt)
+{
+    const struct
+    {
+        const char *what;
+        std::function<void(const QString &path, const QString &victim)> lay;
+    } kinds[] = {
+        {"stale bytes", [](const QString &path, const QString &) { writeFile(path, QByteArray(4096, 'w')); }},
+        {"an empty file", [](const QString &path, const QString &) { writeFile(path, QByteArray()); }},
+        {"a link to another file",
+            [](const QString &path, const QString &victim) { ASSERT_TRUE(QFile::link(victim, path)); }},
+        {"a dangling link",
+            [](const QString &path, const QString &) {
+                ASSERT_TRUE(QFile::link(QStringLiteral("gone"), path));
+            }},
+        {"a folder", [](const QString &path, const QString &) { ASSERT_TRUE(QDir().mkdir(path)); }},
+    };
+    for (const char *suffix : {"-wal", "-shm"}) {
+        for (const auto &kind : kinds) {
+            SCOPED_TRACE(std::string(suffix) + ", " + kind.what);
+            const QString beside = m_document + QString::fromLatin1(suffix);
+            kind.lay(beside, m_victim);
+            const QByteArray document = fileBytes(m_document);
+            const Snapshot before = Snapshot::of(beside);
+
+            for (AccessMode mode : {AccessMode::ReadWriteDenyWrite, AccessMode::ReadOnly}) {
+                RecordStore store;
+                store.open(m_document, mode);
+                EXPECT_EQ(store.errorCode(), FileSystemError);
+                EXPECT_FALSE(store.isOpen());
+                EXPECT_EQ(store.refusedJournal(), beside);
+                EXPECT_TRUE(store.fileErrorText().startsWith(beside + QStringLiteral(" is in the way")))
+                    << store.fileErrorText().toStdString();
+                EXPECT_TRUE(store.fileErrorText().contains(QStringLiteral("write-ahead")))
+                    << store.fileErrorText().toStdString();
+            }
+            RecordStore copier;
+            copier.copy(m_document, m_base + QStringLiteral("/copy.tfx"));
+            EXPECT_EQ(copier.refusedJournal(), beside);
+            EXPECT_FALSE(QFile::exists(m_base + QStringLiteral("/copy.tfx")));
+            EXPECT_EQ(fileBytes(m_document), document);
+            EXPECT_TRUE(Snapshot::of(beside) == before) << "the file in the way was changed";
+            EXPECT_EQ(fileBytes(m_victim), kVictimBytes);
+
+            if (Snapshot::of(beside).folder)
+                QDir(beside).removeRecursively();
+            else
+                QFile::remove(beside);
+            EXPECT_EQ(test::recordsIn(m_document, AccessMode::ReadWriteDenyWrite).openCode, NoError);
+        }
+    }
+}
+
+// New and Save As replace a file at their path whole: a stale write-ahead file of the file that was
+// there goes with it, and the new document opens.
+TEST_F(JournalTest, NewAndSaveAsRemoveAStaleWriteAheadFileOfTheirTarget)
+{
+    const QString target = m_base + QStringLiteral("/target.tfx");
+    const struct
+    {
+        const char *what;
+        std::function<void(RecordStore &)> make;
+    } commands[] = {
+        {"New", [&](RecordStore &store) { store.create(target); }},
+        {"Save As", [&](RecordStore &store) { store.copy(m_document, target); }},
+    };
+    for (const auto &command : commands) {
+        for (const char *suffix : {"-wal", "-shm"}) {
+            SCOPED_TRACE(std::string(command.what) + ", " + suffix);
+            QFile::remove(target);
+            test::writeDocument(target, {budgetWithIncome(1)});
+            const QString stale = target + QString::fromLatin1(suffix);
+            writeFile(stale, QByteArray(8192, 's'));
+            RecordStore store;
+            command.make(store);
+            EXPECT_EQ(store.errorCode(), NoError) << store.fileErrorText().toStdString();
+            EXPECT_FALSE(QFileInfo(stale).exists() || QFileInfo(stale).isSymLink());
+            const test::StoredRecords stored = test::recordsIn(target, AccessMode::ReadWriteDenyWrite);
+            EXPECT_EQ(stored.openCode, NoError);
+        }
+    }
+    // A folder in the way cannot go: the target is left as it was.
+    QFile::remove(target);
+    test::writeDocument(target, {budgetWithIncome(7)});
+    const QByteArray before = fileBytes(target);
+    ASSERT_TRUE(QDir().mkdir(target + QStringLiteral("-wal")));
+    RecordStore store;
+    store.create(target);
+    EXPECT_NE(store.errorCode(), NoError);
+    EXPECT_EQ(fileBytes(target), before);
+}
