@@ -3,6 +3,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace tfx {
 
@@ -96,8 +97,19 @@ void SheetEntry::keyPressEvent(QKeyEvent *event)
     QLineEdit::keyPressEvent(event);
 }
 
+void SheetEntry::focusInEvent(QFocusEvent *event)
+{
+    // The line edit selects its text when Tab enters it, but a click places the cursor, so typing
+    // into "$0.00" gave "1450$0.00". The click that enters the entry selects the whole text too, and
+    // typing replaces it; a second click places the cursor.
+    m_clickedIn = event->reason() == Qt::MouseFocusReason;
+    QLineEdit::focusInEvent(event);
+}
+
 void SheetEntry::focusOutEvent(QFocusEvent *event)
 {
+    m_clickedIn = false;
+    m_selectingClick = false;
     const bool changed = isUserFocus(event->reason()) && commit();
     // Once the value is taken, the typing that led to it is no longer the entry's to undo: Ctrl+Z back
     // in this entry takes back the whole saved change. (Setting the text clears the line edit's history.)
@@ -106,6 +118,39 @@ void SheetEntry::focusOutEvent(QFocusEvent *event)
     QLineEdit::focusOutEvent(event);
     if (changed)
         Q_EMIT accepted();
+}
+
+void SheetEntry::mousePressEvent(QMouseEvent *event)
+{
+    const bool entering = m_clickedIn;
+    m_clickedIn = false;
+    if (entering && event->button() == Qt::LeftButton) {
+        m_selectingClick = true;
+        selectAll();
+        event->accept();
+        return;
+    }
+    QLineEdit::mousePressEvent(event);
+}
+
+void SheetEntry::mouseMoveEvent(QMouseEvent *event)
+{
+    // A drag from the entering click would start a selection of its own from where it landed.
+    if (m_selectingClick) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseMoveEvent(event);
+}
+
+void SheetEntry::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_selectingClick) {
+        m_selectingClick = false;
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 } // namespace tfx

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QKeyEvent;
+class QMouseEvent;
 
 namespace tfx {
 
@@ -47,12 +48,18 @@ Q_SIGNALS:
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     Store m_store;
     Shown m_shown;
     QString m_shownText;
+    bool m_clickedIn = false; // the focus came with a mouse press not yet seen
+    bool m_selectingClick = false; // that press selected the whole text; its move and release are ours
 };
 
 } // namespace tfx

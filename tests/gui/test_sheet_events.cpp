@@ -449,6 +449,65 @@ TEST(SheetEvents, TabIntoAnEntrySelectsItsTextSoTypingReplacesIt)
     EXPECT_EQ(f.focusName(), QStringLiteral("?MOV:C15"));
 }
 
+TEST(SheetEvents, AClickIntoAnEntrySelectsItsTextAndASecondClickPlacesTheCursor)
+{
+    // Where in the box the first click lands does not matter: left of "$0.00", on it, or past it.
+    const struct
+    {
+        const char *entry;
+        double at; // of the box's width
+        const char *typed;
+        const char *field;
+        std::int64_t stored; // in cents, or whole units for the income
+    } cases[] = {
+        {"?MOV:E2", 0.05, "1450", "E2", 145000},
+        {"?MOV:E2", 0.5, "1450", "E2", 145000},
+        {"?MOV:E2", 0.95, "1450", "E2", 145000},
+        {"?MOV:DT3", 0.9, "2,000.50", "DT3", 200050},
+        {"?MOV:DR1", 0.9, "18", "DR1", 180000}, // the field holds 1800 for 18 %
+        {"?MOV:INCOME", 0.9, "2500", "INCOME", 2500},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.entry) + " at " + std::to_string(c.at));
+        SheetFixture f;
+        f.start();
+        f.tabTo(QStringLiteral("?MOV:E1"));
+        QLineEdit *entry = f.entry(QString::fromLatin1(c.entry));
+        const QPoint at(int(entry->width() * c.at), entry->height() / 2);
+        QTest::mouseClick(entry, Qt::LeftButton, {}, at);
+        ASSERT_EQ(QApplication::focusWidget(), entry);
+        EXPECT_EQ(entry->selectedText(), entry->text());
+        EXPECT_FALSE(entry->text().isEmpty());
+        QTest::keyClicks(entry, QString::fromLatin1(c.typed));
+        EXPECT_EQ(entry->text(), QString::fromLatin1(c.typed));
+        f.tab();
+        const BudgetRecord &r = f.state().record;
+        if (std::string_view(c.field) == "INCOME")
+            EXPECT_EQ(r.income(), c.stored);
+        else
+            EXPECT_EQ(r.decimal(c.field), cents(c.stored));
+    }
+
+    // The entry has the focus now: a click there places the cursor where it lands.
+    SheetFixture f;
+    f.start();
+    f.tabTo(QStringLiteral("?MOV:E1"));
+    QLineEdit *entry = f.entry(QStringLiteral("?MOV:E2"));
+    QTest::mouseClick(entry, Qt::LeftButton, {}, QPoint(entry->width() - 3, entry->height() / 2));
+    ASSERT_TRUE(entry->hasSelectedText());
+    QTest::mouseClick(entry, Qt::LeftButton, {}, QPoint(entry->width() - 3, entry->height() / 2));
+    EXPECT_FALSE(entry->hasSelectedText());
+    EXPECT_EQ(entry->cursorPosition(), entry->text().size());
+    QTest::keyClicks(entry, QStringLiteral("5"));
+    EXPECT_EQ(entry->text(), QStringLiteral("$0.005"));
+    // An entry entered by Tab keeps the line edit's own clicks too.
+    f.tab();
+    f.tabTo(QStringLiteral("?MOV:E2"));
+    ASSERT_TRUE(entry->hasSelectedText());
+    QTest::mouseClick(entry, Qt::LeftButton, {}, QPoint(entry->width() - 3, entry->height() / 2));
+    EXPECT_FALSE(entry->hasSelectedText());
+}
+
 TEST(SheetEvents, RefusedValueKeepsTheFieldAndSaysWhy)
 {
     struct Case
