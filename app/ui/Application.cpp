@@ -35,8 +35,9 @@ SheetHooks programHooks(BudgetSheet &sheet, const ProgramOptions &options)
         = [&sheet, window] { editDebtLabels(sheet.state().labels, sheet.settings(), sheet.ui(), window); };
     hooks.numberFormat
         = [&sheet, window] { chooseNumberFormat(sheet.state().labels, sheet.settings(), window); };
-    hooks.helpContents = [window] { showHelpContents(*window); };
-    hooks.helpSearch = [window] { showHelpSearch(*window); };
+    QAction *exit = sheet.window().menuItem(MenuFileExit);
+    hooks.helpContents = [window, exit] { showHelpContents(*window, exit); };
+    hooks.helpSearch = [window, exit] { showHelpSearch(*window, exit); };
     hooks.debtPlan = [&sheet, window] {
         const ProgramState &state = sheet.state();
         const PlanModel model(state.record, state.results, state.labels, state.numbers, currentMonth());

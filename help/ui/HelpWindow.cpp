@@ -1,14 +1,18 @@
 // The help window: loads the guide, shows its contents, filters its index by keyword, reports a missing file.
 #include "help/ui/HelpWindow.h"
 
+#include "messages/ui/DialogUnits.h"
 #include "messages/ui/WindowIcons.h"
 
+#include <QAction>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QUrl>
@@ -83,6 +87,8 @@ HelpWindow::HelpWindow(const QStringList &candidates, QWidget *parent)
     connect(m_browser, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    // Escape closes it, as it closes every other window of the program.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     connect(m_keyword, &QLineEdit::textChanged, this, &HelpWindow::filterIndex);
     connect(m_keyword, &QLineEdit::returnPressed, this, &HelpWindow::showSelectedKeyword);
     connect(m_keywords, &QListWidget::itemActivated, this, &HelpWindow::showSelectedKeyword);
@@ -138,6 +144,13 @@ void HelpWindow::showSearch()
 
 void HelpWindow::present()
 {
+    if (!m_placed) {
+        // Never larger than the screen it opens on, so that centring keeps its buttons in view.
+        if (const QScreen *screen = this->screen())
+            resize(size().boundedTo(screen->availableGeometry().size() * 9 / 10));
+        centreOnScreen(*this);
+        m_placed = true;
+    }
     show();
     setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
@@ -184,23 +197,26 @@ void HelpWindow::reportMissingFile(const QStringList &candidates)
 
 namespace {
 
-HelpWindow *helpWindowOf(QWidget &sheet)
+HelpWindow *helpWindowOf(QWidget &sheet, QAction *exitItem)
 {
     if (auto *existing = sheet.findChild<HelpWindow *>(QString(), Qt::FindDirectChildrenOnly))
         return existing;
-    return new HelpWindow(helpFileCandidates(), &sheet);
+    auto *help = new HelpWindow(helpFileCandidates(), &sheet);
+    // An action's key works in every window it is added to.
+    help->addAction(exitItem);
+    return help;
 }
 
 } // namespace
 
-void showHelpContents(QWidget &sheet)
+void showHelpContents(QWidget &sheet, QAction *exitItem)
 {
-    helpWindowOf(sheet)->showContents();
+    helpWindowOf(sheet, exitItem)->showContents();
 }
 
-void showHelpSearch(QWidget &sheet)
+void showHelpSearch(QWidget &sheet, QAction *exitItem)
 {
-    helpWindowOf(sheet)->showSearch();
+    helpWindowOf(sheet, exitItem)->showSearch();
 }
 
 } // namespace tfx

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class QAction;
 class QLineEdit;
 class QListWidget;
 class QTextBrowser;
@@ -41,10 +42,12 @@ private:
     QWidget *m_searchPane = nullptr;
     QLineEdit *m_keyword = nullptr;
     QListWidget *m_keywords = nullptr;
+    bool m_placed = false; // centred once; later it opens where the user left it
 };
 
-// The help commands of the sheet: one help window per sheet, kept as the sheet's child and reused.
-void showHelpContents(QWidget &sheet);
-void showHelpSearch(QWidget &sheet);
+// The help commands of the sheet: one help window per sheet, kept as the sheet's child and reused. The
+// sheet's `exitItem` takes its key (Ctrl+Q) in the help window too, so the program ends from there.
+void showHelpContents(QWidget &sheet, QAction *exitItem);
+void showHelpSearch(QWidget &sheet, QAction *exitItem);
 
 } // namespace tfx

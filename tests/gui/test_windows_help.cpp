@@ -2,6 +2,8 @@
 // is reported by the window itself.
 #include "help/ui/HelpWindow.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -180,13 +182,58 @@ TEST(HelpWindow, AMissingHelpFileIsReportedWithThePlacesSearched)
 TEST(HelpWindow, TheSheetKeepsOneHelpWindow)
 {
     QWidget sheet;
-    showHelpContents(sheet);
-    showHelpSearch(sheet);
+    QAction exit;
+    showHelpContents(sheet, &exit);
+    showHelpSearch(sheet, &exit);
     const auto windows = sheet.findChildren<HelpWindow *>();
     ASSERT_EQ(windows.size(), 1);
     EXPECT_TRUE(windows.front()->isVisible());
     EXPECT_TRUE(windows.front()->isWindow());
     EXPECT_TRUE(windows.front()->findChild<QLineEdit *>(QStringLiteral("helpKeyword"))->isVisible());
+}
+
+// The sheet's Exit key works in the help window whichever pane has the focus, and the window opens
+// again where the user left it.
+TEST(HelpWindow, TakesTheSheetsExitKeyAndReopensWhereItWasLeft)
+{
+    QWidget sheet;
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    QAction exit(&sheet);
+    exit.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    sheet.addAction(&exit);
+    int exits = 0;
+    QObject::connect(&exit, &QAction::triggered, [&exits] { ++exits; });
+
+    const struct
+    {
+        const char *how;
+        void (*show)(QWidget &, QAction *);
+        const char *focus;
+    } openings[] = {{"contents", showHelpContents, "helpBrowser"}, {"search", showHelpSearch, "helpKeyword"}};
+    for (const auto &opening : openings) {
+        SCOPED_TRACE(opening.how);
+        opening.show(sheet, &exit);
+        auto *help = sheet.findChild<HelpWindow *>();
+        ASSERT_NE(help, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([help] { return QApplication::activeWindow() == help; }));
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(focus->objectName(), QString::fromLatin1(opening.focus));
+        const int before = exits;
+        QTest::keyClick(focus, Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_EQ(exits, before + 1);
+        help->close();
+    }
+
+    auto *help = sheet.findChild<HelpWindow *>();
+    showHelpContents(sheet, &exit);
+    help->move(help->pos() + QPoint(40, 30));
+    const QPoint left = help->pos();
+    help->close();
+    showHelpSearch(sheet, &exit);
+    EXPECT_EQ(help->pos(), left);
+    help->close();
 }
 
 } // namespace

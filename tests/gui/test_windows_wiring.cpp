@@ -11,10 +11,12 @@
 #include "support/SheetFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -173,6 +175,37 @@ TEST_F(WiredSheet, TheHelpItemsOpenTheGuideBesideTheSheet)
     EXPECT_EQ(m_fx.sheet().window().findChildren<HelpWindow *>().size(), 1);
     EXPECT_TRUE(help->findChild<QLineEdit *>(QStringLiteral("helpKeyword"))->isVisible());
     help->close();
+}
+
+// The help window opens centred, as the program's other windows do, fitting the screen; Escape closes
+// it, and Ctrl+Q there ends the program as Exit does.
+TEST_F(WiredSheet, TheHelpWindowOpensCentredClosesWithEscapeAndTakesCtrlQ)
+{
+    m_fx.start();
+    m_fx.typeInto(QStringLiteral("?MOV:E2"), QStringLiteral("450.50"));
+    menuAction(QStringLiteral("How to Use Tallyfox ..."))->trigger();
+    auto *help = m_fx.sheet().window().findChild<HelpWindow *>();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([help] { return QApplication::activeWindow() == help; }));
+    const QRect screen = help->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(help->frameGeometry()));
+    // Give or take the frame added once it is shown.
+    const QPoint offset = help->frameGeometry().center() - screen.center();
+    EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << ", " << offset.y();
+
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_FALSE(m_fx.sheet().leaving());
+
+    menuAction(QStringLiteral("Search Tallyfox Help..."))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([help] { return QApplication::activeWindow() == help; }));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(m_fx.sheet().leaving());
+    // Exit took the value still typed in the sheet, as it does from the sheet.
+    ASSERT_FALSE(m_fx.documents().saved.empty());
+    EXPECT_EQ(m_fx.documents().saved.back().decimal("E2"), Money::fromCents(45050));
 }
 
 struct StartCase
