@@ -1,10 +1,19 @@
-// The example budget's figures, the places it is installed and the budget folder.
+// The example budget's figures, the places it is installed and its copy into the budget folder.
 #include "budget/ExampleBudget.h"
 
 #include "platform/DataFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tfx {
 
@@ -85,13 +94,83 @@ QStringList exampleBudgetCandidates()
     return dataFileCandidates(name, QStringLiteral(TFX_BUILD_DIR "/") + name);
 }
 
-QString freshExampleName(const QString &folder)
+QString copyExampleInto(const QString &example, const QString &folder, QString &why)
 {
+    const auto fail = [&why](const QString &what, int err) {
+        why = QCoreApplication::translate("tfx::ExampleBudget", "%1 (%2).")
+                  .arg(what, QString::fromLocal8Bit(std::strerror(err)));
+        return QString();
+    };
     const QDir dir(folder);
-    QString name = dir.filePath(QString::fromLatin1(kExampleFileName));
-    for (int n = 2; QFileInfo::exists(name); ++n)
-        name = dir.filePath(QStringLiteral("Example (%1).tfx").arg(n));
-    return name;
+    if (!QDir().mkpath(folder))
+        return fail(QCoreApplication::translate("tfx::ExampleBudget", "The folder cannot be made"), errno);
+    const int in = ::open(QFile::encodeName(example).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return fail(
+            QCoreApplication::translate("tfx::ExampleBudget", "The installed example cannot be read"), errno);
+
+    // The name is taken by creating the file: O_EXCL fails on any entry, a dangling link included, and
+    // no test beforehand could tell a name that someone takes in the meantime.
+    QString copy;
+    int out = -1;
+    for (int n = 1; out < 0; ++n) {
+        copy = dir.filePath(
+            n == 1 ? QString::fromLatin1(kExampleFileName) : QStringLiteral("Example (%1).tfx").arg(n));
+        out = ::open(
+            QFile::encodeName(copy).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (out < 0 && (errno != EEXIST || n >= 10000)) {
+            const int err = errno;
+            ::close(in);
+            return fail(QCoreApplication::translate("tfx::ExampleBudget", "%1 cannot be made there")
+                            .arg(QFileInfo(copy).fileName()),
+                err);
+        }
+    }
+
+    char buffer[65536];
+    int err = 0;
+    for (;;) {
+        const ssize_t got = ::read(in, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            err = got < 0 ? errno : 0;
+            break;
+        }
+        for (ssize_t done = 0; done < got && err == 0;) {
+            const ssize_t put = ::write(out, buffer + done, std::size_t(got - done));
+            if (put < 0 && errno != EINTR)
+                err = errno;
+            else if (put > 0)
+                done += put;
+        }
+        if (err != 0)
+            break;
+    }
+    if (err == 0 && ::fsync(out) != 0)
+        err = errno;
+    struct stat made
+    {
+    };
+    const bool known = ::fstat(out, &made) == 0;
+    if (::close(out) != 0 && err == 0)
+        err = errno;
+    ::close(in);
+    if (err == 0)
+        return copy;
+
+    // Only the file made here goes: if another took its name meanwhile, that one stays.
+    struct stat there
+    {
+    };
+    const QByteArray name = QFile::encodeName(copy);
+    if (known && ::lstat(name.constData(), &there) == 0 && there.st_dev == made.st_dev
+        && there.st_ino == made.st_ino)
+        ::unlink(name.constData());
+    return fail(QCoreApplication::translate(
+                    "tfx::ExampleBudget", "Copying into %1 failed, and the unfinished copy was removed")
+                    .arg(QFileInfo(copy).fileName()),
+        err);
 }
 
 } // namespace tfx

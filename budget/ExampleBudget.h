@@ -19,8 +19,11 @@ BudgetRecord exampleBudget();
 // installed program, the configured install location, then the build tree that made it.
 QStringList exampleBudgetCandidates();
 
-// The name of a fresh copy of the example in `folder`: Example.tfx, else "Example (2).tfx" and on,
-// so a copy the user has worked in is never replaced.
-QString freshExampleName(const QString &folder);
+// Copies the installed example at `example` into `folder` (made when missing) under the first free
+// name, Example.tfx, else "Example (2).tfx" and on, so that nothing there is ever replaced: a name is
+// free when no entry of any kind has it (a dangling link is not free), and the copy is made there
+// without following a link. Returns the copy's path; on failure an empty path, nothing left behind
+// but the folder, and `why` saying what went wrong, as a sentence.
+QString copyExampleInto(const QString &example, const QString &folder, QString &why);
 
 } // namespace tfx

@@ -229,15 +229,12 @@ bool DocumentCommands::openExampleBudget()
         return false;
     }
     const QString folder = budgetFolder();
-    const QString copy = freshExampleName(folder);
-    QFile target(copy);
-    if (!QDir().mkpath(folder) || !QFile::copy(example, copy)
-        || !target.setPermissions(target.permissions() | QFileDevice::WriteOwner)) {
-        QFile::remove(copy);
+    QString why;
+    const QString copy = copyExampleInto(example, folder, why);
+    if (copy.isEmpty()) {
         m_ui.messageBox(caption,
-            QStringLiteral("The example budget could not be copied into\n%1\n\nCheck that this folder can be "
-                           "created and written to.")
-                .arg(QDir::toNativeSeparators(folder)),
+            QStringLiteral("The example budget could not be copied into\n%1\n\n%2")
+                .arg(QDir::toNativeSeparators(folder), why),
             MessageIcon::Exclamation, ButtonOk, ButtonOk);
         return false;
     }

@@ -23,6 +23,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <utility>
+#include <vector>
+
 namespace tfx {
 namespace {
 
@@ -116,30 +121,84 @@ TEST(ExampleBudget, TheBudgetFolderIsTallyfoxInTheDocumentsFolder)
     EXPECT_EQ(budgetFolder(), QDir::home().filePath(QStringLiteral("Documents/Tallyfox")));
 }
 
-TEST(ExampleBudget, AFreshNameNeverReplacesACopyThatIsThere)
+// The copy goes to the first name that nothing has: no file, folder or link, dangling or not, is
+// ever replaced or removed, and a link is never followed.
+TEST(ExampleBudget, TheCopyTakesAFreeNameAndTouchesNothingThatIsThere)
 {
-    QTemporaryDir dir;
+    const QString example = builtExample();
     const struct
     {
-        const char *existing[2];
+        const char *what;
+        std::vector<std::pair<const char *, const char *>> existing; // name, link target (or null)
         const char *fresh;
     } cases[] = {
-        {{nullptr, nullptr}, "Example.tfx"},
-        {{"Example.tfx", nullptr}, "Example (2).tfx"},
-        {{"Example.tfx", "Example (2).tfx"}, "Example (3).tfx"},
+        {"an empty folder", {}, "Example.tfx"},
+        {"a copy", {{"Example.tfx", nullptr}}, "Example (2).tfx"},
+        {"two copies", {{"Example.tfx", nullptr}, {"Example (2).tfx", nullptr}}, "Example (3).tfx"},
         // A gap is filled: a copy the user deleted may be made again.
-        {{"Example (2).tfx", nullptr}, "Example.tfx"},
+        {"a gap", {{"Example (2).tfx", nullptr}}, "Example.tfx"},
+        {"a dangling link", {{"Example.tfx", "missing/elsewhere.tfx"}}, "Example (2).tfx"},
+        {"a dangling link after a copy", {{"Example.tfx", nullptr}, {"Example (2).tfx", "gone.tfx"}},
+            "Example (3).tfx"},
+        {"a link to a file outside", {{"Example.tfx", "outside.txt"}}, "Example (2).tfx"},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
         QTemporaryDir folder;
-        for (const char *name : c.existing) {
-            if (name) {
-                QFile file(folder.filePath(QString::fromLatin1(name)));
+        QFile outside(folder.filePath(QStringLiteral("outside.txt")));
+        ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+        outside.write("not a budget");
+        outside.close();
+        for (const auto &[name, target] : c.existing) {
+            const QString path = folder.filePath(QString::fromLatin1(name));
+            if (target) {
+                ASSERT_TRUE(QFile::link(QString::fromLatin1(target), path));
+            } else {
+                QFile file(path);
                 ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write("worked in");
             }
         }
-        EXPECT_EQ(freshExampleName(folder.path()), folder.filePath(QString::fromLatin1(c.fresh)));
+        QString why;
+        EXPECT_EQ(copyExampleInto(example, folder.path(), why), folder.filePath(QString::fromLatin1(c.fresh)))
+            << why.toStdString();
+        EXPECT_EQ(fileBytes(folder.filePath(QString::fromLatin1(c.fresh))), fileBytes(example));
+        for (const auto &[name, target] : c.existing) {
+            const QFileInfo info(folder.filePath(QString::fromLatin1(name)));
+            if (target) {
+                EXPECT_TRUE(info.isSymLink()) << name;
+                EXPECT_EQ(QFile::symLinkTarget(info.filePath()),
+                    QDir(folder.path()).absoluteFilePath(QString::fromLatin1(target)))
+                    << name;
+            } else {
+                EXPECT_EQ(fileBytes(info.filePath()), "worked in") << name;
+            }
+        }
+        EXPECT_EQ(fileBytes(outside.fileName()), "not a budget");
+        EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("missing"))));
+        EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("gone.tfx"))));
     }
+}
+
+// A copy that fails says why and removes what it made, and only that.
+TEST(ExampleBudget, AFailedCopySaysWhyAndRemovesOnlyWhatItMade)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Tallyfox"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::link(QStringLiteral("nowhere/Example.tfx"), folder + QStringLiteral("/Example.tfx")));
+    QString why;
+    // A folder where the example should be: it opens, and then cannot be read.
+    EXPECT_EQ(copyExampleInto(dir.path(), folder, why), QString());
+    EXPECT_TRUE(why.contains(QStringLiteral("Example (2).tfx"))) << why.toStdString();
+    EXPECT_TRUE(why.contains(QString::fromLocal8Bit(std::strerror(EISDIR)))) << why.toStdString();
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList {QStringLiteral("Example.tfx")});
+    EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/Example.tfx")).isSymLink());
+
+    why.clear();
+    EXPECT_EQ(copyExampleInto(dir.filePath(QStringLiteral("not-installed.tfx")), folder, why), QString());
+    EXPECT_TRUE(why.contains(QString::fromLocal8Bit(std::strerror(ENOENT)))) << why.toStdString();
 }
 
 // The real sheet on the real document commands, its documents folder in a temporary directory.
@@ -233,10 +292,8 @@ TEST_F(ExampleFromTheMenu, ABudgetFolderThatCannotBeMadeIsReportedAndTheDocument
     ASSERT_EQ(m_ui.boxes().size(), 1u);
     EXPECT_EQ(m_ui.boxes()[0].caption, QStringLiteral("Open the Example Budget"));
     EXPECT_EQ(m_ui.boxes()[0].text,
-        QStringLiteral(
-            "The example budget could not be copied into\n%1\n\nCheck that this folder can be created "
-            "and written to.")
-            .arg(documents() + QStringLiteral("/Tallyfox")));
+        QStringLiteral("The example budget could not be copied into\n%1\n\nThe folder cannot be made (%2).")
+            .arg(documents() + QStringLiteral("/Tallyfox"), QString::fromLocal8Bit(std::strerror(EACCES))));
     EXPECT_EQ(title(), before);
     EXPECT_FALSE(QFileInfo::exists(documents() + QStringLiteral("/Tallyfox")));
 }
