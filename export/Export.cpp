@@ -296,6 +296,8 @@ QByteArray outcomeKey(DebtPlan::Outcome outcome)
         return "never";
     case DebtPlan::Outcome::BeyondLimit:
         return "moreThan100Years";
+    case DebtPlan::Outcome::RequiredAboveAmount:
+        return "requiredAboveAmount";
     }
     return {};
 }

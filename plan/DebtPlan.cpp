@@ -17,6 +17,21 @@ YearMonth planCalendarMonth(YearMonth first, int planMonth)
     return {index / 12, index % 12 + 1};
 }
 
+int planMonthOf(YearMonth first, YearMonth month)
+{
+    return (month.year - first.year) * 12 + (month.month - first.month) + 1;
+}
+
+Money PlanExtras::oneOffIn(int month) const
+{
+    Money total;
+    for (const OneOff &o : oneOffs) {
+        if (o.month == month)
+            total += o.amount;
+    }
+    return total;
+}
+
 std::vector<PlanDebt> planDebts(const BudgetRecord &record, const Labels &labels)
 {
     std::vector<PlanDebt> debts;
@@ -24,8 +39,8 @@ std::vector<PlanDebt> planDebts(const BudgetRecord &record, const Labels &labels
         const Money balance = record.balance(line);
         if (balance <= Money())
             continue;
-        debts.push_back(
-            {line, withoutTrailingBlanks(labels.text[30 + std::size_t(line)]), balance, record.rate(line)});
+        debts.push_back({line, withoutTrailingBlanks(labels.text[30 + std::size_t(line)]), balance,
+            record.rate(line), Money(), 0});
     }
     return debts;
 }
@@ -40,7 +55,8 @@ Money monthlyInterest(Money balance, Money rate)
     return *Money::fromWideCents(cents);
 }
 
-std::vector<std::size_t> planSequence(const std::vector<PlanDebt> &debts, PlanOrder order)
+std::vector<std::size_t> planSequence(
+    const std::vector<PlanDebt> &debts, PlanOrder order, const std::vector<int> &myOrder)
 {
     std::vector<std::size_t> sequence(debts.size());
     std::iota(sequence.begin(), sequence.end(), std::size_t(0));
@@ -62,6 +78,15 @@ std::vector<std::size_t> planSequence(const std::vector<PlanDebt> &debts, PlanOr
             if (rate(a) != rate(b))
                 return rate(a) > rate(b);
             break;
+        case PlanOrder::Mine: {
+            // A line the household did not place comes after every line it did.
+            const auto place = [&myOrder](int line) {
+                return std::size_t(std::find(myOrder.begin(), myOrder.end(), line) - myOrder.begin());
+            };
+            if (place(x.line) != place(y.line))
+                return place(x.line) < place(y.line);
+            break;
+        }
         case PlanOrder::Sheet:
             break;
         }
@@ -71,21 +96,34 @@ std::vector<std::size_t> planSequence(const std::vector<PlanDebt> &debts, PlanOr
     return sequence;
 }
 
-DebtPlan computePlan(const std::vector<PlanDebt> &debts, Money amount, PlanOrder order, bool withSchedule)
+namespace {
+
+// What a debt requires in a month: its required payment, at least its interest, at most what pays it off.
+Money requiredPayment(Money balance, Money interest, Money required)
+{
+    return std::min(std::max(required, interest), balance + interest);
+}
+
+} // namespace
+
+DebtPlan computePlan(const std::vector<PlanDebt> &debts, Money amount, PlanOrder order, bool withSchedule,
+    const PlanExtras &extras)
 {
     DebtPlan plan;
     plan.order = order;
     plan.amount = amount;
 
-    const std::vector<std::size_t> sequence = planSequence(debts, order);
+    const std::vector<std::size_t> sequence = planSequence(debts, order, extras.myOrder);
     std::vector<Money> balance;
     std::vector<Money> rate;
+    std::vector<Money> required;
     for (std::size_t i : sequence) {
         if (debts[i].balance <= Money())
             continue;
         plan.debts.push_back({debts[i], 0, Money()});
         balance.push_back(debts[i].balance);
         rate.push_back(debts[i].rate);
+        required.push_back(std::max(debts[i].required, Money()));
         plan.startingDebt += debts[i].balance;
     }
     const std::size_t n = plan.debts.size();
@@ -93,11 +131,22 @@ DebtPlan computePlan(const std::vector<PlanDebt> &debts, Money amount, PlanOrder
         plan.outcome = DebtPlan::Outcome::NoDebts;
         return plan;
     }
-    for (std::size_t d = 0; d < n; ++d)
-        plan.firstMonthInterest += monthlyInterest(balance[d], rate[d]);
-    // Interest never grows, since every month pays it all: an amount that does not exceed the first
-    // month's interest never pays anything off, and one that does always ends.
-    if (amount <= plan.firstMonthInterest) {
+    for (std::size_t d = 0; d < n; ++d) {
+        const Money interest = monthlyInterest(balance[d], rate[d]);
+        plan.firstMonthInterest += interest;
+        plan.firstMonthRequired += requiredPayment(balance[d], interest, required[d]);
+    }
+    // What the debts require never grows, since balances only fall: an amount that covers the first
+    // month covers every month. Where they require no more than their interest, the interest decides.
+    if (amount < plan.firstMonthRequired && plan.firstMonthRequired > plan.firstMonthInterest) {
+        plan.outcome = DebtPlan::Outcome::RequiredAboveAmount;
+        plan.stillOwed = plan.startingDebt;
+        return plan;
+    }
+    // Interest never grows either, since every month pays it all: an amount that does not exceed the
+    // first month's interest never pays anything off, unless one-off amounts do, and one that does
+    // always ends.
+    if (amount <= plan.firstMonthInterest && extras.oneOffs.empty()) {
         plan.outcome = DebtPlan::Outcome::Never;
         plan.stillOwed = plan.startingDebt;
         return plan;
@@ -106,7 +155,7 @@ DebtPlan computePlan(const std::vector<PlanDebt> &debts, Money amount, PlanOrder
     std::size_t owed = n;
     std::vector<PlanEntry> month(n);
     for (int m = 1; m <= kPlanMonthLimit && owed > 0; ++m) {
-        // 1. Every debt still owed is charged its month's interest. 2. Every debt is paid it.
+        // Every debt still owed is charged its month's interest and paid what it requires.
         Money left = amount;
         for (std::size_t d = 0; d < n; ++d) {
             PlanEntry &e = month[d];
@@ -114,11 +163,14 @@ DebtPlan computePlan(const std::vector<PlanDebt> &debts, Money amount, PlanOrder
             if (balance[d].isZero())
                 continue;
             e.interest = monthlyInterest(balance[d], rate[d]);
-            e.payment = e.interest;
-            left = left - e.interest;
+            e.payment = std::min(requiredPayment(balance[d], e.interest, required[d]), left);
+            balance[d] = balance[d] + e.interest - e.payment;
+            left = left - e.payment;
             plan.debts[d].interest += e.interest;
         }
-        // What is left goes to the debts in the plan's order, each paid off before the next gets any.
+        // What is left, with the month's one-off amounts, goes to the debts in the plan's order, each
+        // paid off before the next gets any.
+        left += extras.oneOffIn(m);
         for (std::size_t d = 0; d < n && left > Money(); ++d) {
             if (balance[d].isZero())
                 continue;
@@ -131,7 +183,7 @@ DebtPlan computePlan(const std::vector<PlanDebt> &debts, Money amount, PlanOrder
             month[d].balance = balance[d];
             plan.totalInterest += month[d].interest;
             plan.totalPaid += month[d].payment;
-            // 3. Paid off in this month.
+            // Paid off in this month.
             if (balance[d].isZero() && plan.debts[d].paidOffMonth == 0 && month[d].payment > Money()) {
                 plan.debts[d].paidOffMonth = m;
                 --owed;
@@ -153,6 +205,37 @@ std::array<DebtPlan, 3> comparePlans(const std::vector<PlanDebt> &debts, Money a
     for (std::size_t i = 0; i < kPlanOrders.size(); ++i)
         plans[i] = computePlan(debts, amount, kPlanOrders[i], withSchedule);
     return plans;
+}
+
+std::optional<Money> amountToPayOffBy(
+    const std::vector<PlanDebt> &debts, Money fixed, int months, PlanOrder order, const PlanExtras &extras)
+{
+    if (months < 1)
+        return std::nullopt;
+    const auto inTime = [&](Money amount) {
+        const DebtPlan plan = computePlan(debts, amount + fixed, order, false, extras);
+        return plan.outcome == DebtPlan::Outcome::NoDebts
+            || (plan.outcome == DebtPlan::Outcome::PaidOff && plan.months <= months);
+    };
+    // Enough to pay everything off in the first month; the months only fall as the amount rises, so
+    // halving the interval finds the smallest amount to the cent.
+    Money high;
+    for (const PlanDebt &d : debts) {
+        if (d.balance > Money())
+            high += d.balance + monthlyInterest(d.balance, d.rate);
+    }
+    Money low;
+    if (inTime(low))
+        return low;
+    // `low` is too little, `high` enough.
+    while (high.cents() - low.cents() > 1) {
+        const Money middle = Money::fromCents(low.cents() + (high.cents() - low.cents()) / 2);
+        if (inTime(middle))
+            high = middle;
+        else
+            low = middle;
+    }
+    return high;
 }
 
 PlanSaving planSaving(const DebtPlan &base, const DebtPlan &better)
@@ -311,6 +394,7 @@ const OrderNames kOrderNames[] = {
     {PlanOrder::HighestRate, "Highest rate first", "rate"},
     {PlanOrder::SmallestBalance, "Smallest balance first", "balance"},
     {PlanOrder::Sheet, "Sheet order", "sheet"},
+    {PlanOrder::Mine, "My order", "mine"},
 };
 
 const OrderNames &orderNames(PlanOrder order)
@@ -370,6 +454,9 @@ QString planSentence(const DebtPlan &plan, YearMonth first, const NumberFormat &
     case DebtPlan::Outcome::BeyondLimit:
         return QStringLiteral("Debt-free in more than 100 years: %1 of interest in the first %2 months")
             .arg(planMoneyText(plan.totalInterest, format), QString::number(plan.months));
+    case DebtPlan::Outcome::RequiredAboveAmount:
+        return QStringLiteral("The debts require %1 a month; %2 is available")
+            .arg(planMoneyText(plan.firstMonthRequired, format), planMoneyText(plan.amount, format));
     }
     return {};
 }
@@ -384,6 +471,8 @@ QString planMonthsText(const DebtPlan &plan)
         return QStringLiteral("Never");
     case DebtPlan::Outcome::BeyondLimit:
         return QStringLiteral("More than 100 years");
+    case DebtPlan::Outcome::RequiredAboveAmount:
+        return QStringLiteral("Payments due exceed what is left");
     }
     return {};
 }
@@ -397,6 +486,7 @@ QString planEndText(const DebtPlan &plan, YearMonth first)
         return calendarMonthText(planCalendarMonth(first, plan.months));
     case DebtPlan::Outcome::Never:
     case DebtPlan::Outcome::BeyondLimit:
+    case DebtPlan::Outcome::RequiredAboveAmount:
         return planMonthsText(plan);
     }
     return {};

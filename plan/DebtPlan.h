@@ -15,14 +15,19 @@
 
 namespace tfx {
 
-// The order in which what is left after the interest goes to the debts.
+// The order in which what is left after the required payments goes to the debts.
 enum class PlanOrder {
     HighestRate, // ties: smaller balance, then line number
     SmallestBalance, // ties: higher rate, then line number
     Sheet, // line 1 to 10
+    Mine, // the household's own order of lines; lines it leaves out follow in line order
 };
+// The orders compared side by side.
 inline constexpr std::array<PlanOrder, 3> kPlanOrders {
     PlanOrder::HighestRate, PlanOrder::SmallestBalance, PlanOrder::Sheet};
+// Every order a plan can take, the household's own last.
+inline constexpr std::array<PlanOrder, 4> kAllPlanOrders {
+    PlanOrder::HighestRate, PlanOrder::SmallestBalance, PlanOrder::Sheet, PlanOrder::Mine};
 
 // A plan gives up after this many months (a hundred years).
 inline constexpr int kPlanMonthLimit = 1200;
@@ -38,6 +43,8 @@ struct YearMonth
 
 // The calendar month of plan month `planMonth`, month 1 being `first`.
 YearMonth planCalendarMonth(YearMonth first, int planMonth);
+// The plan month of calendar month `month`, month 1 being `first`; 0 or less for a month before it.
+int planMonthOf(YearMonth first, YearMonth month);
 
 // One debt line of the sheet that is in the plan.
 struct PlanDebt
@@ -46,9 +53,30 @@ struct PlanDebt
     QString label; // without its filling blanks
     Money balance; // DTn
     Money rate; // DRn: hundredths of a percent, as the record holds it (1800.00 is 18 %)
+    // What the creditor asks each month; 0 asks for the interest alone. The amount of the expense line
+    // that pays the debt, when one does.
+    Money required = Money();
+    int paidBy = 0; // the label number (1..30) of the expense line that pays it; 0: none
 };
 
-// The debt lines of the record whose balance is above zero, in line order, named by their labels.
+// What a plan needs beyond the debts and the monthly amount: the household's own order and the
+// one-off amounts, each spent in the plan's order in its month.
+struct PlanExtras
+{
+    std::vector<int> myOrder; // debt lines, first paid first
+    struct OneOff
+    {
+        int month = 1; // plan month, 1 being the first
+        Money amount;
+    };
+    std::vector<OneOff> oneOffs;
+
+    // The one-off amounts of plan month `month`, added up.
+    Money oneOffIn(int month) const;
+};
+
+// The debt lines of the record whose balance is above zero, in line order, named by their labels, with
+// no required payments.
 std::vector<PlanDebt> planDebts(const BudgetRecord &record, const Labels &labels);
 
 // Where the monthly amount comes from by default.
@@ -80,6 +108,7 @@ struct DebtPlan
         PaidOff, // every debt paid off in `months`
         Never, // the amount does not exceed the first month's interest
         BeyondLimit, // not paid off within kPlanMonthLimit months
+        RequiredAboveAmount, // the amount is less than the first month's required payments
     };
 
     PlanOrder order = PlanOrder::HighestRate;
@@ -87,6 +116,7 @@ struct DebtPlan
     Outcome outcome = Outcome::NoDebts;
     int months = 0; // PaidOff: the month the last debt is paid; BeyondLimit: the months computed
     Money firstMonthInterest; // what the debts cost in interest in month 1
+    Money firstMonthRequired; // what the debts require in month 1: each at least its interest
     Money startingDebt;
     Money totalInterest;
     Money totalPaid;
@@ -98,19 +128,31 @@ struct DebtPlan
     bool paidOff() const { return outcome == Outcome::PaidOff || outcome == Outcome::NoDebts; }
 };
 
-// The debts' places in `order` (indices into `debts`).
-std::vector<std::size_t> planSequence(const std::vector<PlanDebt> &debts, PlanOrder order);
+// The debts' places in `order` (indices into `debts`); `myOrder` lists the lines of PlanOrder::Mine.
+std::vector<std::size_t> planSequence(
+    const std::vector<PlanDebt> &debts, PlanOrder order, const std::vector<int> &myOrder = {});
 
 // One month's interest of a balance at a yearly rate: balance x rate / 120000, rounded half away from
 // zero to the cent (the sheet's monthly interest); a negative rate counts as 0.
 Money monthlyInterest(Money balance, Money rate);
 
-// The plan for `debts` paying `amount` a month in `order`. The schedule is kept only when asked for:
-// comparisons need the totals alone.
-DebtPlan computePlan(const std::vector<PlanDebt> &debts, Money amount, PlanOrder order, bool withSchedule);
+// The plan for `debts` with `amount` for them each month in `order` (computePlan). Month by month:
+// every debt still owed is charged its interest and paid its required payment (at least the interest,
+// at most what pays it off); what is left of the amount, with the month's one-off amounts, goes to the
+// debts in the plan's order, each paid off before the next gets any. The amount stays the same every
+// month, so what a paid-off debt no longer takes goes to the next. The schedule is kept only when asked
+// for: comparisons need the totals alone.
+DebtPlan computePlan(const std::vector<PlanDebt> &debts, Money amount, PlanOrder order, bool withSchedule,
+    const PlanExtras &extras = {});
 
 // The three orders' plans, in the order of kPlanOrders.
 std::array<DebtPlan, 3> comparePlans(const std::vector<PlanDebt> &debts, Money amount, bool withSchedule);
+
+// The smallest monthly amount, to the cent, with which every debt is paid off by plan month
+// `months`; `fixed` is added to it each month (the expense lines that pay debts). None when no amount
+// does it (months below 1).
+std::optional<Money> amountToPayOffBy(const std::vector<PlanDebt> &debts, Money fixed, int months,
+    PlanOrder order, const PlanExtras &extras = {});
 
 // What one plan gains over another.
 struct PlanSaving
