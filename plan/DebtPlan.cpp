@@ -272,12 +272,16 @@ std::vector<WantLine> rankedWants(const BudgetRecord &record, const Labels &labe
 }
 
 std::vector<CutCandidate> cutCandidates(const BudgetRecord &record, const Labels &labels,
-    const std::vector<PlanDebt> &debts, Money amount, PlanOrder order)
+    const std::vector<PlanDebt> &debts, Money amount, PlanOrder order, const PlanExtras &extras)
 {
-    const DebtPlan base = computePlan(debts, amount, order, false);
+    const DebtPlan base = computePlan(debts, amount, order, false, extras);
     const std::int32_t income = record.income();
     std::vector<CutCandidate> candidates;
     for (const WantLine &want : rankedWants(record, labels)) {
+        const bool paysADebt = std::any_of(
+            debts.begin(), debts.end(), [&want](const PlanDebt &d) { return d.paidBy == want.labelNumber; });
+        if (paysADebt)
+            continue;
         CutCandidate c;
         c.want = want;
         if (income > 0) {
@@ -285,7 +289,7 @@ std::vector<CutCandidate> cutCandidates(const BudgetRecord &record, const Labels
             c.shareOfIncome = Money::fromWideCents(
                 decimal::divideRounded(int128(want.amount.cents()) * 100, int128(income)));
         }
-        c.plan = computePlan(debts, amount + want.amount, order, false);
+        c.plan = computePlan(debts, amount + want.amount, order, false, extras);
         c.saving = planSaving(base, c.plan);
         candidates.push_back(std::move(c));
     }

@@ -186,8 +186,9 @@ struct CutCandidate
     DebtPlan plan; // the plan with the want's amount added to the monthly amount
     PlanSaving saving;
 };
+// The wants that pay a debt (a debt's `paidBy`) are not offered: their amount already goes to it.
 std::vector<CutCandidate> cutCandidates(const BudgetRecord &record, const Labels &labels,
-    const std::vector<PlanDebt> &debts, Money amount, PlanOrder order);
+    const std::vector<PlanDebt> &debts, Money amount, PlanOrder order, const PlanExtras &extras = {});
 
 // The what-if "Cut wants by": an amount, or a percentage of the wants' total.
 struct CutAmount

@@ -1,6 +1,8 @@
 // The debt-free plan as its window shows it: inputs, the plans they give, and the texts of each part.
 #include "plan/PlanModel.h"
 
+#include "platform/FixedText.h"
+
 #include <QDate>
 #include <QStringList>
 
@@ -47,18 +49,90 @@ YearMonth currentMonth()
 }
 
 PlanModel::PlanModel(const BudgetRecord &record, const BudgetResults &results, const Labels &labels,
-    const NumberFormat &numbers, YearMonth first)
+    const NumberFormat &numbers, YearMonth first, const PlanSettings &settings)
     : m_record(record)
     , m_labels(labels)
     , m_numbers(numbers)
     , m_first(first)
-    , m_debts(planDebts(record, labels))
     // The whole units the sheet shows; the plan pays no cents the sheet does not.
     , m_afterAll(Money::fromUnits(results.INCOMEEXPTOT.value))
     , m_afterNeeds(Money::fromUnits(results.INCOMENEEDS.value))
     , m_wantTotal(results.WANTTOT.value)
+    , m_settings(settings)
+    , m_order(settings.order)
 {
+    applySettings();
+}
+
+void PlanModel::applySettings()
+{
+    m_debts = planDebts(m_record, m_labels, m_settings);
+    m_linked = linkedExpenseAmount(m_record, m_settings);
+    m_extras = planExtras(m_settings, m_first);
     recomputeBase();
+}
+
+bool PlanModel::hasMyOrder() const
+{
+    return !m_settings.myOrder.empty() || m_order == PlanOrder::Mine;
+}
+
+void PlanModel::setRequiredText(int line, const QString &text)
+{
+    if (line < 1 || line > 10)
+        return;
+    const Parsed<Money> typed = parseMoneyEntry(text.trimmed(), 15, m_numbers);
+    if (!typed.value || *typed.value < Money()) {
+        m_requiredNote
+            = tr("Required payment: ") + (typed.value ? tr("The amount cannot be below 0.") : typed.reason);
+        return;
+    }
+    m_requiredNote.clear();
+    m_settings.required[std::size_t(line - 1)] = *typed.value;
+    applySettings();
+}
+
+void PlanModel::setPaidBy(int line, int labelNumber)
+{
+    tfx::setPaidBy(m_settings, line, labelNumber);
+    applySettings();
+}
+
+void PlanModel::moveDebt(int line, bool earlier)
+{
+    moveInMyOrder(m_settings, m_debts, m_order, line, earlier);
+    m_order = m_settings.order;
+    applySettings();
+}
+
+void PlanModel::addOneOff(YearMonth month, const QString &text)
+{
+    const Parsed<Money> typed = parseMoneyEntry(text.trimmed(), 15, m_numbers);
+    if (!typed.value || *typed.value <= Money()) {
+        m_oneOffNote
+            = tr("One-off amount: ") + (typed.value ? tr("The amount must be above 0.") : typed.reason);
+        return;
+    }
+    if (planMonthOf(m_first, month) < 1) {
+        m_oneOffNote = tr("One-off amount: %1 is before the plan starts.").arg(calendarMonthText(month));
+        return;
+    }
+    m_oneOffNote.clear();
+    m_settings.oneOffs.push_back({month, *typed.value});
+    applySettings();
+}
+
+void PlanModel::removeOneOff(std::size_t index)
+{
+    if (index >= m_settings.oneOffs.size())
+        return;
+    m_settings.oneOffs.erase(m_settings.oneOffs.begin() + std::ptrdiff_t(index));
+    applySettings();
+}
+
+void PlanModel::setPayOffBy(std::optional<YearMonth> month)
+{
+    m_settings.payOffBy = month;
 }
 
 void PlanModel::setAmountSource(PlanAmountSource source)
@@ -76,7 +150,8 @@ void PlanModel::setTypedAmount(const QString &text)
 void PlanModel::setOrder(PlanOrder order)
 {
     m_order = order;
-    recomputeBase();
+    m_settings.order = order;
+    applySettings();
 }
 
 void PlanModel::setCutText(const QString &text)
@@ -111,8 +186,8 @@ void PlanModel::recomputeBase()
         m_base = parseMoneyEntry(m_typedText, 15, m_numbers).value.value_or(Money());
         break;
     }
-    m_basePlan = computePlan(m_debts, m_base, m_order, false);
-    m_cuts = cutCandidates(m_record, m_labels, m_debts, m_base, m_order);
+    m_basePlan = computePlan(m_debts, m_base + m_linked, m_order, false, m_extras);
+    m_cuts = cutCandidates(m_record, m_labels, m_debts, m_base + m_linked, m_order, m_extras);
     recomputeWhatIf();
 }
 
@@ -137,9 +212,12 @@ void PlanModel::recomputeWhatIf()
         m_note = tr("%1 of the wants' %2")
                      .arg(planMoneyText(m_cut, m_numbers), planMoneyText(m_wantTotal, m_numbers));
 
-    const Money amount = m_base + m_cut + m_extra;
+    const Money amount = m_base + m_cut + m_extra + m_linked;
     for (std::size_t i = 0; i < kPlanOrders.size(); ++i)
-        m_orders[i] = computePlan(m_debts, amount, kPlanOrders[i], kPlanOrders[i] == m_order);
+        m_orders[i] = computePlan(m_debts, amount, kPlanOrders[i], kPlanOrders[i] == m_order, m_extras);
+    m_mine = hasMyOrder()
+        ? computePlan(m_debts, amount, PlanOrder::Mine, m_order == PlanOrder::Mine, m_extras)
+        : DebtPlan {};
     m_plan = orderPlan(m_order);
 }
 
@@ -157,21 +235,37 @@ std::vector<PlanChoice<PlanAmountSource>> PlanModel::amountChoices() const
 std::vector<PlanChoice<PlanOrder>> PlanModel::orderChoices()
 {
     std::vector<PlanChoice<PlanOrder>> choices;
-    for (PlanOrder order : kPlanOrders)
+    for (PlanOrder order : kAllPlanOrders)
         choices.push_back({order, planOrderName(order)});
+    return choices;
+}
+
+std::vector<PlanChoice<int>> PlanModel::expenseChoices() const
+{
+    std::vector<PlanChoice<int>> choices {{0, tr("None")}};
+    for (int number = 1; number <= 30; ++number)
+        choices.push_back({number, withoutTrailingBlanks(m_labels.text[std::size_t(number)])});
     return choices;
 }
 
 const DebtPlan &PlanModel::orderPlan(PlanOrder order) const
 {
+    if (order == PlanOrder::Mine)
+        return m_mine;
     const auto *at = std::find(kPlanOrders.begin(), kPlanOrders.end(), order);
     return m_orders[std::size_t(at == kPlanOrders.end() ? 0 : at - kPlanOrders.begin())];
 }
 
 std::optional<PlanOrder> PlanModel::bestOrder() const
 {
+    std::vector<const DebtPlan *> plans;
+    for (const DebtPlan &p : m_orders)
+        plans.push_back(&p);
+    if (hasMyOrder())
+        plans.push_back(&m_mine);
     const DebtPlan *best = nullptr;
-    for (const DebtPlan &p : m_orders) {
+    for (const DebtPlan *plan : plans) {
+        const DebtPlan &p = *plan;
         if (p.outcome != DebtPlan::Outcome::PaidOff)
             continue;
         if (!best || p.totalInterest < best->totalInterest
@@ -188,9 +282,17 @@ QString PlanModel::sentence() const
     return planSentence(m_plan, m_first, m_numbers);
 }
 
-QString PlanModel::amountSummary() const
+QString PlanModel::amountText() const
 {
     QString text = planAmountText(m_source, m_base, m_cut, m_extra, m_numbers);
+    if (m_linked > Money())
+        text += tr(", and %1 of the expense lines that pay debts").arg(planMoneyText(m_linked, m_numbers));
+    return text;
+}
+
+QString PlanModel::amountSummary() const
+{
+    QString text = amountText();
     if (!m_cut.isZero() || !m_extra.isZero()) {
         const QString gain = planSavingText(planSaving(m_basePlan, m_plan), m_numbers);
         text += gain.isEmpty() ? tr(": no sooner") : QStringLiteral(": ") + gain;
@@ -246,11 +348,60 @@ std::vector<PlanComparisonRow> PlanModel::comparisonRows() const
             parts << tr("%1 more interest").arg(planMoneyText(interest, m_numbers));
         return parts.join(QStringLiteral(", "));
     };
+    std::vector<const DebtPlan *> plans;
+    for (const DebtPlan &p : m_orders)
+        plans.push_back(&p);
+    if (hasMyOrder())
+        plans.push_back(&m_mine);
     std::vector<PlanComparisonRow> rows;
-    for (const DebtPlan &p : m_orders) {
+    for (const DebtPlan *plan : plans) {
+        const DebtPlan &p = *plan;
         rows.push_back({p.order,
             {planOrderName(p.order), planMonthsText(p), planEndText(p, m_first),
                 p.paidOff() ? planMoneyText(p.totalInterest, m_numbers) : QString(), againstBest(p)}});
+    }
+    return rows;
+}
+
+QString PlanModel::payOffByText() const
+{
+    if (!m_settings.payOffBy)
+        return {};
+    const YearMonth by = *m_settings.payOffBy;
+    const std::optional<Money> needed
+        = amountToPayOffBy(m_debts, m_linked, planMonthOf(m_first, by), m_order, m_extras);
+    if (!needed)
+        return tr("%1 is before the plan starts.").arg(calendarMonthText(by));
+    const Money now = m_base + m_cut + m_extra;
+    QString against;
+    if (*needed > now)
+        against = tr("%1 more than now").arg(planMoneyText(*needed - now, m_numbers));
+    else if (*needed < now)
+        against = tr("%1 less than now").arg(planMoneyText(now - *needed, m_numbers));
+    else
+        against = tr("as now");
+    return tr("To be debt-free by %1, pay %2 a month: %3")
+        .arg(calendarMonthText(by), planMoneyText(*needed, m_numbers), against);
+}
+
+std::vector<PlanCells> PlanModel::thisMonthRows() const
+{
+    std::vector<PlanCells> rows;
+    if (m_plan.schedule.empty())
+        return rows;
+    for (std::size_t d = 0; d < m_plan.debts.size(); ++d)
+        rows.push_back({m_plan.debts[d].debt.label, planMoneyText(m_plan.schedule[0][d].payment, m_numbers)});
+    return rows;
+}
+
+std::vector<PlanCells> PlanModel::paymentRows() const
+{
+    std::vector<PlanCells> rows;
+    for (const PlanDebt &d : m_debts) {
+        const QString paidBy
+            = d.paidBy != 0 ? withoutTrailingBlanks(m_labels.text[std::size_t(d.paidBy)]) : QString();
+        const QString required = d.required.isZero() ? tr("interest") : planMoneyText(d.required, m_numbers);
+        rows.push_back({d.label, required, paidBy});
     }
     return rows;
 }
@@ -365,7 +516,7 @@ std::vector<PlanRow> PlanModel::printRows() const
     printout.orders = &m_orders;
     printout.first = m_first;
     printout.numbers = m_numbers;
-    printout.amountText = planAmountText(m_source, m_base, m_cut, m_extra, m_numbers);
+    printout.amountText = amountText();
     if (!m_cut.isZero() || !m_extra.isZero())
         printout.savingText = planSavingText(planSaving(m_basePlan, m_plan), m_numbers);
     return planPrintRows(printout);

@@ -8,6 +8,7 @@
 #include "labels/Labels.h"
 #include "plan/DebtPlan.h"
 #include "plan/DebtPlanPrint.h"
+#include "plan/PlanSettings.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -70,8 +71,9 @@ class PlanModel
 public:
     // Built from the sheet's record and results as they were last saved, its labels and number format;
     // month 1 of the plan is `first`. Nothing of the document is kept or changed.
+    // `settings` are what the household keeps with the budget about its plan.
     PlanModel(const BudgetRecord &record, const BudgetResults &results, const Labels &labels,
-        const NumberFormat &numbers, YearMonth first);
+        const NumberFormat &numbers, YearMonth first, const PlanSettings &settings = {});
 
     // What the user chooses and types. A text that cannot be read counts as nothing and says why in
     // the what-if note.
@@ -82,6 +84,18 @@ public:
     void setExtraText(const QString &text);
     // A row of where to cut chosen: the want's amount becomes the text of "Cut wants by".
     void chooseCut(std::size_t row);
+    // What debt line `line` requires each month, as typed; blank for its interest alone. Refused, the
+    // payment stays as it was and `requiredNote` says why.
+    void setRequiredText(int line, const QString &text);
+    // Expense line `labelNumber` (1..30; 0: none) pays debt line `line`.
+    void setPaidBy(int line, int labelNumber);
+    // Debt line `line` one place earlier or later in the household's own order, which becomes the plan's.
+    void moveDebt(int line, bool earlier);
+    // A one-off amount typed for calendar month `month`; refused, `oneOffNote` says why.
+    void addOneOff(YearMonth month, const QString &text);
+    void removeOneOff(std::size_t index);
+    // The month to be debt-free by; none for no such aim.
+    void setPayOffBy(std::optional<YearMonth> month);
 
     PlanAmountSource amountSource() const { return m_source; }
     bool usesTypedAmount() const { return m_source == PlanAmountSource::Typed; }
@@ -89,10 +103,18 @@ public:
     const QString &cutText() const { return m_cutText; }
     const NumberFormat &numbers() const { return m_numbers; }
     YearMonth firstMonth() const { return m_first; }
+    // What the household set: what is kept with the budget (the what-ifs are not).
+    const PlanSettings &settings() const { return m_settings; }
+    const QString &requiredNote() const { return m_requiredNote; }
+    const QString &oneOffNote() const { return m_oneOffNote; }
+    // The money for the debts each month beyond what the sheet leaves: the expense lines that pay debts.
+    Money linkedAmount() const { return m_linked; }
 
     // The choices of "Pay each month" and "Order", in the order the boxes list them.
     std::vector<PlanChoice<PlanAmountSource>> amountChoices() const;
     static std::vector<PlanChoice<PlanOrder>> orderChoices();
+    // The expense lines that can pay a debt: "None", then each line by its label.
+    std::vector<PlanChoice<int>> expenseChoices() const;
 
     // The plan of the chosen order with the what-ifs (with its schedule), and each order's.
     const DebtPlan &plan() const { return m_plan; }
@@ -108,13 +130,20 @@ public:
     QString amountSummary() const;
     // Why a what-if was refused, or what a percentage of the wants comes to; empty otherwise.
     const QString &whatIfNote() const { return m_note; }
+    // "To be debt-free by December 2027, pay 2,315.40 a month: 607.40 more than now"; empty without
+    // a month to aim for.
+    QString payOffByText() const;
+    // What to pay each creditor this month in the chosen plan: Debt | Payment, in the plan's order.
+    std::vector<PlanCells> thisMonthRows() const;
+    // Each debt of the sheet in line order: Debt | Required | Paid by, as the household set them.
+    std::vector<PlanCells> paymentRows() const;
 
     static QString caption(PlanCaption caption);
     static PlanCells comparisonHeaders();
     static PlanCells cutHeaders();
     static PlanCells debtHeaders();
 
-    // The three orders, in the order of kPlanOrders.
+    // The three orders, in the order of kPlanOrders, and the household's own when it has one.
     std::vector<PlanComparisonRow> comparisonRows() const;
     // Each debt of the chosen plan, in its order: Debt | Balance | Rate | Paid off in | Interest.
     std::vector<PlanCells> debtRows() const;
@@ -141,6 +170,12 @@ private:
     // A what-if changed: the plans of the three orders follow.
     void recomputeWhatIf();
 
+    // What the plan pays each month and where from, without the what-ifs' gain.
+    QString amountText() const;
+    // The debts and what the linked lines add, after a change of the settings.
+    void applySettings();
+    bool hasMyOrder() const;
+
     BudgetRecord m_record;
     Labels m_labels;
     NumberFormat m_numbers;
@@ -149,6 +184,12 @@ private:
     Money m_afterAll; // INCOMEEXPTOT
     Money m_afterNeeds; // INCOMENEEDS
     Money m_wantTotal; // WANTTOT
+
+    PlanSettings m_settings;
+    Money m_linked;
+    PlanExtras m_extras;
+    QString m_requiredNote;
+    QString m_oneOffNote;
 
     PlanAmountSource m_source = PlanAmountSource::AfterAllExpenses;
     PlanOrder m_order = PlanOrder::HighestRate;
@@ -163,6 +204,7 @@ private:
     DebtPlan m_basePlan; // the chosen order at the base amount
     DebtPlan m_plan; // the chosen order with the what-ifs, with its schedule
     std::array<DebtPlan, kPlanOrders.size()> m_orders; // with the what-ifs
+    DebtPlan m_mine; // the household's own order with the what-ifs
     std::vector<CutCandidate> m_cuts;
 };
 

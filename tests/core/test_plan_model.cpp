@@ -315,11 +315,12 @@ TEST(PlanModel, TheChoicesCarryTheirValuesAndAmountsFollowTheNumberFormat)
     EXPECT_EQ(sources[2].text, QStringLiteral("An amount I type"));
 
     const std::vector<PlanChoice<PlanOrder>> orders = PlanModel::orderChoices();
-    ASSERT_EQ(orders.size(), kPlanOrders.size());
+    ASSERT_EQ(orders.size(), kAllPlanOrders.size());
     for (std::size_t i = 0; i < orders.size(); ++i) {
-        EXPECT_EQ(orders[i].value, kPlanOrders[i]);
-        EXPECT_EQ(orders[i].text, planOrderName(kPlanOrders[i]));
+        EXPECT_EQ(orders[i].value, kAllPlanOrders[i]);
+        EXPECT_EQ(orders[i].text, planOrderName(kAllPlanOrders[i]));
     }
+    EXPECT_EQ(orders.back().text, QStringLiteral("My order"));
 
     // Typed and chosen amounts are read and written the German way.
     model.setAmountSource(PlanAmountSource::Typed);
@@ -329,4 +330,92 @@ TEST(PlanModel, TheChoicesCarryTheirValuesAndAmountsFollowTheNumberFormat)
     EXPECT_EQ(model.cutText(), QStringLiteral("320,00%1").arg(euro));
     EXPECT_EQ(model.plan().amount, Money::fromUnits(1820));
     EXPECT_TRUE(model.whatIfNote().isEmpty()) << model.whatIfNote().toStdString();
+}
+
+TEST(PlanModel, TheHouseholdsSettingsShapeThePlan)
+{
+    // 429 of income and the Car line's 329.00 leave 100 a month; the Car line pays the car loan (line 1,
+    // 1,000.00 at 12 %), the card (line 2, 500.00 at 0 %) asks nothing. Worked by hand in the payments
+    // test: 4 months and 17.39 of interest.
+    BudgetRecord record;
+    record.setIncome(429);
+    record.setExpense(Column::Left, 10, Money::fromUnits(329));
+    record.setBalance(1, Money::fromUnits(1000));
+    record.setRate(1, Money::fromUnits(1200));
+    record.setBalance(2, Money::fromUnits(500));
+    PlanSettings settings;
+    setPaidBy(settings, 1, 10);
+    PlanModel model(record, calculate(record), lineLabels(), NumberFormat(), kDecember2026, settings);
+    EXPECT_EQ(model.amountSummary(),
+        QStringLiteral(
+            "Paying 100.00 a month for the debts: what is left after all expenses, and 329.00 of the "
+            "expense lines that pay debts."));
+    EXPECT_EQ(
+        model.sentence(), QStringLiteral("Debt-free in 4 months, by March 2027, paying 17.39 in interest"));
+    EXPECT_EQ(model.thisMonthRows(), (std::vector<PlanCells> {{"Line 31", "429.00"}, {"Line 32", "0.00"}}));
+    EXPECT_EQ(model.paymentRows(),
+        (std::vector<PlanCells> {{"Line 31", "329.00", "Line 10"}, {"Line 32", "interest", ""}}));
+    // The Car line is a want, but it already goes to the debts: nothing to cut.
+    EXPECT_TRUE(model.cutRows().empty());
+    EXPECT_EQ(model.expenseChoices().front().text, QStringLiteral("None"));
+    EXPECT_EQ(model.expenseChoices()[10].value, 10);
+    EXPECT_EQ(model.expenseChoices()[10].text, QStringLiteral("Line 10"));
+
+    // Both debts gone by January 2027 (month 2): 427.27 a month leaves 253.73 on the loan in month 1,
+    // which with 2.54 of interest and the card's 500.00 takes all of 756.27 in month 2; 427.26 leaves
+    // 0.02 on the card.
+    EXPECT_EQ(model.payOffByText(), QString());
+    model.setPayOffBy(YearMonth {2027, 1});
+    EXPECT_EQ(model.payOffByText(),
+        QStringLiteral("To be debt-free by January 2027, pay 427.27 a month: 327.27 more than now"));
+    model.setExtraText(QStringLiteral("427.27"));
+    EXPECT_EQ(model.payOffByText(),
+        QStringLiteral("To be debt-free by January 2027, pay 427.27 a month: 100.00 less than now"));
+    EXPECT_EQ(model.plan().months, 2);
+    model.setExtraText(QString());
+    model.setPayOffBy(YearMonth {2026, 11});
+    EXPECT_EQ(model.payOffByText(), QStringLiteral("November 2026 is before the plan starts."));
+
+    // The card moved first: my order, a fourth row against the best. The loan still takes its 329.00:
+    // 10.00, 6.81, 3.59 and 0.33 of interest.
+    model.moveDebt(2, true);
+    EXPECT_EQ(model.order(), PlanOrder::Mine);
+    EXPECT_EQ(model.plan().order, PlanOrder::Mine);
+    EXPECT_EQ(
+        model.sentence(), QStringLiteral("Debt-free in 4 months, by March 2027, paying 20.73 in interest"));
+    const std::vector<PlanComparisonRow> rows = model.comparisonRows();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[3].order, PlanOrder::Mine);
+    EXPECT_EQ(
+        rows[3].cells, (PlanCells {"My order", "4 months", "March 2027", "20.73", "3.34 more interest"}));
+    EXPECT_EQ(rows[0].cells[4], QStringLiteral("Best"));
+
+    // A required payment typed, refused and accepted; one-off amounts refused and accepted.
+    model.setRequiredText(2, QStringLiteral("abc"));
+    EXPECT_TRUE(model.requiredNote().startsWith(QStringLiteral("Required payment: ")))
+        << model.requiredNote().toStdString();
+    EXPECT_EQ(model.settings().required[1], Money());
+    model.setRequiredText(2, QStringLiteral("25"));
+    EXPECT_EQ(model.requiredNote(), QString());
+    EXPECT_EQ(model.paymentRows()[1][1], QStringLiteral("25.00"));
+    model.addOneOff({2026, 11}, QStringLiteral("100"));
+    EXPECT_EQ(model.oneOffNote(), QStringLiteral("One-off amount: November 2026 is before the plan starts."));
+    model.addOneOff({2027, 1}, QStringLiteral("0"));
+    EXPECT_EQ(model.oneOffNote(), QStringLiteral("One-off amount: The amount must be above 0."));
+    EXPECT_TRUE(model.settings().oneOffs.empty());
+    model.addOneOff({2027, 1}, QStringLiteral("1,000"));
+    EXPECT_EQ(model.oneOffNote(), QString());
+    EXPECT_EQ(model.plan().months, 2);
+
+    // What is kept with the budget.
+    PlanSettings kept;
+    setPaidBy(kept, 1, 10);
+    kept.required[1] = Money::fromUnits(25);
+    kept.order = PlanOrder::Mine;
+    kept.myOrder = {2, 1};
+    kept.oneOffs = {{{2027, 1}, Money::fromUnits(1000)}};
+    kept.payOffBy = YearMonth {2026, 11};
+    EXPECT_EQ(model.settings(), kept);
+    model.removeOneOff(0);
+    EXPECT_TRUE(model.settings().oneOffs.empty());
 }
