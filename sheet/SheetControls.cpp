@@ -3,6 +3,7 @@
 
 #include "budget/BudgetRecord.h"
 
+#include <optional>
 #include <vector>
 
 namespace tfx {
@@ -21,7 +22,7 @@ struct FixedRow
     ControlKind kind;
     const char *text; // caption text or picture resource
     ResultName result;
-    Picture picture;
+    std::optional<Picture> picture; // none for a result's value, shown through the result's own picture
     TextStyle style;
     Section section;
     bool rightAligned;
@@ -31,9 +32,9 @@ constexpr auto E = Section::Expense;
 constexpr auto I = Section::Income;
 constexpr auto D = Section::Debt;
 constexpr auto M15 = Picture::Money15;
-constexpr auto M17 = Picture::Money17;
-constexpr auto C10 = Picture::Count10;
 constexpr auto T10 = Picture::Text10;
+// A value takes the picture the results table gives its result, as the export does.
+constexpr std::optional<Picture> Own = std::nullopt;
 
 const FixedRow kFixedControls[] = {
     {12, "?EXPENSETITLE", K::Caption, "Monthly Expense Section", R::None, T10, S::Title, E, false},
@@ -44,9 +45,9 @@ const FixedRow kFixedControls[] = {
     {17, "?WANTSTR", K::Caption, "Total Monthly Wants:", R::None, T10, S::Header, E, false},
     {18, "?NEEDSTR", K::Caption, "Total Monthly Needs:", R::None, T10, S::Header, E, false},
     {19, "?TOTALSTR", K::Caption, "Total Monthly Expenses:", R::None, T10, S::Header, E, false},
-    {20, "?WANTTOT", K::Value, "", R::WANTTOT, M15, S::Header, E, true},
-    {21, "?NEEDTOT", K::Value, "", R::NEEDTOT, M15, S::Header, E, true},
-    {22, "?EXPENSETOT", K::Value, "", R::EXPENSETOT, M15, S::Header, E, true},
+    {20, "?WANTTOT", K::Value, "", R::WANTTOT, Own, S::Header, E, true},
+    {21, "?NEEDTOT", K::Value, "", R::NEEDTOT, Own, S::Header, E, true},
+    {22, "?EXPENSETOT", K::Value, "", R::EXPENSETOT, Own, S::Header, E, true},
     {23, "?PANELDEBT", K::Picture, ":/paneldebt.gif", R::None, T10, S::Plain, D, false},
     {24, "?PANELUSE", K::Picture, ":/paneluse.gif", R::None, T10, S::Plain, E, false},
     {25, "?PANELTOT", K::Picture, ":/paneltot.gif", R::None, T10, S::Plain, I, false},
@@ -59,10 +60,10 @@ const FixedRow kFixedControls[] = {
     {31, "?TIMENEEDSSTR", K::Caption, "Time to Pay Debt (needs) = ", R::None, T10, S::IncomeCaption, I,
         false},
     {32, "?MOV:INCOME", K::Entry, "", R::None, M15, S::Plain, I, false},
-    {33, "?INCOMEEXPTOT", K::Value, "", R::INCOMEEXPTOT, M15, S::IncomeValue, I, true},
-    {34, "?INCOMENEEDS", K::Value, "", R::INCOMENEEDS, M15, S::IncomeValue, I, true},
-    {35, "?TIMEALL", K::Value, "", R::TIMEALL, C10, S::IncomeValue, I, true},
-    {36, "?TIMENEEDS", K::Value, "", R::TIMENEEDS, C10, S::IncomeValue, I, true},
+    {33, "?INCOMEEXPTOT", K::Value, "", R::INCOMEEXPTOT, Own, S::IncomeValue, I, true},
+    {34, "?INCOMENEEDS", K::Value, "", R::INCOMENEEDS, Own, S::IncomeValue, I, true},
+    {35, "?TIMEALL", K::Value, "", R::TIMEALL, Own, S::IncomeValue, I, true},
+    {36, "?TIMENEEDS", K::Value, "", R::TIMENEEDS, Own, S::IncomeValue, I, true},
     // The word follows its count: a caption that names a result.
     {37, "?DAYS1", K::Caption, " Months", R::TIMEALL, T10, S::IncomeCaption, I, true},
     {38, "?DAYS2", K::Caption, " Months", R::TIMENEEDS, T10, S::IncomeCaption, I, true},
@@ -72,8 +73,8 @@ const FixedRow kFixedControls[] = {
     {42, "?DEBTRATE", K::Caption, "Rate", R::None, T10, S::Header, D, false},
     {43, "?DEBTTOTBALANCE", K::Caption, "Total Debt:", R::None, T10, S::Header, D, false},
     {44, "?DEBTTOTRATE", K::Caption, "Monthly Interest Payment:", R::None, T10, S::Header, D, false},
-    {45, "?DEBTTOT", K::Value, "", R::DEBTTOT, M17, S::Header, D, false},
-    {46, "?MONTHLYDEBT", K::Value, "", R::MONTHLYDEBT, M17, S::Header, D, false},
+    {45, "?DEBTTOT", K::Value, "", R::DEBTTOT, Own, S::Header, D, false},
+    {46, "?MONTHLYDEBT", K::Value, "", R::MONTHLYDEBT, Own, S::Header, D, false},
 };
 
 // Controls 47 to 86: four families of ten, one per debt line 1..10.
@@ -83,7 +84,7 @@ struct DebtFamily
     const char *prefix; // use name without the line number
     ControlKind kind;
     Binding binding;
-    Picture picture;
+    std::optional<Picture> picture; // none for ?MI, shown through the picture of MI
     TextStyle style;
 };
 
@@ -91,7 +92,7 @@ const DebtFamily kDebtFamilies[] = {
     {47, "?FD", K::Value, Binding::LineCaption, T10, S::Plain},
     {57, "?MOV:DT", K::Entry, Binding::Money, M15, S::Plain},
     {67, "?MOV:DR", K::Entry, Binding::Rate, Picture::Rate, S::Plain},
-    {77, "?MI", K::Value, Binding::Result, M15, S::Header},
+    {77, "?MI", K::Value, Binding::Result, Own, S::Header},
 };
 
 // Controls 87 to 176: thirty triples (caption ?FE a, entry ?MOV:E a, need box ?MOV:C b).
@@ -132,7 +133,7 @@ std::vector<ControlDef> buildControls()
         c.result = row.result;
         if (row.result != R::None)
             c.binding = row.kind == K::Caption ? Binding::MonthsWord : Binding::Result;
-        c.picture = row.picture;
+        c.picture = row.picture ? *row.picture : resultDef(row.result).picture;
         c.style = row.style;
         c.section = row.section;
         c.rightAligned = row.rightAligned;
@@ -150,13 +151,13 @@ std::vector<ControlDef> buildControls()
             c.useName = QString::fromLatin1(family.prefix) + QString::number(line);
             c.kind = family.kind;
             c.binding = family.binding;
-            c.picture = family.picture;
             c.style = family.style;
             c.section = Section::Debt;
             c.line = line;
             c.label = 30 + line;
             if (family.binding == Binding::Result)
                 c.result = R::MI;
+            c.picture = family.picture ? *family.picture : resultDef(c.result).picture;
             if (family.kind == K::Entry)
                 c.field = c.useName.mid(5); // "DT3", "DR3"
             c.digits = kBalanceDigits;

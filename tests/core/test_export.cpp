@@ -1,10 +1,8 @@
 // Tests of tfx-export: the worked example as JSON and CSV, labels from the settings, refusals.
 #include "app/ExportCommand.h"
 
-#include "budget/ResultTable.h"
 #include "labels/Labels.h"
 #include "labels/SettingsFile.h"
-#include "sheet/SheetControls.h"
 #include "store/RecordStore.h"
 
 #include <QCryptographicHash>
@@ -174,20 +172,6 @@ TEST_F(ExportTest, TheTotalsKeepTheirNamesCaptionsAndOrder)
         EXPECT_GT(at, previous) << key.toStdString();
         previous = at;
     }
-}
-
-// "shown" is the text of the sheet: every result goes through the picture of its sheet control.
-TEST(Export, EachResultIsShownThroughThePictureOfItsSheetControl)
-{
-    int controls = 0;
-    for (const ControlDef &c : sheetControls()) {
-        if (c.binding != Binding::Result)
-            continue;
-        SCOPED_TRACE(c.useName.toStdString());
-        EXPECT_EQ(c.picture, resultDef(c.result).picture);
-        ++controls;
-    }
-    EXPECT_EQ(controls, 9 + 10) << "nine totals and MI1..MI10";
 }
 
 // A month count that is never reached has no number: null in JSON, "Never" as shown, an empty
