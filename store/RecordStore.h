@@ -22,7 +22,7 @@ public:
     RecordStore(const RecordStore &) = delete;
     RecordStore &operator=(const RecordStore &) = delete;
 
-    // codes 0, 2, 32, 46, 47, 52; 5 when the file may not be read (or written, for the standard mode).
+    // codes 0, 2, 32, 47, 52; 5 when the file may not be read (or written, for the standard mode).
     // Anything that is not one of our documents gives 47 and is left exactly as it was. A hot journal
     // that is not one of our own saves' is never rolled back: 90, with refusedJournal() naming it.
     void open(const QString &path, AccessMode mode = AccessMode::ReadWriteDenyWrite);
@@ -53,7 +53,9 @@ public:
     // "Recover=N": the next open waits up to N seconds for another holder to let the file go.
     // "QUICKSCAN=on"/"off": accepted; reads are always sequential scans.
     void send(const QString &option);
-    // The store keeps no keys, so there is nothing to rebuild: 0 when open, else 37.
+    // Runs SQLite's REINDEX over the open document: 0 when it succeeds, 37 when nothing is open, the
+    // code of the failure otherwise. The record table's only key is its row number, which is no index,
+    // so REINDEX finds nothing to rebuild; open() never asks for it (it never gives 46).
     void rebuildKeys();
 
     int recordSize() const { return kRecordSize; }
