@@ -110,7 +110,7 @@ QString copyExampleInto(const QString &example, const QString &folder, QString &
             QCoreApplication::translate("tfx::ExampleBudget", "The installed example cannot be read"), errno);
 
     // The name is taken by creating the file: O_EXCL fails on any entry, a dangling link included, and
-    // no test beforehand could tell a name that someone takes in the meantime.
+    // no check beforehand could tell a name that someone takes in the meantime.
     QString copy;
     int out = -1;
     for (int n = 1; out < 0; ++n) {

@@ -90,7 +90,6 @@ private:
 // n / d is already in the stored unit (cents, or whole units), so a quotient that does not land on a
 // boundary stays at least 1/(2|d|) of that unit away from it: for |d| below 10^29 that is more than
 // the 31-place step can move it, and the stored value is computed directly from the exact quotient.
-// The tests compare it with a literal 31-place computation.
 namespace decimal {
 
 // n / d rounded half away from zero to a whole number; 0 when d is 0.

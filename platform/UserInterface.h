@@ -1,4 +1,4 @@
-// The one seam through which the program's logic talks to the user; the Qt layer and tests implement it.
+// The one seam through which the program's logic talks to the user; the Qt layer implements it.
 #pragma once
 
 #include <QString>
