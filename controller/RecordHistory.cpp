@@ -82,17 +82,17 @@ QString fieldName(const NamedField &named, const Labels &labels)
     return QString();
 }
 
-// The value as the field's entry shows it.
-QString shownValue(const NamedField &named, const BudgetRecord &record)
+// The value as the field's entry shows it, in the sheet's number format.
+QString shownValue(const NamedField &named, const BudgetRecord &record, const NumberFormat &format)
 {
     switch (named.kind) {
     case FieldKind::Income:
-        return formatWhole(Picture::Money15, record.income()).trimmed();
+        return formatWhole(Picture::Money15, record.income(), format).trimmed();
     case FieldKind::Amount:
     case FieldKind::Balance:
-        return formatMoney(Picture::Money15, record.decimal(*named.field)).trimmed();
+        return formatMoney(Picture::Money15, record.decimal(*named.field), format).trimmed();
     case FieldKind::Rate:
-        return formatRate(record.decimal(*named.field)).trimmed();
+        return formatRate(record.decimal(*named.field), format).trimmed();
     case FieldKind::Need:
         break;
     }
@@ -115,8 +115,10 @@ QString describeChange(const BudgetRecord &before, const BudgetRecord &after, co
         const NamedField &named = *changed.front();
         if (named.kind == FieldKind::Need)
             return fieldName(named, labels);
-        return fieldName(named, labels) + QStringLiteral(": ") + shownValue(named, before)
-            + QStringLiteral(" → ") + shownValue(named, after);
+        // The labels hold the number format the sheet shows ("fcurr").
+        const NumberFormat format = NumberFormat::fromSetting(labels.currency);
+        return fieldName(named, labels) + QStringLiteral(": ") + shownValue(named, before, format)
+            + QStringLiteral(" → ") + shownValue(named, after, format);
     }
     QStringList names;
     for (std::size_t i = 0; i < changed.size() && i < kNamesOfSeveral; ++i)

@@ -71,7 +71,8 @@ private:
 
 // Names the change from `before` to `after` by the lines' labels and the values through the sheet's
 // pictures: "Rent: $450.50 → $500.00", "Grocery need", "Car 1 rate: 18.00% → 19.00%", or, when several
-// fields changed, "3 changes (Rent, Grocery need, Income)".
+// fields changed, "3 changes (Rent, Grocery need, Income)". The values follow the labels' number
+// format, as the sheet does: "Rent: 450,50 € → 500,00 €" under de_DE.
 QString describeChange(const BudgetRecord &before, const BudgetRecord &after, const Labels &labels);
 
 } // namespace tfx

@@ -104,6 +104,47 @@ TEST(RecordHistory, ChangesAreNamedByLabelAndShownValues)
     }
 }
 
+// The values in the texts are written as the sheet writes them under each number format ("fcurr").
+TEST(RecordHistory, ValuesFollowTheNumberFormat)
+{
+    const QString nb(QChar(0x00A0));
+    const struct
+    {
+        const char *format;
+        const char *what;
+        std::function<void(BudgetRecord &)> change;
+        QString undo;
+    } cases[] = {
+        {"de_DE", "an amount", [](BudgetRecord &r) { r.setExpense(Column::Left, 2, cents(123456)); },
+            QStringLiteral("Undo Rent: 0,00") + nb + QStringLiteral("€ → 1.234,56") + nb
+                + QStringLiteral("€")},
+        {"de_DE", "a negative income", [](BudgetRecord &r) { r.setIncome(-2500); },
+            QStringLiteral("Undo Income: 0,00") + nb + QStringLiteral("€ → -2.500,00") + nb
+                + QStringLiteral("€")},
+        {"de_DE", "a rate", [](BudgetRecord &r) { r.setRate(1, Money::fromUnits(1850)); },
+            QStringLiteral("Undo Car 1 rate: 00,00% → 18,50%")},
+        {"en_GB", "a balance", [](BudgetRecord &r) { r.setBalance(10, cents(123456)); },
+            QStringLiteral("Undo Mortgage balance: £0.00 → £1,234.56")},
+        {"US", "an amount", [](BudgetRecord &r) { r.setExpense(Column::Left, 2, cents(123456)); },
+            QStringLiteral("Undo Rent: $0.00 → $1,234.56")},
+        {"", "an amount, no format set", [](BudgetRecord &r) { r.setExpense(Column::Left, 2, cents(-500)); },
+            QStringLiteral("Undo Rent: $0.00 → $(5.00)")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.format) + ": " + c.what);
+        Labels labels = defaultLabels();
+        // As the settings hold it, padded to its field.
+        labels.currency = QString::fromLatin1(c.format).leftJustified(Labels::kSettingWidth);
+        BudgetRecord after;
+        c.change(after);
+        RecordHistory history;
+        ASSERT_TRUE(history.recordSaved(after));
+        EXPECT_EQ(history.undoText(labels), c.undo);
+        ASSERT_TRUE(history.undo());
+        EXPECT_EQ(history.redoText(labels), QStringLiteral("Redo") + c.undo.mid(4));
+    }
+}
+
 TEST(RecordHistory, NamesFollowTheLabelsOfTheMomentAndNameBlankLabelsByPlace)
 {
     Labels labels = defaultLabels();

@@ -92,6 +92,9 @@ TEST(NumberFormatSheet, GermanSheetShowsAndReadsGermanAmounts)
     EXPECT_EQ(f.shown(QStringLiteral("?MOV:DR1")), QStringLiteral("18,50%"));
     ASSERT_FALSE(f.documents().saved.empty());
     EXPECT_EQ(f.documents().saved.back().decimal("E1"), Money::fromCents(123456));
+    // The Edit menu names the change in the sheet's own numbers.
+    EXPECT_EQ(f.window().undoItem()->text(),
+        QStringLiteral("&Undo Electric: ") + euro("0,00") + QStringLiteral(" → ") + euro("1,00"));
 }
 
 TEST(NumberFormatSheet, AmountsOfTheOtherFormOrCurrencyAreRefusedWithAReasonNeverMisread)
