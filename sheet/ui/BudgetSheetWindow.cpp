@@ -278,6 +278,13 @@ void BudgetSheetWindow::buildMenus()
             break;
         }
     }
+    // A budget whose income is 0 prints nothing, not even a message; the sheet has no status bar, so
+    // the item itself says it, lest it be taken for a dead key.
+    if (QAction *report = m_menuItems[MenuReport]) {
+        report->setToolTip(tr("Prints nothing while the Monthly Income is 0: type the income first."));
+        for (QMenu *menu : menus)
+            menu->setToolTipsVisible(menu->actions().contains(report));
+    }
 }
 
 void BudgetSheetWindow::setEditItems(

@@ -14,6 +14,8 @@
 
 #include <QAction>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -93,4 +95,29 @@ TEST_F(ReportMenu, AMissingDocumentIsCreatedEmptyAndNothingIsShown)
     EXPECT_TRUE(QFile::exists(state.documentPath));
     EXPECT_EQ(state.reportResponse, ReportResponse::Cancelled);
     EXPECT_FALSE(documentIsOpen()); // the use count is back at 0
+}
+
+// A fresh sheet prints nothing (IncomeZeroShowsNothing in the report's tests); the item says why when
+// pointed at, and the guide's report section says it too.
+TEST_F(ReportMenu, TheItemAndTheGuideSayThatAnIncomeOf0PrintsNothing)
+{
+    QAction *item = sheet.window().menuItem(kReportMenuItem);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->toolTip().contains(QStringLiteral("Monthly Income is 0")))
+        << item->toolTip().toStdString();
+    const QMenu *menu = nullptr;
+    for (const QMenu *m : sheet.window().menuBar()->findChildren<QMenu *>())
+        if (m->actions().contains(item))
+            menu = m;
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->toolTipsVisible());
+
+    QFile guide(QStringLiteral(TFX_SOURCE_DIR "/help/tfx.hlp"));
+    ASSERT_TRUE(guide.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(guide.readAll());
+    const qsizetype start = html.indexOf(QStringLiteral("<a name=\"report\"></a>"));
+    ASSERT_GE(start, 0);
+    const QString section = html.mid(start, html.indexOf(QStringLiteral("<a name="), start + 1) - start);
+    EXPECT_TRUE(section.contains(QStringLiteral("<b>Monthly Income</b> is 0"))) << section.toStdString();
+    EXPECT_TRUE(section.contains(QStringLiteral("does nothing")));
 }
