@@ -62,7 +62,7 @@ QString openFailure(const QString &path, const RecordStore &store)
         break;
     }
     QString error = path + QStringLiteral(": ") + why + QStringLiteral(" (") + store.errorText()
-        + QStringLiteral(", ") + QString::number(store.errorCode()) + QStringLiteral(")");
+        + QStringLiteral(", ") + QString::number(static_cast<int>(store.errorCode())) + QStringLiteral(")");
     if (store.errorCode() == FileSystemError)
         error += QStringLiteral(": ") + store.fileErrorText();
     return error;

@@ -37,7 +37,7 @@ DocumentCommands::Borrowed::Borrowed(DocumentCommands &commands)
 {
     // The sheet holds the file open without counting itself, so this normally finds it open.
     if (m_commands.m_used == 0)
-        m_commands.openOrCreate(1);
+        m_commands.openOrCreate(IfMissing::Create);
     ++m_commands.m_used;
 }
 
@@ -276,10 +276,8 @@ bool DocumentCommands::createAndOpen(AccessMode openMode)
     return false;
 }
 
-void DocumentCommands::openOrCreate(
-    std::optional<std::uint8_t> overrideCreate, std::optional<AccessMode> overrideOpenMode)
+void DocumentCommands::openOrCreate(IfMissing ifMissing, AccessMode openMode)
 {
-    const AccessMode openMode = overrideOpenMode.value_or(AccessMode::ReadWriteDenyWrite);
     m_store.open(m_state.documentPath, openMode);
     if (m_store.errorCode() == FileLocked) {
         m_store.send(QStringLiteral("Recover=10"));
@@ -291,10 +289,10 @@ void DocumentCommands::openOrCreate(
     case FileAlreadyOpen:
         return;
     case FileNotFound:
-        if (overrideCreate == 1) {
+        if (ifMissing == IfMissing::Create) {
             if (createAndOpen(openMode))
                 return;
-        } else if (overrideCreate.has_value()) {
+        } else if (ifMissing == IfMissing::CreationWarning) {
             showWarning(m_ui, m_store, Warning::CreateError, name);
         }
         break;
@@ -302,7 +300,7 @@ void DocumentCommands::openOrCreate(
         showWarning(m_ui, m_store, Warning::InvalidFile, name);
         break;
     case KeyFileMustBeRebuilt:
-        if (showWarning(m_ui, m_store, Warning::InvalidKey, name) != 0) {
+        if (showWarning(m_ui, m_store, Warning::InvalidKey, name) == WarningAnswer::Yes) {
             m_store.rebuildKeys();
             if (m_store.errorCode() != NoError)
                 showWarning(m_ui, m_store, Warning::KeyRebuildError, name);
@@ -314,7 +312,7 @@ void DocumentCommands::openOrCreate(
         break;
     }
     if (m_store.errorCode() != NoError && m_store.errorCode() != FileAlreadyOpen) {
-        if (showWarning(m_ui, m_store, Warning::FileAccessError, name) != 0)
+        if (showWarning(m_ui, m_store, Warning::FileAccessError, name) != WarningAnswer::NotShown)
             m_ui.halt(QStringLiteral("Disk Error"));
     }
 }

@@ -8,10 +8,14 @@
 #include "store/RecordReader.h"
 #include "store/RecordStore.h"
 
-#include <cstdint>
-#include <optional>
-
 namespace tfx {
+
+// What openOrCreate does when the document is not there.
+enum class IfMissing {
+    AccessWarning, // the access warning "could not be opened", which ends the program
+    Create, // create it empty and open it
+    CreationWarning, // the creation warning, which ends the program, without trying to create it
+};
 
 class DocumentCommands
 {
@@ -41,10 +45,10 @@ public:
     bool openExampleBudget();
     void closeDocument();
 
-    // The report's open-or-create (CHECKOPEN); may end the program through the warnings. An omitted
-    // overrideCreate leaves a missing file to the final access warning; 1 creates it.
-    void openOrCreate(std::optional<std::uint8_t> overrideCreate = std::nullopt,
-        std::optional<AccessMode> overrideOpenMode = std::nullopt);
+    // The report's open-or-create (CHECKOPEN): opens documentPath in `openMode`, doing with a missing
+    // document what `ifMissing` says; may end the program through the warnings.
+    void openOrCreate(
+        IfMissing ifMissing = IfMissing::AccessWarning, AccessMode openMode = AccessMode::ReadWriteDenyWrite);
 
     // Whether the document file is open; the sheet holds it open between commands.
     bool isDocumentOpen() const { return m_store.isOpen(); }
@@ -53,7 +57,8 @@ public:
 
     // The document lent to one reader for as long as this object lives (the report's run). Each
     // borrowing counts as a use; the first, when none is counted, opens the document through
-    // openOrCreate(1), which finds it open when the sheet holds it, and the last one to end closes it.
+    // openOrCreate(IfMissing::Create), which finds it open when the sheet holds it, and the last one to
+    // end closes it.
     class Borrowed : public RecordReader
     {
     public:

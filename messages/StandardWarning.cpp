@@ -88,36 +88,37 @@ const CatalogueEntry *findWarning(Warning warning)
 
 QString lastErrorDescription(const StoreStatus &status)
 {
-    const int code = status.errorCode();
+    const StoreCode code = status.errorCode();
     QString text;
     if (code == FileSystemError)
         text = withoutTrailingBlanks(status.fileErrorText()) + QStringLiteral(" (")
             + withoutTrailingBlanks(status.fileErrorCode()) + QLatin1Char(')');
     else
-        text = withoutTrailingBlanks(status.errorText()) + QStringLiteral(" (") + QString::number(code)
-            + QLatin1Char(')');
+        text = withoutTrailingBlanks(status.errorText()) + QStringLiteral(" (")
+            + QString::number(static_cast<int>(code)) + QLatin1Char(')');
     return text.left(kErrorTextWidth);
 }
 
-int showWarning(UserInterface &ui, const StoreStatus &status, Warning warningNumber)
+WarningAnswer showWarning(UserInterface &ui, const StoreStatus &status, Warning warningNumber)
 {
     return showWarning(ui, status, warningNumber, QString(), QString());
 }
 
-int showWarning(UserInterface &ui, const StoreStatus &status, Warning warningNumber, const QString &insert1)
+WarningAnswer showWarning(
+    UserInterface &ui, const StoreStatus &status, Warning warningNumber, const QString &insert1)
 {
     return showWarning(ui, status, warningNumber, insert1, QString());
 }
 
-int showWarning(UserInterface &ui, const StoreStatus &status, Warning warningNumber, const QString &insert1,
-    const QString &insert2)
+WarningAnswer showWarning(UserInterface &ui, const StoreStatus &status, Warning warningNumber,
+    const QString &insert1, const QString &insert2)
 {
     // Built first, before the box can give anything a chance to change the file layer's state.
     const QString error = lastErrorDescription(status);
     const CatalogueEntry *warning = findWarning(warningNumber);
     if (!warning) {
         qWarning("STANDARDWARNING: no warning %d in the catalogue", static_cast<int>(warningNumber));
-        return 0;
+        return WarningAnswer::NotShown;
     }
 
     const QString t1 = withoutTrailingBlanks(insert1);
@@ -146,7 +147,8 @@ int showWarning(UserInterface &ui, const StoreStatus &status, Warning warningNum
         QString::fromLatin1(warning->caption), text, warning->icon, warning->buttons, warning->defaultButton);
     if (warning->haltText && !(answer & warning->goesOnWith))
         ui.halt(QString::fromLatin1(warning->haltText));
-    return answer;
+    // The catalogue's boxes have only Ok, Yes and No, and a box answers with one of its buttons.
+    return static_cast<WarningAnswer>(answer);
 }
 
 void showFileErrorBox(UserInterface &ui, const StoreStatus &status, const QString &caption)

@@ -24,14 +24,24 @@ enum class Warning : int {
     ViewOpenError = 36, // "View Open Error": the filtered read could not be set up
 };
 
+// How a warning that returned was answered: the button pressed, or NotShown for a number outside the
+// catalogue. The values are the buttons' own.
+enum class WarningAnswer : int {
+    NotShown = 0,
+    Ok = ButtonOk,
+    Yes = ButtonYes,
+    No = ButtonNo,
+};
+
 // Shows warning `warningNumber` with the texts inserted (STANDARDWARNING). InvalidFile, KeyRebuildError,
 // CreateError and OpenCreatedError (and InvalidKey answered No) end the program through
-// UserInterface::halt and do not return. Otherwise returns the button pressed (InvalidKey answered Yes: 2;
-// FileAccessError: 1). A number outside the catalogue shows nothing and returns 0.
-int showWarning(UserInterface &ui, const StoreStatus &status, Warning warningNumber);
-int showWarning(UserInterface &ui, const StoreStatus &status, Warning warningNumber, const QString &insert1);
-int showWarning(UserInterface &ui, const StoreStatus &status, Warning warningNumber, const QString &insert1,
-    const QString &insert2);
+// UserInterface::halt and do not return. Otherwise returns the answer (InvalidKey: Yes; the others: Ok).
+// A number outside the catalogue shows nothing and returns NotShown.
+WarningAnswer showWarning(UserInterface &ui, const StoreStatus &status, Warning warningNumber);
+WarningAnswer showWarning(
+    UserInterface &ui, const StoreStatus &status, Warning warningNumber, const QString &insert1);
+WarningAnswer showWarning(UserInterface &ui, const StoreStatus &status, Warning warningNumber,
+    const QString &insert1, const QString &insert2);
 
 // When the last file operation failed: a box captioned `caption` with ten blanks and the error text
 // (CHECKERROR).

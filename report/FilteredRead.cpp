@@ -29,14 +29,14 @@ void FilteredRead::setFilter(const QString &condition)
         return;
     m_field = field;
     m_notEqual = match.captured(3) == QLatin1String("<>");
-    m_ownError = 0;
+    m_ownError = NoError;
 }
 
 void FilteredRead::start()
 {
     m_reader.setToStart();
-    m_ownError = m_reader.errorCode() == 0 && !m_field ? InvalidFilter : 0;
-    m_ownOperation = m_ownError != 0;
+    m_ownError = m_reader.errorCode() == NoError && !m_field ? InvalidFilter : NoError;
+    m_ownOperation = m_ownError != NoError;
 }
 
 void FilteredRead::next(BudgetRecord &record)
@@ -47,12 +47,12 @@ void FilteredRead::next(BudgetRecord &record)
         return;
     }
     m_ownOperation = false;
-    m_ownError = 0;
+    m_ownError = NoError;
     // The record buffer only changes for a record that passes.
     BudgetRecord candidate;
     for (;;) {
         m_reader.next(candidate);
-        if (m_reader.errorCode() != 0)
+        if (m_reader.errorCode() != NoError)
             return;
         if (passes(candidate)) {
             record = candidate;
@@ -91,7 +91,7 @@ bool FilteredRead::passes(const BudgetRecord &record) const
     return m_notEqual ? value != m_value : value == m_value;
 }
 
-int FilteredRead::errorCode() const
+StoreCode FilteredRead::errorCode() const
 {
     return m_ownOperation ? m_ownError : m_reader.errorCode();
 }
@@ -100,7 +100,7 @@ QString FilteredRead::errorText() const
 {
     if (!m_ownOperation)
         return m_reader.errorText();
-    return m_ownError != 0 ? QStringLiteral("Invalid Filter") : QString();
+    return m_ownError != NoError ? QStringLiteral("Invalid Filter") : QString();
 }
 
 } // namespace tfx

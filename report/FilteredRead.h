@@ -29,9 +29,7 @@ public:
 
     int recordSize() const { return m_reader.recordSize(); }
 
-    static constexpr int InvalidFilter = 801;
-
-    int errorCode() const override;
+    StoreCode errorCode() const override;
     QString errorText() const override;
     QString fileErrorText() const override { return m_reader.fileErrorText(); }
     QString fileErrorCode() const override { return m_reader.fileErrorCode(); }
@@ -46,7 +44,7 @@ private:
     // Setting the condition is an operation of its own; reads report the store's code unless the
     // condition is missing.
     bool m_ownOperation = false;
-    int m_ownError = 0;
+    StoreCode m_ownError = NoError;
 };
 
 } // namespace tfx

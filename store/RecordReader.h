@@ -23,7 +23,7 @@ public:
     void next(BudgetRecord &record) { m_store.next(record); }
     int recordSize() const { return m_store.recordSize(); }
 
-    int errorCode() const override { return m_store.errorCode(); }
+    StoreCode errorCode() const override { return m_store.errorCode(); }
     QString errorText() const override { return m_store.errorText(); }
     QString fileErrorText() const override { return m_store.fileErrorText(); }
     QString fileErrorCode() const override { return m_store.fileErrorCode(); }

@@ -72,7 +72,7 @@ struct RecordStore::Private
 
     StoreError error;
 
-    void set(int newCode) { error.set(newCode); }
+    void set(StoreCode newCode) { error.set(newCode); }
     void ok() { error.ok(); }
     void setOs(int err) { error.setOs(err); }
     void setSqlite(int rc, sqlite3 *handle) { error.setSqlite(rc, handle, name); }
@@ -520,7 +520,7 @@ void RecordStore::rebuildKeys()
     d->ok();
 }
 
-int RecordStore::errorCode() const
+StoreCode RecordStore::errorCode() const
 {
     return d->error.code;
 }

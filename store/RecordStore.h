@@ -60,7 +60,7 @@ public:
 
     int recordSize() const { return kRecordSize; }
 
-    int errorCode() const override;
+    StoreCode errorCode() const override;
     QString errorText() const override;
     QString fileErrorText() const override;
     QString fileErrorCode() const override;

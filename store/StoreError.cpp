@@ -25,7 +25,7 @@ bool isDiskFull(int err)
 
 } // namespace
 
-void StoreError::set(int newCode)
+void StoreError::set(StoreCode newCode)
 {
     code = newCode;
     text = standardErrorText(newCode);

@@ -13,13 +13,13 @@ namespace tfx {
 // What RecordStore reports after each operation; every setter replaces all of it.
 struct StoreError
 {
-    int code = NoError;
+    StoreCode code = NoError;
     QString text;
     QString detailText; // for code 90: the system's text
     QString detailCode; // for code 90: the system's code
     QString refusedJournal;
 
-    void set(int newCode);
+    void set(StoreCode newCode);
     void ok();
     // A failure of the operating system, by errno.
     void setOs(int err);

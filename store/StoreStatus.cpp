@@ -9,7 +9,7 @@ namespace {
 
 struct ErrorTextEntry
 {
-    int code;
+    StoreCode code;
     const char *text;
 };
 
@@ -27,7 +27,7 @@ constexpr std::array<ErrorTextEntry, 9> kErrorTexts = {{
 
 } // namespace
 
-QString standardErrorText(int code)
+QString standardErrorText(StoreCode code)
 {
     if (code == NoError)
         return {};

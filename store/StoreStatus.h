@@ -5,8 +5,8 @@
 
 namespace tfx {
 
-// Error codes of the file layer that the program reads.
-enum StoreErrorCode : int {
+// Error codes of the file layer that the program reads; the numbers are the ones the warnings show.
+enum class StoreCode : int {
     NoError = 0,
     FileNotFound = 2,
     AccessDenied = 5,
@@ -17,17 +17,21 @@ enum StoreErrorCode : int {
     InvalidRecordDeclaration = 47,
     FileAlreadyOpen = 52,
     FileSystemError = 90,
+    InvalidFilter = 801, // a filtered read whose condition could not be read
 };
+// The codes are read by their names alone throughout the program; the type still keeps them apart
+// from plain numbers.
+using enum StoreCode;
 
 // The file layer's text for an error code ("File Not Found" for 2); "Unknown Error" for codes it
 // does not use, empty for 0.
-QString standardErrorText(int code);
+QString standardErrorText(StoreCode code);
 
 class StoreStatus
 {
 public:
     virtual ~StoreStatus() = default;
-    virtual int errorCode() const = 0;
+    virtual StoreCode errorCode() const = 0;
     virtual QString errorText() const = 0;
     // Only meaningful for code 90: the operating system's own text and code.
     virtual QString fileErrorText() const = 0;

@@ -11,7 +11,8 @@ namespace tfx {
 struct RecordsRead
 {
     int records = 0; // read before the end, or before the read that failed
-    int failedCode = NoError; // the code of a read that failed before the end; NoError when read to the end
+    // The code of a read that failed before the end; NoError when read to the end.
+    StoreCode failedCode = NoError;
 };
 
 // Reads the document from its start in storage order into `record`, which ends up holding the last

@@ -79,10 +79,10 @@ void BudgetReport::windowOpened()
     window.setWindowTitle(QStringLiteral("Generating Report"));
     m_document->setToStart();
     m_read->setFilter(QStringLiteral("MOV:income <> 0"));
-    if (m_read->errorCode() != 0)
+    if (m_read->errorCode() != NoError)
         showWarning(m_ui, *m_read, Warning::ViewOpenError);
     m_read->start();
-    if (m_read->errorCode() != 0)
+    if (m_read->errorCode() != NoError)
         showWarning(m_ui, *m_read, Warning::ViewOpenError);
     readNextRecord();
     if (m_response == ReportResponse::Cancelled) {
@@ -133,7 +133,7 @@ void BudgetReport::readNextRecord()
 {
     // 1.-2.
     m_read->next(m_record);
-    if (m_read->errorCode() != 0) {
+    if (m_read->errorCode() != NoError) {
         if (m_read->errorCode() != RecordNotAvailable)
             showWarning(m_ui, *m_read, Warning::RecordRetrievalError, QStringLiteral("Ledgerbook"));
         m_response = ReportResponse::Cancelled;

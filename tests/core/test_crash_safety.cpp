@@ -140,7 +140,7 @@ TEST(CrashSafety, KilledSavesLeaveTheLastOrTheNewRecord)
     }
 
     const test::StoredRecords first = readDocument(document);
-    ASSERT_EQ(first.openCode, 0);
+    ASSERT_EQ(first.openCode, NoError);
     ASSERT_EQ(first.records.size(), 1u);
     BudgetRecord before = first.records.front();
 
@@ -176,7 +176,7 @@ TEST(CrashSafety, KilledSavesLeaveTheLastOrTheNewRecord)
         }
 
         const test::StoredRecords after = readDocument(document);
-        ASSERT_EQ(after.openCode, 0) << "kill " << kills << " left a document that does not open";
+        ASSERT_EQ(after.openCode, NoError) << "kill " << kills << " left a document that does not open";
         ASSERT_EQ(after.records.size(), 1u) << "kill " << kills;
         const BudgetRecord &record = after.records.front();
         const long stored = record.income();

@@ -21,7 +21,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <optional>
 #include <thread>
 #include <vector>
 
@@ -668,7 +667,7 @@ TEST_F(DocumentsTest, AMissingDocumentIsCreatedByTheReportsCheckopen)
     EXPECT_FALSE(QFile::exists(file));
 
     // The report: openOrCreate creates an empty document, closes it at its end; the sheet reopens it.
-    m_commands.openOrCreate(1);
+    m_commands.openOrCreate(IfMissing::Create);
     EXPECT_EQ(m_commands.status().errorCode(), NoError);
     EXPECT_EQ(m_ui.boxes().size(), 2u);
     m_commands.closeDocument();
@@ -915,7 +914,7 @@ TEST_F(DocumentsTest, ABorrowingOpensTheDocumentAndTheLastOneToEndClosesIt)
 TEST_F(DocumentsTest, CheckopenOnTheOpenDocumentDoesNothing)
 {
     startWith({budget(1)});
-    m_commands.openOrCreate(1);
+    m_commands.openOrCreate(IfMissing::Create);
     EXPECT_EQ(m_commands.status().errorCode(), FileAlreadyOpen);
     EXPECT_TRUE(m_ui.boxes().empty());
     EXPECT_TRUE(m_ui.halts().isEmpty());
@@ -928,7 +927,7 @@ TEST_F(DocumentsTest, CheckopenWarningsEndTheProgram)
     {
         const char *name;
         std::function<void(const QString &file)> prepare;
-        std::optional<std::uint8_t> overrideCreate;
+        IfMissing ifMissing;
         QStringList captions;
         const char *halt;
     };
@@ -939,17 +938,17 @@ TEST_F(DocumentsTest, CheckopenWarningsEndTheProgram)
                 ASSERT_TRUE(f.open(QIODevice::WriteOnly));
                 f.write("plain text");
             },
-            1, {QStringLiteral("Invalid File")}, "Invalid File!"},
-        {"missing, may not create", [](const QString &) {}, 0, {QStringLiteral("File Creation Error")},
-            "File Creation Error!"},
-        {"missing, nothing said about creating", [](const QString &) {}, std::nullopt,
+            IfMissing::Create, {QStringLiteral("Invalid File")}, "Invalid File!"},
+        {"missing, may not create", [](const QString &) {}, IfMissing::CreationWarning,
+            {QStringLiteral("File Creation Error")}, "File Creation Error!"},
+        {"missing, nothing said about creating", [](const QString &) {}, IfMissing::AccessWarning,
             {QStringLiteral("File Access Error")}, "Disk Error"},
         {"write-protected",
             [](const QString &file) {
                 writeDocument(file, {budget(1)});
                 ::chmod(QFile::encodeName(file).constData(), 0444);
             },
-            1, {QStringLiteral("File Access Error")}, "Disk Error"},
+            IfMissing::Create, {QStringLiteral("File Access Error")}, "Disk Error"},
     };
     // While it lives, file modes bind root too: the write-protected case needs that.
     test::ReadOnlyDirectory noOverride(path(QStringLiteral("unused")));
@@ -962,7 +961,7 @@ TEST_F(DocumentsTest, CheckopenWarningsEndTheProgram)
         ScriptedUserInterface ui;
         DocumentCommands commands(m_state, ui, m_settings, m_sheet);
         m_state.documentPath = file;
-        EXPECT_THROW(commands.openOrCreate(c.overrideCreate), ScriptedHalt);
+        EXPECT_THROW(commands.openOrCreate(c.ifMissing), ScriptedHalt);
         QStringList captions;
         for (const auto &box : ui.boxes())
             captions << box.caption;
@@ -979,7 +978,7 @@ TEST_F(DocumentsTest, CheckopenCannotCreateInAReadOnlyDirectory)
     ASSERT_TRUE(locked.isEffective());
     const QString file = locked.path() + QStringLiteral("/gone.tfx");
     m_state.documentPath = file;
-    EXPECT_THROW(m_commands.openOrCreate(1), ScriptedHalt);
+    EXPECT_THROW(m_commands.openOrCreate(IfMissing::Create), ScriptedHalt);
     ASSERT_EQ(boxCaptions(), QStringList {QStringLiteral("File Creation Error")});
     EXPECT_EQ(m_ui.boxes()[0].text,
         QStringLiteral("Error: (Access Denied (5)) creating ") + file
@@ -1014,7 +1013,7 @@ TEST_F(DocumentsTest, CheckopenWaitsForAnotherCopyThroughRecover)
     OtherCopy other(file, 500);
     ASSERT_TRUE(other.holds());
     m_state.documentPath = file;
-    m_commands.openOrCreate(1);
+    m_commands.openOrCreate(IfMissing::Create);
     EXPECT_EQ(m_commands.status().errorCode(), NoError);
     EXPECT_TRUE(m_ui.boxes().empty());
 }
@@ -1027,7 +1026,7 @@ TEST_F(DocumentsTest, CheckopenEndsTheProgramWhenAnotherCopyHoldsOn)
     OtherCopy other(file, 12000);
     ASSERT_TRUE(other.holds());
     m_state.documentPath = file;
-    EXPECT_THROW(m_commands.openOrCreate(1), ScriptedHalt);
+    EXPECT_THROW(m_commands.openOrCreate(IfMissing::Create), ScriptedHalt);
     ASSERT_EQ(boxCaptions(), QStringList {QStringLiteral("File Access Error")});
     EXPECT_EQ(m_ui.boxes()[0].text,
         QStringLiteral("File (") + file

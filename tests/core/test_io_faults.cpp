@@ -35,7 +35,7 @@ void makeDocument(const QString &path, std::int32_t income)
 
 struct Stored
 {
-    int code = -1;
+    StoreCode code = FileNotOpen;
     int records = 0;
     std::int32_t income = 0; // of the last record
 };
@@ -160,7 +160,7 @@ TEST_P(SaveFaults, SaveKeepsTheLastGoodRecordAndRecovers)
             const int reported = boxesCaptioned(sheet.ui, QStringLiteral("Can't Add Saved Record"));
             sheet.documents.closeDocument();
             const Stored stored = readBack(sheet.path);
-            ASSERT_EQ(stored.code, 0) << "the document no longer opens";
+            ASSERT_EQ(stored.code, NoError) << "the document no longer opens";
             ASSERT_EQ(stored.records, 1);
             if (!fired) {
                 EXPECT_EQ(reported, 0);
@@ -182,7 +182,7 @@ TEST_P(SaveFaults, SaveKeepsTheLastGoodRecordAndRecovers)
             EXPECT_EQ(sheet.ui.boxes().size(), boxesBefore) << "the save after the fault failed too";
             sheet.documents.closeDocument();
             const Stored stored = readBack(sheet.path);
-            EXPECT_EQ(stored.code, 0);
+            EXPECT_EQ(stored.code, NoError);
             EXPECT_EQ(stored.records, 1);
             EXPECT_EQ(stored.income, kNewIncome);
         }
@@ -246,7 +246,7 @@ TEST(OpenFaults, ReadErrorLeavesRecordAndFileAlone)
         EXPECT_TRUE(sheet.state.record.income() == 11 || sheet.state.record.income() == kGoodIncome);
         sheet.documents.closeDocument();
         const Stored stored = readBack(sheet.path);
-        EXPECT_EQ(stored.code, 0);
+        EXPECT_EQ(stored.code, NoError);
         EXPECT_EQ(stored.records, 1);
         EXPECT_EQ(stored.income, kGoodIncome);
     }
@@ -307,7 +307,7 @@ TEST(FullDisk, SaveAndSettingsWriteKeepTheOldContents)
     EXPECT_EQ(sheet.ui.boxes().size(), boxesBefore);
     sheet.documents.closeDocument();
     const Stored stored = readBack(sheet.path);
-    EXPECT_EQ(stored.code, 0);
+    EXPECT_EQ(stored.code, NoError);
     EXPECT_EQ(stored.records, 1);
     EXPECT_EQ(stored.income, kNewIncome);
 }

@@ -18,7 +18,7 @@ struct WarningCase
 {
     const char *name;
     Warning id;
-    int code; // the file layer's error code on entry
+    StoreCode code; // the file layer's error code on entry
     QString t1;
     int answer; // 0: the default button
     QString caption;
@@ -27,7 +27,7 @@ struct WarningCase
     int defaultButton;
     QString text;
     QString halt; // empty: the call returns
-    int result;
+    WarningAnswer result; // when the call returns
 };
 
 void PrintTo(const WarningCase &c, std::ostream *os)
@@ -50,7 +50,7 @@ TEST_P(Warnings, ShowTheirBoxAndEndOrReturn)
     if (c.answer)
         ui.answerNext(c.answer);
 
-    int result = -1;
+    WarningAnswer result = WarningAnswer::NotShown;
     bool halted = false;
     try {
         result = c.t1.isNull() ? showWarning(ui, status, c.id) : showWarning(ui, status, c.id, c.t1);
@@ -76,44 +76,46 @@ TEST_P(Warnings, ShowTheirBoxAndEndOrReturn)
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Catalogue, Warnings, ::testing::Values(
     WarningCase {"InvalidFile", Warning::InvalidFile,
-        47, kPath, 0, "Invalid File", MessageIcon::Exclamation, ButtonOk, ButtonOk,
+        InvalidRecordDeclaration, kPath, 0, "Invalid File", MessageIcon::Exclamation, ButtonOk, ButtonOk,
         "Error: (Invalid Record Declaration (47)) accessing /home/u/Budget.tfx.  Press OK to end this application.",
-        "Invalid File!", 0},
+        "Invalid File!", WarningAnswer::NotShown},
     WarningCase {"InvalidKeyRebuild", Warning::InvalidKey,
-        46, kPath, ButtonYes, "Invalid Key", MessageIcon::Question,
+        KeyFileMustBeRebuilt, kPath, ButtonYes, "Invalid Key", MessageIcon::Question,
         ButtonYes | ButtonNo, ButtonYes,
-        "/home/u/Budget.tfx key file is invalid.  Do you want to rebuild the key?", {}, 2},
+        "/home/u/Budget.tfx key file is invalid.  Do you want to rebuild the key?", {}, WarningAnswer::Yes},
     WarningCase {"InvalidKeyDeclined", Warning::InvalidKey,
-        46, kPath, ButtonNo, "Invalid Key", MessageIcon::Question,
+        KeyFileMustBeRebuilt, kPath, ButtonNo, "Invalid Key", MessageIcon::Question,
         ButtonYes | ButtonNo, ButtonYes,
-        "/home/u/Budget.tfx key file is invalid.  Do you want to rebuild the key?", "Invalid Key!", 0},
+        "/home/u/Budget.tfx key file is invalid.  Do you want to rebuild the key?", "Invalid Key!",
+        WarningAnswer::NotShown},
     WarningCase {"KeyRebuildError", Warning::KeyRebuildError,
-        5, kPath, 0, "Key Rebuild Error", MessageIcon::Exclamation, ButtonOk,
+        AccessDenied, kPath, 0, "Key Rebuild Error", MessageIcon::Exclamation, ButtonOk,
         ButtonOk,
         "Error: (Access Denied (5)) repairing key for /home/u/Budget.tfx.  Press OK to end this application.",
-        "Error Rebuilding Key!", 0},
+        "Error Rebuilding Key!", WarningAnswer::NotShown},
     WarningCase {"FileCreationError", Warning::CreateError,
-        5, kPath, 0, "File Creation Error", MessageIcon::Exclamation, ButtonOk,
+        AccessDenied, kPath, 0, "File Creation Error", MessageIcon::Exclamation, ButtonOk,
         ButtonOk, "Error: (Access Denied (5)) creating /home/u/Budget.tfx.  Press OK to end this application.",
-        "File Creation Error!", 0},
+        "File Creation Error!", WarningAnswer::NotShown},
     WarningCase {"OpenCreatedError", Warning::OpenCreatedError,
-        2, kPath, 0, "File Creation Error", MessageIcon::Exclamation, ButtonOk,
+        FileNotFound, kPath, 0, "File Creation Error", MessageIcon::Exclamation, ButtonOk,
         ButtonOk,
         "Error: (File Not Found (2)) opening created file:/home/u/Budget.tfx.  Press OK to end this application.",
-        "File Creation Error!", 0},
+        "File Creation Error!", WarningAnswer::NotShown},
     WarningCase {"FileAccessError", Warning::FileAccessError,
-        32, kPath, 0, "File Access Error", MessageIcon::Exclamation, ButtonOk,
-        ButtonOk, "File (/home/u/Budget.tfx) could not be opened.  Error: File Is Already Locked (32).", {}, 1},
+        FileLocked, kPath, 0, "File Access Error", MessageIcon::Exclamation, ButtonOk,
+        ButtonOk, "File (/home/u/Budget.tfx) could not be opened.  Error: File Is Already Locked (32).", {},
+        WarningAnswer::Ok},
     WarningCase {"RecordRetrievalError", Warning::RecordRetrievalError,
-        37, "Ledgerbook", 0, "Record Retrieval Error",
+        FileNotOpen, "Ledgerbook", 0, "Record Retrieval Error",
         MessageIcon::Exclamation, ButtonOk, ButtonOk,
         "Error: (File Not Open (37)) attempting to access a record from the Ledgerbook file.  Returning to "
-        "previous window.", {}, 1},
+        "previous window.", {}, WarningAnswer::Ok},
     WarningCase {"ViewOpenError", Warning::ViewOpenError,
-        37, QString(), 0, "View Open Error", MessageIcon::Exclamation, ButtonOk,
+        FileNotOpen, QString(), 0, "View Open Error", MessageIcon::Exclamation, ButtonOk,
         ButtonOk,
         "Error: (File Not Open (37)) attempting to open the current VIEW. Filter and Range Limits ignored.",
-        {}, 1}));
+        {}, WarningAnswer::Ok}));
 // clang-format on
 
 TEST(StandardWarning, EntryFormsTrimInsertedTextsAndDefaultToEmpty)
@@ -134,7 +136,7 @@ TEST(StandardWarning, UnknownIdShowsNothing)
 {
     FakeStoreStatus status;
     ScriptedUserInterface ui;
-    EXPECT_EQ(showWarning(ui, status, static_cast<Warning>(7), kPath), 0);
+    EXPECT_EQ(showWarning(ui, status, static_cast<Warning>(7), kPath), WarningAnswer::NotShown);
     EXPECT_TRUE(ui.boxes().empty());
     EXPECT_TRUE(ui.halts().isEmpty());
 }
@@ -199,6 +201,7 @@ TEST(CheckError, ShowsTenBlanksAndTheErrorTextUnderTheCaption)
 
 TEST(StandardErrorText, TextsOfTheCodesTheProgramUses)
 {
+    // By number: the warnings show the number beside the text, so both stay as they are.
     const struct
     {
         int code;
@@ -208,5 +211,5 @@ TEST(StandardErrorText, TextsOfTheCodesTheProgramUses)
         {47, "Invalid Record Declaration"}, {52, "File Already Open"}, {90, "File System Error"},
         {12345, "Unknown Error"}};
     for (const auto &c : cases)
-        EXPECT_EQ(standardErrorText(c.code), c.text) << c.code;
+        EXPECT_EQ(standardErrorText(static_cast<StoreCode>(c.code)), c.text) << c.code;
 }

@@ -44,7 +44,7 @@ int runHelper(const char *mode)
         // given milliseconds, or when stdin ends.
         RecordStore store;
         store.open(path);
-        std::printf("code %d\n", store.errorCode());
+        std::printf("code %d\n", static_cast<int>(store.errorCode()));
         if (std::fflush(stdout) != 0)
             return 1;
         const int holdMs = qEnvironmentVariableIntValue("TFX_STORE_HOLD_MS");
@@ -58,7 +58,7 @@ int runHelper(const char *mode)
     if (which == "open") {
         RecordStore store;
         store.open(path);
-        std::printf("code %d\n", store.errorCode());
+        std::printf("code %d\n", static_cast<int>(store.errorCode()));
         return 0;
     }
     if (which == "crash") {
@@ -265,7 +265,7 @@ TEST_F(StoreTest, ReplaceWritesOverTheRecordLastReadOrAddedInItsPlace)
         const char *what;
         std::initializer_list<int> stored;
         std::function<void(RecordStore &)> position; // chooses the record last read or added
-        int code;
+        StoreCode code;
         std::vector<int> after; // the seeds in storage order afterwards
     };
     BudgetRecord read;
@@ -725,7 +725,7 @@ TEST_F(StoreTest, WhileWeHoldTheDocumentAnotherCopyIsLockedOut)
     RecordStore store;
     store.open(file);
     SecondProcess other(QStringLiteral("open"), file);
-    EXPECT_EQ(other.firstLine(), QStringLiteral("code %1").arg(FileLocked));
+    EXPECT_EQ(other.firstLine(), QStringLiteral("code %1").arg(static_cast<int>(FileLocked)));
     store.close();
     SecondProcess later(QStringLiteral("open"), file);
     EXPECT_EQ(later.firstLine(), QStringLiteral("code 0"));

@@ -79,7 +79,7 @@ void readAll(RecordStore &store)
     store.setToStart();
     for (int i = 0; i < 1000; ++i) {
         store.next(record);
-        if (store.errorCode() != 0)
+        if (store.errorCode() != NoError)
             break;
     }
 }
@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     {
         RecordStore reader;
         reader.open(path, AccessMode::ReadOnly);
-        if (reader.errorCode() == 0) {
+        if (reader.errorCode() == NoError) {
             readAll(reader);
             reader.close();
         }
@@ -128,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     {
         RecordStore writer;
         writer.open(path, AccessMode::ReadWriteDenyWrite);
-        if (writer.errorCode() == 0) {
+        if (writer.errorCode() == NoError) {
             readAll(writer);
             writer.close();
         }

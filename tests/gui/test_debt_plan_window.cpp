@@ -231,7 +231,7 @@ TEST_F(DebtPlanMenu, TheSheetRecalculatesAndSavesBeforeThePlanOpens)
             planDebts(state.record, state.labels), Money::fromUnits(1239), PlanOrder::HighestRate, false);
         EXPECT_EQ(window.sentence->text(), planSentence(plan, currentMonth()));
         const test::StoredRecords stored = test::recordsIn(state.documentPath);
-        ASSERT_EQ(stored.openCode, 0);
+        ASSERT_EQ(stored.openCode, NoError);
         ASSERT_FALSE(stored.records.empty());
         EXPECT_EQ(stored.records.back().income(), 4300);
     });

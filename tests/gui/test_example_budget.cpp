@@ -45,7 +45,7 @@ TEST(ExampleBudget, TheBuiltDocumentHoldsTheExampleBudgetAsItsOneRecord)
     ASSERT_FALSE(path.isEmpty()) << "no Example.tfx in "
                                  << exampleBudgetCandidates().join(", ").toStdString();
     const test::StoredRecords stored = recordsIn(path);
-    ASSERT_EQ(stored.openCode, 0);
+    ASSERT_EQ(stored.openCode, NoError);
     ASSERT_EQ(stored.records.size(), 1u);
     BudgetRecord expected = exampleBudget();
     expected.stampAsNew(QDateTime(QDate(2026, 1, 1), QTime(9, 0)));

@@ -59,12 +59,12 @@ public: // the print helper below drives it too
             RecordStore store;
             store.create(state.documentPath);
             store.open(state.documentPath);
-            ASSERT_EQ(store.errorCode(), 0) << store.errorText().toStdString();
+            ASSERT_EQ(store.errorCode(), NoError) << store.errorText().toStdString();
             store.beginTransaction();
             for (const BudgetRecord &record : records)
                 store.add(record);
             store.commit();
-            ASSERT_EQ(store.errorCode(), 0) << store.errorText().toStdString();
+            ASSERT_EQ(store.errorCode(), NoError) << store.errorText().toStdString();
         }
         // Opened as the report's own open-or-create opens it, which leaves every record where it is.
         documents.openOrCreate();
@@ -479,12 +479,12 @@ TEST(FilteredRead, PassesOnlyRecordsMeetingTheConditionInStorageOrder)
     for (const Case &c : cases) {
         FilteredRead read(reader);
         read.setFilter(QString::fromLatin1(c.condition));
-        ASSERT_EQ(read.errorCode(), 0) << c.condition;
+        ASSERT_EQ(read.errorCode(), NoError) << c.condition;
         read.start();
-        ASSERT_EQ(read.errorCode(), 0) << c.condition;
+        ASSERT_EQ(read.errorCode(), NoError) << c.condition;
         std::vector<int> seen;
         BudgetRecord record;
-        for (read.next(record); read.errorCode() == 0; read.next(record))
+        for (read.next(record); read.errorCode() == NoError; read.next(record))
             seen.push_back(record.income());
         EXPECT_EQ(read.errorCode(), RecordNotAvailable) << c.condition;
         EXPECT_EQ(seen, c.incomes) << c.condition;
@@ -499,16 +499,16 @@ TEST(FilteredRead, ConditionsItCannotReadAndClosedFilesAreErrors)
         {"MOV:nosuchfield <> 0", "income <> 0", "MOV:income > 0", "XYZ:income <> 0", "MOV:LENTTO <> 0", ""}) {
         FilteredRead read(closed);
         read.setFilter(QString::fromLatin1(bad));
-        EXPECT_EQ(read.errorCode(), FilteredRead::InvalidFilter) << bad;
+        EXPECT_EQ(read.errorCode(), InvalidFilter) << bad;
         EXPECT_FALSE(read.errorText().isEmpty()) << bad;
     }
     FilteredRead read(closed);
     read.setFilter(QStringLiteral("MOV:income <> 0"));
     read.start();
-    EXPECT_NE(read.errorCode(), 0);
+    EXPECT_NE(read.errorCode(), NoError);
     BudgetRecord record;
     read.next(record);
-    EXPECT_NE(read.errorCode(), 0);
+    EXPECT_NE(read.errorCode(), NoError);
     EXPECT_NE(read.errorCode(), RecordNotAvailable);
 }
 

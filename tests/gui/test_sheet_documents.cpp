@@ -160,7 +160,7 @@ TEST(SheetDocuments, UndoAndRedoReachTheDocumentAndSaveAsStartsANewHistory)
     ProgramRun run(dir.path());
     const auto rentIn = [](const QString &path) {
         const test::StoredRecords stored = test::recordsIn(path);
-        EXPECT_EQ(stored.openCode, 0) << path.toStdString();
+        EXPECT_EQ(stored.openCode, NoError) << path.toStdString();
         EXPECT_EQ(stored.records.size(), 1u) << path.toStdString();
         return stored.records.empty() ? Money() : stored.records.front().decimal("E2");
     };

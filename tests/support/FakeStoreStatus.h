@@ -8,20 +8,20 @@ namespace tfx {
 
 struct FakeStoreStatus : StoreStatus
 {
-    int code = NoError;
+    StoreCode code = NoError;
     QString text;
     QString detailText; // code 90 only
     QString detailCode;
 
     // The standard text of `c`, as the store reports it.
-    void fail(int c)
+    void fail(StoreCode c)
     {
         code = c;
         text = standardErrorText(c);
     }
     void succeed() { fail(NoError); }
 
-    int errorCode() const override { return code; }
+    StoreCode errorCode() const override { return code; }
     QString errorText() const override { return text; }
     QString fileErrorText() const override { return detailText; }
     QString fileErrorCode() const override { return detailCode; }

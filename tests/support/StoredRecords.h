@@ -7,7 +7,16 @@
 #include <QByteArray>
 #include <QString>
 
+#include <ostream>
 #include <vector>
+
+namespace tfx {
+// The store's codes in GoogleTest's failure messages, by number as the warnings show them.
+inline void PrintTo(StoreCode code, std::ostream *os)
+{
+    *os << "store code " << static_cast<int>(code);
+}
+} // namespace tfx
 
 namespace tfx::test {
 
@@ -16,7 +25,7 @@ std::vector<BudgetRecord> readAll(RecordStore &store);
 
 struct StoredRecords
 {
-    int openCode = -1; // the open's error code; no records unless 0
+    StoreCode openCode = FileNotOpen; // the open's error code; no records unless NoError
     std::vector<BudgetRecord> records;
 };
 
