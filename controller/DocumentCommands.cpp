@@ -4,6 +4,7 @@
 #include "budget/ExampleBudget.h"
 #include "controller/Recalculation.h"
 #include "messages/StandardWarning.h"
+#include "platform/BudgetFolder.h"
 #include "platform/DataFiles.h"
 #include "platform/FixedText.h"
 #include "store/WorkingRecord.h"
@@ -128,7 +129,9 @@ bool DocumentCommands::openDocument()
     } else if (!opened) {
         showWarning(m_ui, m_store, Warning::FileAccessError, path);
     }
-    m_settings.write(kSettingsSection, kSettingsKey, path, QString::fromLatin1(kSettingsFileName));
+    // Absolute: a name taken against the start folder would name another file at the next start.
+    m_settings.write(
+        kSettingsSection, kSettingsKey, absoluteDocumentPath(path), QString::fromLatin1(kSettingsFileName));
 
     m_store.beginTransaction(1000);
     takeWorkingRecord(m_store, m_state.record);

@@ -6,7 +6,15 @@
 namespace tfx {
 
 // The user's budget folder: "Tallyfox" in the documents folder (XDG_DOCUMENTS_DIR, else ~/Documents).
+// A documents folder that is not an absolute path is ignored, as the base directory rules ignore a
+// relative XDG_CONFIG_HOME: taken against the current directory, it would name another folder after
+// every start.
 QString budgetFolder();
+
+// `path` as the settings file remembers it: absolute, a relative one taken against the current
+// directory as the kernel takes it (joined, not cleaned as text), so that it names the same file
+// whatever folder the next start is in.
+QString absoluteDocumentPath(const QString &path);
 
 // Creates `folder` when it is missing and makes it the current directory, so that the fixed names
 // "Newfile.tfx" and "Example.tfx" and a bare remembered name mean the same files however the

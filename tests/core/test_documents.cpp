@@ -186,7 +186,7 @@ TEST_F(DocumentsTest, FirstStartWithoutAnythingCreatesNewfileStampedAsNew)
     EXPECT_EQ(stored, expected);
 
     EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + QStringLiteral("Newfile.tfx)"));
-    EXPECT_EQ(remembered(), QStringLiteral("Newfile.tfx"));
+    EXPECT_EQ(remembered(), QDir::currentPath() + QStringLiteral("/Newfile.tfx"));
     EXPECT_TRUE(m_ui.boxes().empty());
     EXPECT_TRUE(m_commands.isDocumentOpen());
     EXPECT_EQ(m_state.record, stored);
@@ -197,7 +197,7 @@ TEST_F(DocumentsTest, FirstStartOpensExampleWhenItIsThere)
     writeDocument(path(QStringLiteral("Example.tfx")), {budget(1)});
     EXPECT_FALSE(start());
     EXPECT_EQ(m_state.record, budget(1));
-    EXPECT_EQ(remembered(), QStringLiteral("Example.tfx"));
+    EXPECT_EQ(remembered(), QDir::currentPath() + QStringLiteral("/Example.tfx"));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("Newfile.tfx"))));
     EXPECT_EQ(m_state.results.WANTTOT.value, Money::fromUnits(75)) << "recalculated on open";
     EXPECT_TRUE(m_ui.boxes().empty());
@@ -644,7 +644,7 @@ TEST_F(DocumentsTest, AMissingRememberedDocumentIsToldAndTheStartGoesOnAsTheFirs
                 + QStringLiteral(") could not be opened.  Error: File Not Found (2)."));
         const QString opened = example ? QStringLiteral("Example.tfx") : QStringLiteral("Newfile.tfx");
         EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + opened + QStringLiteral(")"));
-        EXPECT_EQ(remembered(), opened);
+        EXPECT_EQ(remembered(), QDir::currentPath() + QLatin1Char('/') + opened);
         EXPECT_EQ(state.record.income(), example ? budget(5).income() : 0);
         EXPECT_FALSE(QFile::exists(gone));
         commands.closeDocument();
@@ -675,6 +675,31 @@ TEST_F(DocumentsTest, AMissingDocumentIsCreatedByTheReportsCheckopen)
     typeAndSave(4);
     EXPECT_EQ(m_ui.boxes().size(), 2u);
     expectTheOnlyRecordTyped(file, 4);
+}
+
+// Where the budget folder cannot be made the fixed names are taken in the start folder; the document
+// made there is remembered by its whole path, so the next start, from any folder, opens that one
+// and makes no other.
+TEST_F(DocumentsTest, TheNextStartFromAnotherFolderOpensTheRememberedDocument)
+{
+    EXPECT_TRUE(start());
+    const QString made = QDir::currentPath() + QStringLiteral("/Newfile.tfx");
+    EXPECT_EQ(remembered(), made);
+    typeAndSave(9);
+    m_commands.closeDocument();
+
+    QTemporaryDir elsewhere;
+    const test::ScopedCurrentDirectory there(elsewhere.path());
+    ProgramState nextState;
+    ScriptedUserInterface nextUi;
+    FakeSheet nextSheet;
+    DocumentCommands next(nextState, nextUi, m_settings, nextSheet);
+    EXPECT_FALSE(next.loadLastDocument());
+    next.openDocument();
+    EXPECT_TRUE(nextUi.boxes().empty());
+    EXPECT_EQ(nextState.record.expense(Column::Left, 1), Money::fromUnits(9));
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_EQ(remembered(), made);
 }
 
 // A second copy of the program on the same document: its open and its saves fail and say so,

@@ -67,12 +67,12 @@ check_document() {
     [ "$records" = 1 ] || fail "Newfile.tfx holds $records records after run $run, not 1"
     [ "$(sqlite3 -readonly "$document" 'PRAGMA integrity_check')" = ok ] || fail "Newfile.tfx is damaged"
     [ -f "$ini" ] || fail "tfx.ini was not written to $ini"
-    grep -qx 'LedgerbookFile=Newfile.tfx' "$ini" || fail "tfx.ini does not name Newfile.tfx: $(cat "$ini")"
+    grep -qxF "LedgerbookFile=$document" "$ini" || fail "tfx.ini does not name $document: $(cat "$ini")"
     export_figures >"$work/figures.txt" || fail "tfx-export could not read Newfile.tfx"
     if ! diff -u <(expected_figures "$@") "$work/figures.txt"; then
         fail "the document of run $run does not hold the worked example (diff above: - expected, + found)"
     fi
-    step "run $run: one record with the worked example, income $1; tfx.ini names Newfile.tfx; totals as expected"
+    step "run $run: one record with the worked example, income $1; tfx.ini names it by its whole path; totals as expected"
 }
 
 # The notice would follow the sheet's filling at once; it is given a moment to show on start $1.

@@ -117,8 +117,20 @@ TEST(ExampleBudget, TheBudgetFolderIsTallyfoxInTheDocumentsFolder)
     QTemporaryDir dir;
     setDocumentsFolder(dir.filePath(QStringLiteral("Papers")));
     EXPECT_EQ(budgetFolder(), dir.filePath(QStringLiteral("Papers/Tallyfox")));
+    setDocumentsFolder(QStringLiteral("$HOME/Papers"));
+    EXPECT_EQ(budgetFolder(), QDir::home().filePath(QStringLiteral("Papers/Tallyfox")));
     setDocumentsFolder(QString());
     EXPECT_EQ(budgetFolder(), QDir::home().filePath(QStringLiteral("Documents/Tallyfox")));
+
+    // A documents folder that is not an absolute path would be taken against the current directory,
+    // and entering the budget folder changes that: each start would nest another one.
+    test::ScopedCurrentDirectory keep(dir.path());
+    for (const char *relative : {"Papers", "./Papers", "~/Papers", "$XDG_PAPERS/x", "\"\"", " /Papers"}) {
+        SCOPED_TRACE(relative);
+        setDocumentsFolder(QString::fromUtf8(relative));
+        EXPECT_EQ(budgetFolder(), QDir::home().filePath(QStringLiteral("Documents/Tallyfox")));
+    }
+    setDocumentsFolder(QString());
 }
 
 // The copy goes to the first name that nothing has: no file, folder or link, dangling or not, is

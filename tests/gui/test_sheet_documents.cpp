@@ -87,7 +87,10 @@ TEST(SheetDocuments, WhatTheSheetShowedIsWhatTheNextStartOpens)
     }
     ProgramRun second(dir.path());
     EXPECT_EQ(second.notices, 0);
-    EXPECT_EQ(second.sheet->window().windowTitle().trimmed().right(13), QStringLiteral("(Newfile.tfx)"));
+    // The settings file names it by its whole path.
+    EXPECT_TRUE(second.sheet->window().windowTitle().trimmed().endsWith(
+        QStringLiteral(" (") + QDir::currentPath() + QStringLiteral("/Newfile.tfx)")))
+        << second.sheet->window().windowTitle().toStdString();
     EXPECT_EQ(second.entry("?MOV:E1")->text(), QStringLiteral("$450.50"));
     EXPECT_EQ(second.entry("?MOV:E3")->text(), QStringLiteral("$999.00"));
     EXPECT_EQ(second.entry("?MOV:E27")->text(), QStringLiteral("$12.00"));
