@@ -10,7 +10,7 @@
 #include "store/JournalCheck.h"
 #include "store/RecordStore.h"
 #include "support/ChildProcess.h"
-#include "support/CraftedJournals.h"
+#include "support/CraftedFiles.h"
 #include "support/StoredRecords.h"
 
 #include <QElapsedTimer>

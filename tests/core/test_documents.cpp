@@ -4,7 +4,7 @@
 #include "controller/Recalculation.h"
 
 #include "support/ChildProcess.h"
-#include "support/CraftedJournals.h"
+#include "support/CraftedFiles.h"
 #include "support/FaultVfs.h"
 #include "support/ReadOnlyDirectory.h"
 #include "support/ScriptedUserInterface.h"
@@ -473,32 +473,31 @@ namespace {
 
 const QByteArray kThesis = "Chapter 1. Three years of work.\n";
 
-// A shared document with a crafted journal beside it that names `victim` as its super-journal.
+// A shared document with a crafted journal beside it that names `victim` as its super-journal: the
+// journal of tests/data names thesis.tex in the current folder, which is the document's while this lives.
 struct HostileJournal
 {
     QString document;
     QString journal;
     QString victim;
+    test::ScopedCurrentDirectory here;
     QByteArray documentBytes;
     QByteArray journalBytes;
 
-    HostileJournal(const QString &folder, const BudgetRecord &record)
+    explicit HostileJournal(const QString &folder)
         : document(QDir(folder).canonicalPath() + QStringLiteral("/shared.tfx"))
         , journal(document + QStringLiteral("-journal"))
         , victim(QDir(folder).canonicalPath() + QStringLiteral("/thesis.tex"))
+        , here(QDir(folder).canonicalPath())
     {
-        writeDocument(document, {record});
-        writeFile(victim, kThesis);
-        writeFile(
-            journal, test::superJournalNaming(QFile::encodeName(victim), test::documentPageCount(document)));
+        test::layCrafted(test::craftedPath(QStringLiteral("journals/budget.tfx")), document);
+        QFile file(victim);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(kThesis) == kThesis.size());
+        file.close();
+        test::layCrafted(
+            test::craftedPath(QStringLiteral("journals/foreign/super-journal/full-name.journal")), journal);
         documentBytes = fileBytes(document);
         journalBytes = fileBytes(journal);
-    }
-    static void writeFile(const QString &path, const QByteArray &bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
     }
     void expectUntouched() const
     {
@@ -512,7 +511,7 @@ struct HostileJournal
 
 TEST_F(DocumentsTest, AHostileJournalStopsTheStartUpOpenWithAMessageAndTouchesNothing)
 {
-    const HostileJournal shared(m_dir.path(), budget(3));
+    const HostileJournal shared(m_dir.path());
     remember(shared.document);
     start();
     ASSERT_EQ(m_ui.boxes().size(), 1u);
@@ -533,7 +532,7 @@ TEST_F(DocumentsTest, AHostileJournalStopsTheStartUpOpenWithAMessageAndTouchesNo
 TEST_F(DocumentsTest, AHostileJournalStopsFileOpenWithAMessageAndTouchesNothing)
 {
     startWith({budget(1)});
-    const HostileJournal shared(m_dir.path(), budget(3));
+    const HostileJournal shared(m_dir.path());
     m_ui.confirmNextFileDialog(shared.document);
     m_commands.fileOpen();
     ASSERT_EQ(m_ui.boxes().size(), 1u);
@@ -564,10 +563,9 @@ TEST_F(DocumentsTest, SaveAsAndNewRemoveAStaleJournalOfTheTarget)
         SCOPED_TRACE(c.command);
         m_commands.closeDocument();
         QFile::remove(target);
-        writeDocument(target, {budget(7)});
-        const test::InterruptedSave crash = test::interruptedSave(target);
-        HostileJournal::writeFile(target, crash.document);
-        HostileJournal::writeFile(target + QStringLiteral("-journal"), crash.journal);
+        const QString crash = test::craftedPath(QStringLiteral("journals/interrupted/records-replaced"));
+        test::layCrafted(crash + QStringLiteral("/budget.tfx"), target);
+        test::layCrafted(crash + QStringLiteral("/budget.tfx-journal"), target + QStringLiteral("-journal"));
         if (std::string(c.command) == "Save As") {
             m_state.documentPath = path(QStringLiteral("a.tfx"));
             m_commands.openDocument();

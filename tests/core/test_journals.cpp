@@ -5,7 +5,8 @@
 #include "store/JournalCheck.h"
 #include "store/RecordStore.h"
 
-#include "support/CraftedJournals.h"
+#include "support/CraftedFiles.h"
+#include "support/ReadOnlyDirectory.h"
 #include "support/StoredRecords.h"
 
 #include <QDir>
@@ -18,6 +19,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 using namespace tfx;
 using test::fileBytes;
@@ -30,7 +34,6 @@ BudgetRecord budgetWithIncome(int income)
 {
     BudgetRecord record;
     record.setIncome(income);
-    record.setString("CAST", QByteArray("a budget of its own"));
     return record;
 }
 
@@ -64,6 +67,8 @@ struct Snapshot
     bool operator==(const Snapshot &) const = default;
 };
 
+// The crafted journals lie beside the document of tests/data/journals/budget.tfx, in the current folder,
+// which also holds the file they name, thesis.tex, and a link to it, notes.
 class JournalTest : public ::testing::Test
 {
 protected:
@@ -72,32 +77,51 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         // Canonical, so that the names the store reports compare equal whatever /tmp is.
         m_base = QDir(m_dir.path()).canonicalPath();
+        m_here.emplace(m_base);
         m_document = m_base + QStringLiteral("/budget.tfx");
         m_journal = m_document + QStringLiteral("-journal");
         m_victim = m_base + QStringLiteral("/thesis.tex");
-        test::writeDocument(m_document, {budgetWithIncome(4444)});
+        test::layCrafted(test::craftedPath(QStringLiteral("journals/budget.tfx")), m_document);
         writeFile(m_victim, kVictimBytes);
+        ASSERT_TRUE(QFile::link(m_victim, m_base + QStringLiteral("/notes")));
+        m_records = test::recordsIn(m_document).records;
+        ASSERT_EQ(m_records.size(), 1u);
     }
 
-public:
-    // The document's size in pages, as the journals laid by the table record it.
-    std::uint32_t pages() const { return test::documentPageCount(m_document); }
-
-protected:
     QTemporaryDir m_dir;
+    std::optional<test::ScopedCurrentDirectory> m_here; // left before the folder goes
     QString m_base;
     QString m_document;
     QString m_journal;
     QString m_victim;
+    std::vector<BudgetRecord> m_records; // what the document holds
 };
 
-// The ways a file in the journal's place can fail to be a journal of our own saves.
+// A file, link or folder in the journal's place that is no journal of our own saves: each entry of
+// tests/data/journals/foreign/REASON, where REASON is what the refusal says, with blanks as hyphens.
 struct ForeignCase
 {
-    const char *name;
-    std::function<void(JournalTest &, const QString &journal, const QString &victim)> lay;
-    const char *reason;
+    QString name;
+    QString source;
+    QString reason;
 };
+
+std::vector<ForeignCase> foreignCases()
+{
+    std::vector<ForeignCase> cases;
+    for (const QString &folder : test::craftedCases(QStringLiteral("journals/foreign"))) {
+        const QString reason = QFileInfo(folder).fileName();
+        for (const QString &source : test::craftedCases(QStringLiteral("journals/foreign/") + reason))
+            cases.push_back({reason + QLatin1Char('/') + QFileInfo(source).fileName(), source, reason});
+    }
+    return cases;
+}
+
+// Hyphens read as blanks, so that a folder's name can stand for a phrase.
+QString blanksForHyphens(QString text)
+{
+    return text.replace(QLatin1Char('-'), QLatin1Char(' '));
+}
 
 class ForeignJournalTest : public JournalTest
 {
@@ -118,68 +142,13 @@ protected:
     }
 };
 
-const ForeignCase kForeignCases[] = {
-    {"a super-journal naming another file",
-        [](JournalTest &t, const QString &journal, const QString &victim) {
-            writeFile(journal, test::superJournalNaming(QFile::encodeName(victim), t.pages()));
-        },
-        "super-journal"},
-    {"a super-journal named through a link",
-        [](JournalTest &t, const QString &journal, const QString &victim) {
-            const QString link = QFileInfo(victim).path() + QStringLiteral("/notes");
-            ASSERT_TRUE(QFile::link(victim, link));
-            writeFile(journal, test::superJournalNaming(QFile::encodeName(link), t.pages()));
-        },
-        "super-journal"},
-    {"a super-journal named relative to the current folder",
-        [](JournalTest &t, const QString &journal, const QString &victim) {
-            const QByteArray relative = QFile::encodeName(QDir::current().relativeFilePath(victim));
-            writeFile(journal, test::superJournalNaming(relative, t.pages()));
-        },
-        "super-journal"},
-    {"another page size",
-        [](JournalTest &t, const QString &journal, const QString &) {
-            writeFile(journal, test::journalHeader(t.pages(), 4096, 1024) + QByteArray(4104, 'x'));
-        },
-        "page size"},
-    {"no journal header",
-        [](JournalTest &, const QString &journal, const QString &) {
-            writeFile(journal, QByteArray("shopping: milk, bread, eggs\n").repeated(200));
-        },
-        "does not begin like a journal"},
-    {"an impossible sector size",
-        [](JournalTest &t, const QString &journal, const QString &) {
-            writeFile(journal, test::journalHeader(t.pages(), 100, 4096) + QByteArray(4104, 'x'));
-        },
-        "sector size"},
-    {"a first size larger than the document",
-        [](JournalTest &t, const QString &journal, const QString &) {
-            writeFile(journal, test::journalHeader(t.pages() + 50) + QByteArray(4104, 'x'));
-        },
-        "size it never had"},
-    {"a first size of nothing",
-        [](JournalTest &, const QString &journal, const QString &) {
-            writeFile(journal, test::journalHeader(0) + QByteArray(4104, 'x'));
-        },
-        "size it never had"},
-    {"a link to another file",
-        [](JournalTest &, const QString &journal, const QString &victim) {
-            ASSERT_TRUE(QFile::link(victim, journal));
-        },
-        "not a plain file"},
-    {"a folder",
-        [](JournalTest &, const QString &journal, const QString &) { ASSERT_TRUE(QDir().mkdir(journal)); },
-        "not a plain file"},
-};
-
 } // namespace
 
 TEST_F(ForeignJournalTest, IsRefusedByEveryOpenAndCopyAndNothingIsTouched)
 {
-    for (const ForeignCase &c : kForeignCases) {
-        SCOPED_TRACE(c.name);
-        QFile::remove(m_base + QStringLiteral("/notes"));
-        c.lay(*this, m_journal, m_victim);
+    for (const ForeignCase &c : foreignCases()) {
+        SCOPED_TRACE(c.name.toStdString());
+        test::layCrafted(c.source, m_journal);
         const QByteArray document = fileBytes(m_document);
         const Snapshot journal = Snapshot::of(m_journal);
 
@@ -192,7 +161,7 @@ TEST_F(ForeignJournalTest, IsRefusedByEveryOpenAndCopyAndNothingIsTouched)
             EXPECT_EQ(store.refusedJournal(), m_journal);
             EXPECT_TRUE(store.fileErrorText().startsWith(m_journal + QStringLiteral(" is in the way")))
                 << store.fileErrorText().toStdString();
-            EXPECT_TRUE(store.fileErrorText().contains(QString::fromLatin1(c.reason)))
+            EXPECT_TRUE(blanksForHyphens(store.fileErrorText()).contains(blanksForHyphens(c.reason)))
                 << store.fileErrorText().toStdString();
             expectNothingChanged(document, journal);
         }
@@ -210,14 +179,14 @@ TEST_F(ForeignJournalTest, IsRefusedByEveryOpenAndCopyAndNothingIsTouched)
         ASSERT_FALSE(Snapshot::of(m_journal).exists);
         const test::StoredRecords stored = test::recordsIn(m_document, AccessMode::ReadWriteDenyWrite);
         ASSERT_EQ(stored.openCode, NoError);
-        ASSERT_EQ(stored.records.size(), 1u);
-        EXPECT_EQ(stored.records[0].income(), 4444);
+        EXPECT_EQ(stored.records, m_records);
     }
 }
 
 TEST_F(ForeignJournalTest, TheExportSaysWhichFileIsInTheWayAndThatTheProgramRefusesItToo)
 {
-    writeFile(m_journal, test::superJournalNaming(QFile::encodeName(m_victim), pages()));
+    test::layCrafted(
+        test::craftedPath(QStringLiteral("journals/foreign/super-journal/full-name.journal")), m_journal);
     const QByteArray document = fileBytes(m_document);
     const Snapshot journal = Snapshot::of(m_journal);
     QByteArray out, err;
@@ -235,7 +204,9 @@ TEST_F(ForeignJournalTest, TheExportSaysWhichFileIsInTheWayAndThatTheProgramRefu
 // guard, with no check before the open, the same rollback fails and deletes nothing.
 TEST_F(JournalTest, TheGuardKeepsARollbackFromDeletingTheFileItsJournalNames)
 {
-    const QByteArray crafted = test::superJournalNaming(QFile::encodeName(m_victim), pages());
+    const QByteArray crafted
+        = fileBytes(test::craftedPath(QStringLiteral("journals/foreign/super-journal/full-name.journal")));
+    ASSERT_FALSE(crafted.isEmpty());
     const QByteArray document = fileBytes(m_document);
     auto rollBack = [&](const char *vfs) {
         sqlite3 *db = nullptr;
@@ -302,71 +273,59 @@ TEST_F(JournalTest, TheGuardRefusesToDeleteOrWriteAnyFileButAnOpenDocumentsJourn
     EXPECT_EQ(fileBytes(m_victim), kVictimBytes);
 }
 
-// A real journal of this document's own interrupted save is still rolled back.
+// A real journal of this document's own interrupted save is still rolled back: each folder of
+// tests/data/journals/interrupted holds budget.tfx, cut short in a save, and its hot journal.
 TEST_F(JournalTest, AJournalOfAnInterruptedSaveOfTheDocumentIsRolledBack)
 {
-    const test::InterruptedSave crash = test::interruptedSave(m_document);
-    ASSERT_FALSE(crash.journal.isEmpty());
-    ASSERT_NE(crash.document, fileBytes(m_document)) << "the save must have written into the document";
-    writeFile(m_document, crash.document);
-    writeFile(m_journal, crash.journal);
-    const JournalFinding finding = inspectJournal(
-        QFile::encodeName(m_journal), test::documentPageSize(m_document), QFileInfo(m_document).size());
-    EXPECT_EQ(finding.kind, JournalKind::Interrupted) << finding.reason.toStdString();
+    const QByteArray whole = fileBytes(m_document);
+    for (const QString &crash : test::craftedCases(QStringLiteral("journals/interrupted"))) {
+        SCOPED_TRACE(QFileInfo(crash).fileName().toStdString());
+        test::layCrafted(crash + QStringLiteral("/budget.tfx"), m_document);
+        test::layCrafted(crash + QStringLiteral("/budget.tfx-journal"), m_journal);
+        ASSERT_NE(fileBytes(m_document), whole) << "the save must have written into the document";
+        const JournalFinding finding = inspectJournal(
+            QFile::encodeName(m_journal), test::documentPageSize(m_document), QFileInfo(m_document).size());
+        EXPECT_EQ(finding.kind, JournalKind::Interrupted) << finding.reason.toStdString();
 
-    // A reader may not roll it back, and says what waits there.
-    RecordStore reader;
-    reader.open(m_document, AccessMode::ReadOnly);
-    EXPECT_EQ(reader.errorCode(), FileSystemError);
-    EXPECT_TRUE(reader.refusedJournal().isEmpty());
-    EXPECT_TRUE(reader.fileErrorText().contains(QStringLiteral("interrupted save")));
-    EXPECT_TRUE(reader.fileErrorText().contains(m_journal));
+        // A reader may not roll it back, and says what waits there.
+        RecordStore reader;
+        reader.open(m_document, AccessMode::ReadOnly);
+        EXPECT_EQ(reader.errorCode(), FileSystemError);
+        EXPECT_TRUE(reader.refusedJournal().isEmpty());
+        EXPECT_TRUE(reader.fileErrorText().contains(QStringLiteral("interrupted save")));
+        EXPECT_TRUE(reader.fileErrorText().contains(m_journal));
 
-    const test::StoredRecords stored = test::recordsIn(m_document, AccessMode::ReadWriteDenyWrite);
-    ASSERT_EQ(stored.openCode, NoError);
-    ASSERT_EQ(stored.records.size(), 1u);
-    EXPECT_EQ(stored.records[0].income(), 4444);
-    EXPECT_FALSE(QFile::exists(m_journal));
-    EXPECT_EQ(fileBytes(m_victim), kVictimBytes);
-}
-
-// Journals that SQLite itself would not roll back are no reason to refuse the document.
-TEST_F(JournalTest, AnEmptyJournalOrOneWithItsHeaderClearedIsNoObstacle)
-{
-    for (const QByteArray &bytes : {QByteArray(), QByteArray(4096, '\0')}) {
-        SCOPED_TRACE(bytes.size());
-        writeFile(m_journal, bytes);
         const test::StoredRecords stored = test::recordsIn(m_document, AccessMode::ReadWriteDenyWrite);
         ASSERT_EQ(stored.openCode, NoError);
-        ASSERT_EQ(stored.records.size(), 1u);
-        EXPECT_EQ(stored.records[0].income(), 4444);
+        EXPECT_EQ(stored.records, m_records);
+        EXPECT_FALSE(QFile::exists(m_journal));
+        EXPECT_EQ(fileBytes(m_victim), kVictimBytes);
+    }
+}
+
+// Journals that SQLite itself would not roll back are no reason to refuse the document: each entry of
+// tests/data/journals/no-obstacle is one.
+TEST_F(JournalTest, AnEmptyJournalOrOneWithItsHeaderClearedIsNoObstacle)
+{
+    for (const QString &journal : test::craftedCases(QStringLiteral("journals/no-obstacle"))) {
+        SCOPED_TRACE(QFileInfo(journal).fileName().toStdString());
+        test::layCrafted(journal, m_journal);
+        const test::StoredRecords stored = test::recordsIn(m_document, AccessMode::ReadWriteDenyWrite);
+        ASSERT_EQ(stored.openCode, NoError);
+        EXPECT_EQ(stored.records, m_records);
     }
 }
 
 // A write-ahead log or its index beside a document is never one of ours: SQLite would take the log as
-// part of the document. Whatever kind of entry it is, it is refused as a foreign journal is, naming it.
+// part of the document. Whatever kind of entry it is (each entry of tests/data/journals/write-ahead), it
+// is refused as a foreign journal is, naming it.
 TEST_F(ForeignJournalTest, AWriteAheadFileBesideTheDocumentIsRefusedNamingIt)
 {
-    const struct
-    {
-        const char *what;
-        std::function<void(const QString &path, const QString &victim)> lay;
-    } kinds[] = {
-        {"stale bytes", [](const QString &path, const QString &) { writeFile(path, QByteArray(4096, 'w')); }},
-        {"an empty file", [](const QString &path, const QString &) { writeFile(path, QByteArray()); }},
-        {"a link to another file",
-            [](const QString &path, const QString &victim) { ASSERT_TRUE(QFile::link(victim, path)); }},
-        {"a dangling link",
-            [](const QString &path, const QString &) {
-                ASSERT_TRUE(QFile::link(QStringLiteral("gone"), path));
-            }},
-        {"a folder", [](const QString &path, const QString &) { ASSERT_TRUE(QDir().mkdir(path)); }},
-    };
     for (const char *suffix : {"-wal", "-shm"}) {
-        for (const auto &kind : kinds) {
-            SCOPED_TRACE(std::string(suffix) + ", " + kind.what);
+        for (const QString &kind : test::craftedCases(QStringLiteral("journals/write-ahead"))) {
+            SCOPED_TRACE(std::string(suffix) + ", " + QFileInfo(kind).fileName().toStdString());
             const QString beside = m_document + QString::fromLatin1(suffix);
-            kind.lay(beside, m_victim);
+            test::layCrafted(kind, beside);
             const QByteArray document = fileBytes(m_document);
             const Snapshot before = Snapshot::of(beside);
 

@@ -2,7 +2,7 @@
 #include "store/RecordStore.h"
 
 #include "support/ChildProcess.h"
-#include "support/CraftedJournals.h"
+#include "support/CraftedFiles.h"
 #include "support/FaultVfs.h"
 #include "support/ReadOnlyDirectory.h"
 #include "support/StoredRecords.h"
@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -141,18 +142,6 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
-}
-
-// Runs SQL on a file directly, as another program would.
-void rawSql(const QString &path, const char *sql)
-{
-    sqlite3 *db = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
-    char *message = nullptr;
-    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
-    EXPECT_EQ(rc, SQLITE_OK) << (message ? message : "");
-    sqlite3_free(message);
-    sqlite3_close(db);
 }
 
 int rawCount(const QString &path)
@@ -392,82 +381,14 @@ TEST_F(StoreTest, PathsLongerThanAHundredCharactersAreKeptWhole)
     EXPECT_FALSE(QFile::exists(file.left(100)));
 }
 
-// Every kind of file that is not our document opens with 47 and is left exactly as it was.
+// Every kind of file that is not our document opens with 47 and is left exactly as it was: each entry of
+// tests/data/documents/not-ours is one.
 TEST_F(StoreTest, FilesThatAreNotOurDocumentsGive47AndStayUnchanged)
 {
-    struct Case
-    {
-        const char *name;
-        std::function<void(const QString &)> make;
-    };
-    const auto sqliteWith = [](const char *sql) { return [sql](const QString &file) { rawSql(file, sql); }; };
-    const auto fromDocument = [this](std::function<void(const QString &)> change) {
-        return [this, change = std::move(change)](const QString &file) {
-            QFile::copy(makeDocument(QStringLiteral("source.tfx"), {1}), file);
-            QFile::remove(path(QStringLiteral("source.tfx")));
-            change(file);
-        };
-    };
-    const std::vector<Case> cases = {
-        {"empty file", [](const QString &file) { writeBytes(file, {}); }},
-        {"text", [](const QString &file) { writeBytes(file, "Income: 2500\nRent: 900\n"); }},
-        {"random bytes",
-            [](const QString &file) {
-                QByteArray bytes(8192, '\0');
-                for (int i = 0; i < bytes.size(); ++i)
-                    bytes[i] = char((i * 2654435761u) >> 13);
-                writeBytes(file, bytes);
-            }},
-        {"header only", [](const QString &file) { writeBytes(file, QByteArray("SQLite format 3\0", 16)); }},
-        {"another SQLite database", sqliteWith("CREATE TABLE t(x); INSERT INTO t VALUES(1);")},
-        {"our id, another schema",
-            sqliteWith("PRAGMA application_id=1413893976; CREATE TABLE budget_record(x); INSERT INTO "
-                       "budget_record VALUES(1);")},
-        {"our document in WAL mode",
-            fromDocument([](const QString &file) { rawSql(file, "PRAGMA journal_mode=WAL"); })},
-        {"our document with a trigger", fromDocument([](const QString &file) {
-             rawSql(
-                 file, "CREATE TRIGGER t AFTER INSERT ON budget_record BEGIN DELETE FROM budget_record; END");
-         })},
-        {"our document with a view", fromDocument([](const QString &file) {
-             rawSql(file, "CREATE VIEW v AS SELECT * FROM budget_record");
-         })},
-        {"our document with an index", fromDocument([](const QString &file) {
-             rawSql(file, "CREATE INDEX i ON budget_record(image)");
-         })},
-        {"another record size", fromDocument([](const QString &file) {
-             rawSql(file, "UPDATE tallyfox_format SET record_size = 13000");
-         })},
-        {"a record of another size", fromDocument([](const QString &file) {
-             rawSql(
-                 file, "PRAGMA ignore_check_constraints=ON; UPDATE budget_record SET image = zeroblob(100)");
-         })},
-        {"another format marker", fromDocument([](const QString &file) {
-             rawSql(file, "UPDATE tallyfox_format SET marker = 'Something else'");
-         })},
-        {"two format rows", fromDocument([](const QString &file) {
-             rawSql(file, "INSERT INTO tallyfox_format SELECT * FROM tallyfox_format");
-         })},
-        {"truncated document", fromDocument([](const QString &file) {
-             QByteArray bytes = fileBytes(file);
-             writeBytes(file, bytes.left(bytes.size() - 4096));
-         })},
-        {"cut mid-page", fromDocument([](const QString &file) {
-             QByteArray bytes = fileBytes(file);
-             writeBytes(file, bytes.left(bytes.size() - 1000));
-         })},
-        {"damaged page", fromDocument([](const QString &file) {
-             QByteArray bytes = fileBytes(file);
-             for (int i = 4096 + 8; i < 4096 + 200; ++i)
-                 bytes[i] = char(0xA5);
-             writeBytes(file, bytes);
-         })},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const QString &crafted : test::craftedCases(QStringLiteral("documents/not-ours"))) {
+        SCOPED_TRACE(QFileInfo(crafted).fileName().toStdString());
         const QString file = path(QStringLiteral("case.tfx"));
-        QFile::remove(file);
-        c.make(file);
+        test::layCrafted(crafted, file);
         const QByteArray before = fileBytes(file);
         const QStringList filesBefore = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden);
 
