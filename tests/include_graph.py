@@ -173,7 +173,8 @@ def check(root, include_dirs, known_doors=frozenset()):
             else:
                 faults.append(f'{path}:{number}: names a test ("{word}")')
     for path, word in sorted(set(known_doors) - seen_doors):
-        faults.append(f'{path} no longer names a test ("{word}"): strike it from KNOWN_DOORS')
+        faults.append(f'{path} no longer names a test ("{word}"): '
+                      "strike it from KNOWN_DOORS in tests/include_graph.py")
     cycle = find_cycle(graph)
     if cycle:
         faults.append("folders include each other in a circle: " + " -> ".join(cycle))
@@ -305,7 +306,8 @@ def self_test():
         ("a known door is let pass, and one that is gone is told", {
             "store/Store.h": "// So that a test can hand in a damaged image.\n    virtual void addImage();\n",
             "sheet/Window.h": "class Window;\n",
-        }, ['sheet/Window.h no longer names a test ("test"): strike it from KNOWN_DOORS'],
+        }, ['sheet/Window.h no longer names a test ("test"): '
+            "strike it from KNOWN_DOORS in tests/include_graph.py"],
             {("store/Store.h", "test"), ("sheet/Window.h", "test")}),
     ]
     failed = 0
