@@ -1,15 +1,17 @@
 // Program entry: reads the command line, prepares the program-wide state and runs the budget sheet.
+#include "app/CommandLine.h"
 #include "app/ui/Application.h"
 #include "platform/BudgetFolder.h"
+#include "platform/ui/QtUserInterface.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFileInfo>
 
 int main(int argc, char **argv)
 {
-    // Qt takes its own platform options first; what is left is ours.
-    QApplication app(argc, argv);
+    // Qt takes its own platform options first, from what stands before "--"; what is left is ours.
+    tfx::CommandLine line(argc, argv);
+    QApplication app(line.qtArgc(), line.qtArgv());
     QApplication::setApplicationName(QStringLiteral("Tallyfox"));
 
     QCommandLineParser parser;
@@ -19,15 +21,24 @@ int main(int argc, char **argv)
     // A file manager passes the one document it opens (%f in the desktop entry).
     parser.addPositionalArgument(QStringLiteral("file"),
         QStringLiteral("The budget document (.tfx) to open."), QStringLiteral("[file]"));
-    parser.process(app);
+    parser.process(line.arguments());
 
     tfx::ProgramOptions options;
-    const QStringList files = parser.positionalArguments();
+    // The name as bytes: decoded text may name another file than the one the kernel would open.
+    const QList<QByteArray> files = line.names();
     if (files.size() > 1)
         parser.showHelp(1);
-    // A name given relative to the folder the program was started from names a file there.
-    if (!files.isEmpty())
-        options.document = QFileInfo(files.first()).absoluteFilePath();
+    if (!files.isEmpty()) {
+        const tfx::NamedDocument named = tfx::namedDocument(files.first());
+        options.document = named.path;
+        if (!named.refusal.isEmpty()) {
+            tfx::QtUserInterface ui;
+            ui.messageBox(QStringLiteral("Open Tallyfox File"),
+                named.refusal
+                    + QStringLiteral("\n\nTallyfox starts with the budget it would open without it."),
+                tfx::MessageIcon::Exclamation, tfx::ButtonOk, tfx::ButtonOk);
+        }
+    }
     // Started from a menu or from any folder, the program finds the same budgets; where the folder
     // cannot be made, the current directory serves.
     tfx::enterBudgetFolder();
