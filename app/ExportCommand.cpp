@@ -5,6 +5,7 @@
 #include "labels/Labels.h"
 #include "labels/SettingsFile.h"
 #include "store/RecordStore.h"
+#include "store/StoreStatus.h"
 #include "store/WorkingRecord.h"
 
 #include <QCoreApplication>
@@ -48,7 +49,8 @@ QString openFailure(const QString &path, const RecordStore &store)
         why = ExportText::tr("no such file");
         break;
     case InvalidRecordDeclaration:
-        why = ExportText::tr("not a Tallyfox budget document, or a damaged one");
+        why = store.refusedSize() > 0 ? tooLargeDocumentText(store.refusedSize())
+                                      : ExportText::tr("not a Tallyfox budget document, or a damaged one");
         break;
     case AccessDenied:
         why = ExportText::tr("permission denied");

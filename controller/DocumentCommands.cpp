@@ -7,8 +7,11 @@
 #include "platform/BudgetFolder.h"
 #include "platform/DataFiles.h"
 #include "platform/FixedText.h"
+#include "store/DocumentFormat.h"
+#include "store/StoreStatus.h"
 #include "store/WorkingRecord.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -21,6 +24,18 @@ namespace {
 const QString kSettingsSection = QString::fromLatin1(kCurrentFileSection);
 const QString kSettingsKey = QString::fromLatin1(kLedgerbookFileKey);
 const QString kFilter = QStringLiteral("TFX|*.tfx|ALL|*.*");
+
+// A file too large to be one of our documents is never opened, and the box says so with its size;
+// `then` says what the program does instead.
+void tellTooLarge(UserInterface &ui, const QString &path, qint64 bytes, const QString &then = QString())
+{
+    ui.messageBox(QStringLiteral("Can't Open TFX"),
+        QCoreApplication::translate(
+            "DocumentCommands", "The document %1 was not opened and no file was changed: it is %2.")
+                .arg(path, tooLargeDocumentText(bytes))
+            + then,
+        MessageIcon::Exclamation, ButtonOk, ButtonOk);
+}
 
 } // namespace
 
@@ -76,10 +91,16 @@ bool DocumentCommands::loadLastDocument()
         m_store.close();
         m_store.open(m_state.documentPath);
         // Opened, or there but failing for a reason that the open of the document reports.
-        if (m_store.errorCode() != FileNotFound)
+        if (m_store.errorCode() != FileNotFound && m_store.refusedSize() == 0)
             return false;
-        // A remembered budget that is gone: the user is told, and the start goes on as the first.
-        showWarning(m_ui, m_store, Warning::FileAccessError, withoutTrailingBlanks(m_state.documentPath));
+        // A remembered budget that is gone, or too large to be one: the user is told, and the start goes
+        // on as the first.
+        if (m_store.refusedSize() > 0)
+            tellTooLarge(m_ui, withoutTrailingBlanks(m_state.documentPath), m_store.refusedSize(),
+                QCoreApplication::translate(
+                    "DocumentCommands", "  Tallyfox starts as it does the first time."));
+        else
+            showWarning(m_ui, m_store, Warning::FileAccessError, withoutTrailingBlanks(m_state.documentPath));
     }
 
     m_state.documentPath = QStringLiteral("Example.tfx");
@@ -107,6 +128,12 @@ bool DocumentCommands::takeGivenDocument(const QString &path)
             MessageIcon::Exclamation, ButtonOk, ButtonOk);
         return false;
     }
+    if (file.size() > kMaxDocumentBytes) {
+        tellTooLarge(m_ui, QDir::toNativeSeparators(file.absoluteFilePath()), file.size(),
+            QCoreApplication::translate(
+                "DocumentCommands", "\n\nTallyfox starts with the budget it would open without it."));
+        return false;
+    }
     // Absolute, as the Open dialog gives it: the settings file must name the same file from any folder.
     m_state.documentPath = file.absoluteFilePath();
     return true;
@@ -126,6 +153,8 @@ bool DocumentCommands::openDocument()
                            "away, then open the document again.")
                 .arg(path, m_store.fileErrorText()),
             MessageIcon::Exclamation, ButtonOk, ButtonOk);
+    } else if (m_store.refusedSize() > 0) {
+        tellTooLarge(m_ui, path, m_store.refusedSize());
     } else if (!opened) {
         showWarning(m_ui, m_store, Warning::FileAccessError, path);
     }

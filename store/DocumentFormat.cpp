@@ -91,8 +91,12 @@ bool checkHeader(const QByteArray &path, int fd, bool writing, StoreError &error
         error.setOs(errno);
         return false;
     }
+    if (st.st_size > kMaxDocumentBytes) {
+        error.setTooLarge(st.st_size);
+        return false;
+    }
     unsigned char header[100];
-    if (st.st_size < qint64(sizeof header) || st.st_size > kMaxDocumentBytes
+    if (st.st_size < qint64(sizeof header)
         || ::pread(fd, header, sizeof header, 0) != qint64(sizeof header)) {
         error.set(InvalidRecordDeclaration);
         return false;

@@ -542,4 +542,9 @@ QString RecordStore::refusedJournal() const
     return d->error.refusedJournal;
 }
 
+qint64 RecordStore::refusedSize() const
+{
+    return d->error.refusedSize;
+}
+
 } // namespace tfx

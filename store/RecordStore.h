@@ -67,6 +67,9 @@ public:
     // The file in the journal's place that made the last open or copy fail; empty otherwise. It was
     // left as it was, and so was the document.
     QString refusedJournal() const;
+    // The size of the file that the last open refused as larger than any document of ours (code 47);
+    // 0 otherwise.
+    qint64 refusedSize() const;
 
 private:
     struct Private;

@@ -32,6 +32,7 @@ void StoreError::set(StoreCode newCode)
     detailText.clear();
     detailCode.clear();
     refusedJournal.clear();
+    refusedSize = 0;
 }
 
 void StoreError::ok()
@@ -82,6 +83,12 @@ void StoreError::setForeignJournal(const QByteArray &journal, const QString &rea
                                 "%2; Tallyfox does not open the document while it is there")
                      .arg(refusedJournal, reason);
     detailCode = QStringLiteral("journal refused");
+}
+
+void StoreError::setTooLarge(qint64 bytes)
+{
+    set(InvalidRecordDeclaration);
+    refusedSize = bytes;
 }
 
 void StoreError::setSqlite(int rc, sqlite3 *handle, const QString &documentPath)

@@ -18,6 +18,7 @@ struct StoreError
     QString detailText; // for code 90: the system's text
     QString detailCode; // for code 90: the system's code
     QString refusedJournal;
+    qint64 refusedSize = 0; // a file larger than any document of ours: its size
 
     void set(StoreCode newCode);
     void ok();
@@ -29,6 +30,8 @@ struct StoreError
     void setInterruptedSave(const QByteArray &journal, const QString &why);
     // A file in the journal's place that is not a journal of our saves: it is never rolled back.
     void setForeignJournal(const QByteArray &journal, const QString &reason);
+    // A file of `bytes`, too large to be one of our documents: not one of them (47), and its size.
+    void setTooLarge(qint64 bytes);
 };
 
 } // namespace tfx

@@ -1,5 +1,10 @@
-// The store's error texts, one per code the program reads.
+// The store's error texts: one per code the program reads, and why a file too large is not opened.
 #include "store/StoreStatus.h"
+
+#include "store/DocumentFormat.h"
+
+#include <QCoreApplication>
+#include <QLocale>
 
 #include <array>
 
@@ -35,6 +40,16 @@ QString standardErrorText(StoreCode code)
         if (e.code == code)
             return QString::fromLatin1(e.text);
     return QStringLiteral("Unknown Error");
+}
+
+QString tooLargeDocumentText(qint64 bytes)
+{
+    const QLocale locale;
+    return QCoreApplication::translate("StoreStatus",
+        "too large to be a Tallyfox budget document (%1, %2 bytes; a budget document is never larger than "
+        "%3)")
+        .arg(locale.formattedDataSize(bytes, 1), locale.toString(bytes),
+            locale.formattedDataSize(kMaxDocumentBytes, 0));
 }
 
 } // namespace tfx

@@ -27,6 +27,10 @@ using enum StoreCode;
 // does not use, empty for 0.
 QString standardErrorText(StoreCode code);
 
+// Why a file of `bytes` is not opened as a document: "too large to be a Tallyfox budget document
+// (70.3 MiB, 73,728,000 bytes; a budget document is never larger than 64 MiB)".
+QString tooLargeDocumentText(qint64 bytes);
+
 class StoreStatus
 {
 public:

@@ -13,6 +13,8 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -1056,6 +1058,85 @@ TEST_F(DocumentsTest, CheckopenEndsTheProgramWhenAnotherCopyHoldsOn)
             + QStringLiteral(") could not be opened.  Error: File Is Already Locked (32)."));
     EXPECT_EQ(m_ui.halts(), QStringList {QStringLiteral("Disk Error")});
     EXPECT_EQ(recordsIn(file).at(0), budget(1));
+}
+
+// A file too large to be one of ours (ten thousand records) is never opened, however it is met, and
+// the box says so with its size; the sheet goes on with a budget instead of an empty sheet.
+TEST_F(DocumentsTest, ADocumentTooLargeToBeOursIsRefusedWithItsSizeAndTheSheetGoesOn)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    struct Case
+    {
+        const char *name;
+        // Opens the large file as the program meets it; the file the sheet shows afterwards.
+        std::function<QString(DocumentCommands &, ScriptedUserInterface &, const QString &)> open;
+        const char *then;
+    };
+    const Case cases[] = {
+        {"remembered from the last run",
+            [this](DocumentCommands &commands, ScriptedUserInterface &, const QString &large) {
+                remember(large);
+                EXPECT_TRUE(commands.loadLastDocument()) << "the start goes on as the first";
+                commands.openDocument();
+                return QStringLiteral("Newfile.tfx");
+            },
+            "  Tallyfox starts as it does the first time."},
+        {"named on the command line",
+            [](DocumentCommands &commands, ScriptedUserInterface &, const QString &large) {
+                EXPECT_FALSE(commands.takeGivenDocument(large));
+                EXPECT_TRUE(commands.loadLastDocument());
+                commands.openDocument();
+                return QStringLiteral("Newfile.tfx");
+            },
+            "\n\nTallyfox starts with the budget it would open without it."},
+        {"chosen with File > Open",
+            [this](DocumentCommands &commands, ScriptedUserInterface &ui, const QString &large) {
+                QString current = path(QStringLiteral("current.tfx"));
+                writeDocument(current, {budget(4)});
+                remember(current);
+                commands.loadLastDocument();
+                commands.openDocument();
+                ui.confirmNextFileDialog(large);
+                EXPECT_TRUE(commands.fileOpen());
+                return current;
+            },
+            ""},
+    };
+    const qint64 size = 10000LL * kRecordSize;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        remember(QString());
+        QTemporaryDir dir;
+        test::ScopedCurrentDirectory here(dir.path());
+        const QString large = dir.filePath(QStringLiteral("large.tfx"));
+        writeDocument(large, {budget(1)});
+        ASSERT_TRUE(QFile(large).resize(size));
+        ScriptedUserInterface ui;
+        ProgramState state;
+        DocumentCommands commands(state, ui, m_settings, m_sheet);
+
+        const QString shown = c.open(commands, ui, large);
+
+        ASSERT_EQ(ui.boxes().size(), 1u);
+        EXPECT_EQ(ui.boxes()[0].caption, QStringLiteral("Can't Open TFX"));
+        EXPECT_EQ(ui.boxes()[0].text,
+            QStringLiteral("The document ") + QDir::toNativeSeparators(large)
+                + QStringLiteral(" was not opened and no file was changed: it is too large to be a Tallyfox "
+                                 "budget document (133.3 MiB, 139,820,000 bytes; a budget document is never "
+                                 "larger than 64 MiB).")
+                + QString::fromUtf8(c.then));
+        EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + shown + QStringLiteral(")"));
+        EXPECT_EQ(remembered(),
+            QFileInfo(shown).isAbsolute() ? shown : QDir::currentPath() + QLatin1Char('/') + shown);
+        // The sheet shows a budget it can save.
+        EXPECT_TRUE(commands.isDocumentOpen());
+        commands.saveRecord();
+        EXPECT_EQ(ui.boxes().size(), 1u);
+        commands.closeDocument();
+        EXPECT_EQ(QFileInfo(large).size(), size);
+    }
+    QLocale::setDefault(before);
 }
 
 // Stands in for another running copy when the test executable is started with TFX_DOCUMENT_HOLDER:

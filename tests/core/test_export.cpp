@@ -207,6 +207,10 @@ TEST_F(ExportTest, TheCommandRefusesWhatItCannotRead)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("groceries 40\n");
     file.close();
+    // Ten thousand records' worth, more than any document of ours holds.
+    const QString large = m_dir.filePath(QStringLiteral("large.tfx"));
+    ASSERT_TRUE(QFile::copy(m_file, large));
+    ASSERT_TRUE(QFile(large).resize(10000LL * kRecordSize));
 
     struct Case
     {
@@ -217,6 +221,7 @@ TEST_F(ExportTest, TheCommandRefusesWhatItCannotRead)
     const Case cases[] = {
         {{junk}, 1, "not a Tallyfox budget document"},
         {{m_dir.filePath(QStringLiteral("missing.tfx"))}, 1, "no such file"},
+        {{large}, 1, ": too large to be a Tallyfox budget document ("},
         {{}, 2, "usage: tfx-export"},
         {{QStringLiteral("--xml"), m_file}, 2, "unexpected argument --xml"},
         {{m_file, m_file}, 2, "unexpected argument"},

@@ -1,6 +1,8 @@
 // Tests of the SQLite record store: format, codes, storage order, transactions, locks, hostile files.
 #include "store/RecordStore.h"
 
+#include "store/DocumentFormat.h"
+
 #include "support/ChildProcess.h"
 #include "support/CraftedFiles.h"
 #include "support/FaultVfs.h"
@@ -8,6 +10,7 @@
 #include "support/StoredRecords.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -401,6 +404,46 @@ TEST_F(StoreTest, FilesThatAreNotOurDocumentsGive47AndStayUnchanged)
         }
         EXPECT_EQ(fileBytes(file), before);
         EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), filesBefore);
+    }
+}
+
+// A file larger than any document of ours is not one (47) and the store says how large it is; one of
+// exactly the limit is judged by its contents. The file stays as it was.
+TEST_F(StoreTest, AFileLargerThanAnyDocumentIsRefusedWithItsSize)
+{
+    struct Case
+    {
+        const char *name;
+        qint64 size;
+        qint64 refusedSize;
+    };
+    const Case cases[] = {
+        {"at the limit", kMaxDocumentBytes, 0},
+        {"one byte over", kMaxDocumentBytes + 1, kMaxDocumentBytes + 1},
+        {"ten thousand records", 10000LL * kRecordSize, 10000LL * kRecordSize},
+    };
+    const QString good = makeDocument(QStringLiteral("good.tfx"), {1});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Our document's own pages, grown without writing them.
+        const QString file = path(QStringLiteral("large.tfx"));
+        QFile::remove(file);
+        ASSERT_TRUE(QFile::copy(good, file));
+        ASSERT_TRUE(QFile(file).resize(c.size));
+        const QDateTime modified = QFileInfo(file).lastModified();
+        for (AccessMode mode : {AccessMode::ReadWriteDenyWrite, AccessMode::ReadOnly}) {
+            RecordStore store;
+            store.open(file, mode);
+            EXPECT_EQ(store.errorCode(), InvalidRecordDeclaration) << store.errorText().toStdString();
+            EXPECT_EQ(store.refusedSize(), c.refusedSize);
+            EXPECT_FALSE(store.isOpen());
+            // The next operation's report replaces it.
+            store.open(good, mode);
+            EXPECT_EQ(store.errorCode(), NoError);
+            EXPECT_EQ(store.refusedSize(), 0);
+        }
+        EXPECT_EQ(QFileInfo(file).size(), c.size);
+        EXPECT_EQ(QFileInfo(file).lastModified(), modified);
     }
 }
 
