@@ -71,24 +71,43 @@ pass_splash 0
 close_first_use_notice
 close_sheet "$(visible_window 'Newfile.tfx')"
 
-: >"$work/splash.ms"
+: >"$work/first.ms"
+: >"$work/floor.ms"
 : >"$work/sheet.ms"
+gone() { ! kill -0 "$1" 2>/dev/null; }
+# The program and the Qt floor start in turn, so that both meet the same machine.
 for _ in $(seq 1 "$starts"); do
-    t0=$(now_ms)
-    start_program "$build/tallyfox" "$work/docs"
+    read -r ms program < <("$build/bench/first_window" "$work/docs" "$work/tallyfox.log" "$build/tallyfox")
+    [ -n "$program" ] || fail "the program showed no window"
+    echo "$ms" >>"$work/first.ms"
     wait_for 20 "the splash window" visible_window_of "$program"
-    t1=$(now_ms)
-    xdotool mousemove --window "$(visible_window_of "$program")" 40 40 click 1
     t2=$(now_ms)
+    xdotool mousemove --window "$(visible_window_of "$program")" 40 40 click 1
     wait_for 20 "the budget sheet" visible_window 'Newfile.tfx'
     t3=$(now_ms)
-    echo $((t1 - t0)) >>"$work/splash.ms"
     echo $((t3 - t2)) >>"$work/sheet.ms"
-    close_sheet "$(visible_window 'Newfile.tfx')"
+    wmctrl -i -c "$(visible_window 'Newfile.tfx')"
+    wait_for 20 "the program to end" gone "$program"
+
+    read -r ms floor < <("$build/bench/first_window" "$work" "$work/floor.log" "$build/bench/qt_floor")
+    [ -n "$floor" ] || fail "the Qt floor showed no window"
+    echo "$ms" >>"$work/floor.ms"
+    kill "$floor"
+    wait_for 20 "the Qt floor to end" gone "$floor"
 done
+# Median and 99th percentile (nearest rank) of the decimal numbers in file $1.
+summary_decimal() {
+    sort -g "$1" | awk '{ v[NR] = $1 } END {
+        m = v[int((NR + 1) / 2)]; i = int(0.99 * NR + 0.999); if (i < 1) i = 1;
+        printf "median %.1f ms, p99 %.1f ms, min %.1f ms, max %.1f ms (%d starts)\n", m, v[i], v[1], v[NR], NR }'
+}
+median_of() { sort -g "$1" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 echo
-echo "== Start to splash visible:          $(summary "$work/splash.ms")"
-echo "== Splash click to sheet ready:      $(summary "$work/sheet.ms")"
+echo "== Start to first window (the splash): $(summary_decimal "$work/first.ms")"
+echo "== Qt floor, start to its window:      $(summary_decimal "$work/floor.ms")"
+echo "== Start to first window / Qt floor:   $(awk -v a="$(median_of "$work/first.ms")" -v b="$(median_of "$work/floor.ms")" 'BEGIN { printf "%.2fx (medians)", a / b }')"
+echo "   (from the fork to the first window mapped on the X server, taken by bench/first_window)"
+echo "== Splash click to sheet ready:        $(summary "$work/sheet.ms")"
 echo "   (sheet ready: mapped and titled with its document; polled with xdotool every 5 ms plus the poll's own few ms)"
 
 # Peak resident memory of one whole session: start, one edit, the report and its preview, exit.

@@ -10,7 +10,7 @@ packages=(
     clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
     openbox wmctrl x11-utils imagemagick sqlite3 time inotify-tools desktop-file-utils
     shared-mime-info libglib2.0-bin appstream dpkg-dev file lintian strace
-    at-spi2-core python3-pyatspi dbus
+    at-spi2-core python3-pyatspi dbus libxcb1-dev
 )
 missing=()
 for p in "${packages[@]}"; do
