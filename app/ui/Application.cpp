@@ -18,6 +18,8 @@
 #include "sheet/ui/BudgetSheetWindow.h"
 #include "sheet/ui/NumberFormatDialog.h"
 
+#include <memory>
+
 namespace tfx {
 
 SheetHooks programHooks(BudgetSheet &sheet, const ProgramOptions &options)
@@ -70,12 +72,24 @@ Program::Program(
 
 int runProgram(const ProgramOptions &options)
 {
+    // The splash is on the screen first: the sheet is made behind it, hidden until the splash closes.
+    std::unique_ptr<SplashWindow> splash;
+    if (options.showSplash) {
+        splash = std::make_unique<SplashWindow>();
+        splash->showPainted();
+    }
     ProgramState state;
     QtUserInterface ui;
     SettingsFile settings;
     settings.reportTo(&ui);
     Program program(state, ui, settings, options);
     BudgetSheet &sheet = program.sheet();
+    if (splash) {
+        sheet.hooks().splashScreen = [&splash] {
+            splash->exec();
+            splash.reset();
+        };
+    }
     sheet.setGivenDocument(options.document);
     if (options.onEventLoop)
         sheet.setLoopStarted([&sheet, &options] { options.onEventLoop(sheet); });

@@ -4,10 +4,12 @@
 #include "messages/ui/DialogUnits.h"
 
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QWindow>
 
 namespace tfx {
 
@@ -21,6 +23,28 @@ QFrame *bevel(QWidget *parent, const DialogUnits &du, QRect units, QFrame::Shado
     frame->setGeometry(du.rect(units));
     return frame;
 }
+
+// Ends `loop` once the window it watches has been exposed, which paints it.
+class FirstExpose : public QObject
+{
+public:
+    explicit FirstExpose(QEventLoop &loop)
+        : m_loop(loop)
+    { }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed())
+            QTimer::singleShot(0, &m_loop, &QEventLoop::quit); // after the paint of this expose
+        return false;
+    }
+
+private:
+    QEventLoop &m_loop;
+};
+
+constexpr std::chrono::seconds kExposeWait {1};
 
 } // namespace
 
@@ -66,6 +90,24 @@ void SplashWindow::showEvent(QShowEvent *event)
     centreOnScreen(*this);
     if (!m_timer.isActive())
         m_timer.start();
+}
+
+void SplashWindow::showPainted()
+{
+    createWinId();
+    QWindow *window = windowHandle();
+    QEventLoop loop;
+    FirstExpose watch(loop);
+    if (window)
+        window->installEventFilter(&watch);
+    show();
+    if (window && !window->isExposed()) {
+        // A window system that never exposes it must not hold up the start.
+        QTimer::singleShot(kExposeWait, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (window)
+        window->removeEventFilter(&watch);
 }
 
 void SplashWindow::mousePressEvent(QMouseEvent *event)

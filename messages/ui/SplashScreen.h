@@ -19,6 +19,10 @@ public:
     explicit SplashWindow(std::chrono::milliseconds delay = kSplashDelay, QWidget *parent = nullptr);
 
     std::chrono::milliseconds delay() const { return m_timer.intervalAsDuration(); }
+    // Shows the splash and returns once it is on the screen and painted, so that the program can make
+    // its other windows while the splash stands; exec() then keeps it up until it closes. A click in
+    // the meantime waits for exec().
+    void showPainted();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -119,6 +120,26 @@ TEST(SplashWindow, IsFramelessCentredAndShowsItsTexts)
     EXPECT_EQ(name.pointSize(), 14);
     EXPECT_TRUE(name.bold());
     EXPECT_TRUE(name.italic());
+}
+
+// The program shows the splash first and makes the sheet behind it; exec() then keeps it up.
+TEST(SplashWindow, ShownPaintedItStandsAndExecLaterClosesOnTheClick)
+{
+    SplashWindow splash(60s);
+    splash.showPainted();
+    EXPECT_TRUE(splash.isVisible());
+    ASSERT_NE(splash.windowHandle(), nullptr);
+    EXPECT_TRUE(splash.windowHandle()->isExposed());
+    EXPECT_TRUE(splash.isModal());
+    // A click made while the program goes on is taken by exec(); a splash that ignored it would be
+    // rejected by this guard instead of accepted.
+    const QPointF at(splash.width() / 2.0, splash.height() / 2.0);
+    QApplication::postEvent(&splash,
+        new QMouseEvent(QEvent::MouseButtonPress, at, splash.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+            Qt::NoModifier));
+    QTimer::singleShot(20s, &splash, &QDialog::reject);
+    EXPECT_EQ(splash.exec(), QDialog::Accepted);
+    EXPECT_FALSE(splash.isVisible());
 }
 
 TEST(SplashScreen, ShowsTheSplashModallyAndReturnsOnceItHasClosed)
