@@ -43,7 +43,8 @@ int main(int argc, char **argv)
     if (child == 0) {
         const int in = open("/dev/null", O_RDONLY);
         const int out = open(argv[2], O_WRONLY | O_CREAT | O_APPEND, 0644);
-        if (in < 0 || out < 0 || chdir(argv[1]) != 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(out, 2) < 0)
+        if (in < 0 || out < 0 || chdir(argv[1]) != 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0
+            || dup2(out, 2) < 0)
             _exit(127);
         close(xcb_get_file_descriptor(x));
         execv(argv[3], argv + 3);
@@ -53,7 +54,8 @@ int main(int argc, char **argv)
         const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
         std::free(event);
         if (mapped) {
-            const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+            const std::chrono::duration<double, std::milli> elapsed
+                = std::chrono::steady_clock::now() - start;
             std::printf("%.1f %d\n", elapsed.count(), int(child));
             xcb_disconnect(x);
             return 0;
