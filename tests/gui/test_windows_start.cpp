@@ -106,6 +106,24 @@ TEST_F(FirstUse, TheNoticeIsShownOnceWhenTheStartCreatedNewfileAndNotWhenItReope
     EXPECT_EQ(runOnce().modals, QStringList());
 }
 
+// A settings file that cannot be written (here a folder stands in its place) is told once, at the
+// first write of the start-up, and the start goes on.
+TEST_F(FirstUse, ASettingsFileThatCannotBeWrittenIsToldOnceAndTheStartGoesOn)
+{
+    const QString ini = SettingsFile().pathOf(QString::fromLatin1(kSettingsFileName));
+    ASSERT_TRUE(QDir().mkpath(ini));
+    ScopedCurrentDirectory here(m_dir.path());
+    const ProgramRun run = runOnce();
+    QDir(ini).removeRecursively();
+    EXPECT_EQ(
+        run.modals, (QStringList {QStringLiteral("QMessageBox"), QStringLiteral("tfx::NewFileNotice")}));
+    ASSERT_EQ(run.texts.size(), 1);
+    EXPECT_TRUE(run.texts[0].contains(ini)) << run.texts[0].toStdString();
+    EXPECT_TRUE(run.texts[0].contains(QStringLiteral("last budget and the labels will not be remembered")))
+        << run.texts[0].toStdString();
+    EXPECT_TRUE(run.title.endsWith(QStringLiteral("(Newfile.tfx)"))) << run.title.toStdString();
+}
+
 TEST_F(FirstUse, NoNoticeWhenTheStartFindsTheExampleDocument)
 {
     QTemporaryDir first;
