@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinterInfo>
@@ -15,6 +16,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QTreeView>
 #include <QUrl>
 
 #include <algorithm>
@@ -68,6 +70,9 @@ int escapeButtonOf(int buttons)
     return 0;
 }
 
+constexpr int kFileDialogWidth = 960; // pixels, when the screen has them
+constexpr int kFileDialogHeight = 540;
+
 // A save adds the chosen filter's extension to a name typed without one, whichever way the filter was
 // chosen, because the check runs as the dialog accepts; an open takes the name as typed. Trailing
 // blanks of a typed name are dropped first, so that the file the dialog checks (and asks before
@@ -103,6 +108,25 @@ void keepCaptionWhole(QMessageBox &box)
         width = std::min(width, screen->availableGeometry().width() * 9 / 10);
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
         grid->columnCount());
+}
+
+// Qt's dialog opens small and splits its width evenly, so at 1366 x 768 the columns cut the names
+// ("Household bu...") and the sizes and dates. The dialog takes room for them, within the screen, and
+// every column is as wide as what it shows: a name is shown whole, and the list scrolls sideways if
+// it must.
+void showFileColumnsWhole(QFileDialog &dialog)
+{
+    if (const QScreen *screen = dialog.screen()) {
+        const QSize room = screen->availableGeometry().size();
+        dialog.resize(std::min(room.width() * 9 / 10, std::max(dialog.width(), kFileDialogWidth)),
+            std::min(room.height() * 8 / 10, std::max(dialog.height(), kFileDialogHeight)));
+    }
+    auto *list = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!list)
+        return;
+    QHeaderView *header = list->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
 } // namespace
@@ -166,6 +190,7 @@ bool QtUserInterface::fileDialog(
     const QString start = withoutTrailingBlanks(path);
     if (!start.isEmpty())
         dialog.selectFile(start);
+    showFileColumnsWhole(dialog);
 
     if (dialog.exec() != QDialog::Accepted)
         return false;

@@ -9,11 +9,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include "support/QtPrinters.h"
 
@@ -357,6 +359,47 @@ TEST_F(FileDialogTest, OpenTakesOnlyAnExistingFileAsTyped)
         EXPECT_TRUE(notice.contains(QString::fromLatin1(missing))) << notice.toStdString();
         EXPECT_FALSE(notice.contains(QStringLiteral("there.tfx"))) << notice.toStdString();
         EXPECT_EQ(path, at("there.tfx"));
+    }
+}
+
+// Long names, as households name their budgets, are shown whole in the Open and the Save dialog, and
+// so are the sizes, types and dates beside them; the dialog stays within the screen.
+TEST_F(FileDialogTest, TheListShowsEveryColumnWhole)
+{
+    const QStringList names {QStringLiteral("Household budget 2026, shared with Anna and the kids.tfx"),
+        QStringLiteral("Grandma's flat (rented out from May).tfx"), QStringLiteral("a.tfx")};
+    for (const QString &name : names)
+        touch(name);
+    for (const FileDialogKind kind : {FileDialogKind::Open, FileDialogKind::Save}) {
+        SCOPED_TRACE(kind == FileDialogKind::Open ? "Open" : "Save");
+        m_driver.onNextModal([&names](QWidget *w) {
+            auto *list = w->findChild<QTreeView *>(QStringLiteral("treeView"));
+            ASSERT_NE(list, nullptr);
+            ASSERT_TRUE(list->isVisible());
+            // The folder is read in the background.
+            ASSERT_TRUE(
+                QTest::qWaitFor([list] { return list->model()->rowCount(list->rootIndex()) == 3; }, 5000));
+            const QHeaderView *header = list->header();
+            ASSERT_GE(header->count(), 4); // name, size, type, date
+            // What each column needs for the rows shown (the tree view keeps this protected).
+            const QAbstractItemView *view = list;
+            // The columns follow the rows once they are laid out; the checks below say what is missing.
+            (void)QTest::qWaitFor([&] { return header->sectionSize(0) >= view->sizeHintForColumn(0); }, 2000);
+            const QRect screen = w->screen()->availableGeometry();
+            EXPECT_TRUE(screen.contains(w->frameGeometry()));
+            for (int column = 0; column < header->count(); ++column) {
+                if (header->isSectionHidden(column))
+                    continue;
+                EXPECT_GE(header->sectionSize(column), view->sizeHintForColumn(column)) << column;
+            }
+            // The names stand whole in view, without scrolling.
+            const QFontMetrics metrics(list->font());
+            EXPECT_GE(header->sectionSize(0), metrics.horizontalAdvance(names.front()));
+            EXPECT_LE(header->sectionViewportPosition(0) + header->sectionSize(0), list->viewport()->width());
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        QString path = at(QStringLiteral("a.tfx"));
+        EXPECT_FALSE(m_ui.fileDialog(kind, "Budget", "TFX|*.tfx|ALL|*.*", path));
     }
 }
 
