@@ -23,9 +23,15 @@ QString displayText(const ControlDef &c, const ProgramState &state)
 {
     switch (c.binding) {
     case Binding::None:
-        // The column headers' "$" is the currency sign.
-        if (!state.numbers.isUs() && c.kind == ControlKind::Caption && c.text.endsWith(QLatin1Char('$')))
-            return c.text.chopped(1) + state.numbers.currencySymbol();
+        // The column headers' "$" is the currency sign, whole ("CHF"); a longer sign takes the room
+        // of the blanks before it, so that it still ends above the amounts.
+        if (!state.numbers.isUs() && c.kind == ControlKind::Caption && c.text.endsWith(QLatin1Char('$'))) {
+            QString head = c.text.chopped(1);
+            const QString sign = state.numbers.currencySymbol();
+            for (qsizetype room = sign.size() - 1; room > 0 && head.endsWith(QStringLiteral("  ")); --room)
+                head.chop(1);
+            return head + sign;
+        }
         return c.text;
     case Binding::Result:
         return resultText(c, state.results, state.numbers);

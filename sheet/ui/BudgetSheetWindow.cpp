@@ -1,6 +1,7 @@
 // Builds the budget sheet from its tables, shows the variables and reports events to the dispatch.
 #include "sheet/ui/BudgetSheetWindow.h"
 
+#include "budget/Pictures.h"
 #include "controller/ProgramState.h"
 #include "sheet/SheetAccessibility.h"
 #include "sheet/SheetBindings.h"
@@ -396,15 +397,28 @@ int BudgetSheetWindow::naturalWidth(const ControlDef &def, QWidget *widget) cons
         int widest = 0;
         for (const QChar fill : {QLatin1Char('0'), QLatin1Char('#'), QLatin1Char('$')})
             widest = std::max(widest, metrics.horizontalAdvance(QString(characters, fill)));
+        // A currency sign's glyphs may be wider than as many digits ("CHF"), and a sign of another
+        // script brings its own font, in which the digits and blanks beside it are laid out too ("៛").
+        if (def.picture == Picture::Money15 || def.picture == Picture::Money17) {
+            for (const bool negative : {false, true}) {
+                const qsizetype room = characters - m_state.numbers.currency(QString(), negative).size();
+                for (const QChar fill : {QLatin1Char('0'), QLatin1Char(' ')})
+                    widest = std::max(widest,
+                        metrics.horizontalAdvance(
+                            m_state.numbers.currency(QString(std::max<qsizetype>(0, room), fill), negative)));
+            }
+        }
         return widest + 2;
     }
     case ControlKind::Entry:
         return m_units.x(kIncomeEntryWidth);
     case ControlKind::Caption:
-        // A caption that comes and goes keeps the room of its text.
+        // A caption that comes and goes keeps the room of its text; a column header has room for the
+        // currency sign it shows.
         if (def.binding != Binding::None)
             return QFontMetrics(widget->font()).horizontalAdvance(def.text) + 2;
-        break;
+        return std::max(widget->sizeHint().width(),
+            QFontMetrics(widget->font()).horizontalAdvance(displayText(def, m_state)) + 2);
     case ControlKind::NeedBox:
     case ControlKind::Picture:
         break;
@@ -443,6 +457,26 @@ void BudgetSheetWindow::placeControls(int kThousandths)
             if (caption.def->kind == ControlKind::Caption && caption.rect.intersects(p.rect)
                 && caption.rect.left() > p.rect.left())
                 p.rect.moveRight(caption.rect.left() - 1);
+        }
+    }
+
+    // A value left-aligned at its place may run under the caption after it on its row ("Total Debt:"
+    // with a long currency sign under "Monthly Interest Payment:"): that caption and the rest of the row
+    // move right to clear it, and the sections grow to hold them below.
+    for (const Placed &p : placed) {
+        if (p.def->kind != ControlKind::Value || p.def->rightAligned)
+            continue;
+        for (const Placed &caption : placed) {
+            if (caption.def->kind != ControlKind::Caption || !caption.rect.intersects(p.rect)
+                || caption.rect.left() <= p.rect.left())
+                continue;
+            const int left = caption.rect.left();
+            const int by = p.rect.right() + 1 - left;
+            for (Placed &q : placed) {
+                if (q.def->kind != ControlKind::Picture && q.rect.top() <= p.rect.bottom()
+                    && q.rect.bottom() >= p.rect.top() && q.rect.left() >= left)
+                    q.rect.translate(by, 0);
+            }
         }
     }
 
@@ -510,7 +544,11 @@ void BudgetSheetWindow::redisplay()
         case ControlKind::Caption:
         case ControlKind::Value: {
             auto *label = static_cast<QLabel *>(widget);
-            const QString text = displayText(def, m_state);
+            // The pictures pad and align left to right; an amount whose currency sign is written right
+            // to left would else be laid out from the other side of its box and lose its digits.
+            QString text = displayText(def, m_state);
+            if (text.isRightToLeft())
+                text.prepend(QChar(0x200E)); // LEFT-TO-RIGHT MARK
             if (label->text() != text)
                 label->setText(text);
             break;

@@ -1,18 +1,25 @@
 // What the sheet shows, measured on its rendered pixels: whole "#" fills and values, the refusal
 // note's place, and the contrast of every text under a dark desktop palette.
+#include "budget/ExampleBudget.h"
+#include "budget/Pictures.h"
 #include "controller/Recalculation.h"
+#include "labels/Labels.h"
 #include "sheet/SheetControls.h"
+#include "sheet/ui/NumberFormatDialog.h"
 
 #include "support/SheetFixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPalette>
 #include <QScrollArea>
+#include <QSet>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
@@ -122,6 +129,105 @@ TEST(SheetLook, NegativeResultsShowWhole)
     state.record.setDecimal("DR1", Money::fromUnits(100));
     recalculateAndRedisplay(state, f.window());
     expectWholeTexts(f, "negative");
+}
+
+// The first and last column of `image` holding a pixel other than `background`; {-1, -1} for none.
+std::pair<int, int> inkColumns(const QImage &image, QRgb background)
+{
+    int first = -1, last = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixel(x, y) != background) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+// Each value, and each column header with its currency sign, shows every glyph of its text inside its
+// box: as much ink as the same label draws with room to spare, and a right-aligned value ends at its
+// box's right edge whichever way its currency sign is written.
+void expectValuesDrawnWhole(SheetFixture &f, const QString &format)
+{
+    for (const ControlDef &def : sheetControls()) {
+        const bool header = def.kind == ControlKind::Caption && def.text.endsWith(QLatin1Char('$'));
+        if (def.kind != ControlKind::Value && !header)
+            continue;
+        auto *label = qobject_cast<QLabel *>(f.window().control(def.number));
+        ASSERT_NE(label, nullptr);
+        if (label->text().trimmed().isEmpty())
+            continue;
+        const std::string what = format.toStdString() + ": " + def.useName.toStdString() + " \""
+            + label->text().toStdString() + "\"";
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->contentsRect().width())
+            << what;
+        const QRgb background = label->palette().color(QPalette::Window).rgb();
+        const auto [left, right] = inkColumns(render(label), background);
+        const QSize size = label->size();
+        label->resize(size.width() * 3, size.height());
+        const auto [roomyLeft, roomyRight] = inkColumns(render(label), background);
+        label->resize(size);
+        EXPECT_EQ(right - left, roomyRight - roomyLeft) << what << " loses glyphs";
+        if (def.rightAligned) {
+            // Give or take a blank or an invisible sign at the text's end.
+            QString inked = label->text();
+            while (!inked.isEmpty()
+                && (inked.back().isSpace() || inked.back().category() == QChar::Other_Format))
+                inked.chop(1);
+            const QFontMetrics metrics(label->font());
+            const int blank = metrics.horizontalAdvance(label->text()) - metrics.horizontalAdvance(inked);
+            EXPECT_GE(right, label->contentsRect().right() - 4 - blank)
+                << what << " is not at its box's right edge";
+        }
+    }
+}
+
+TEST(SheetLook, ValuesAndHeadersShowWholeUnderEveryNumberFormat)
+{
+    // Every format offered, once for each way of writing amounts; and the Arabic ones, which are not
+    // offered (their decimal sign cannot be typed) but may be set in tfx.ini by hand.
+    QStringList formats;
+    QSet<QString> seen;
+    for (const NumberFormatChoice &choice : numberFormatChoices()) {
+        const NumberFormat format = NumberFormat::fromSetting(choice.setting);
+        const QString written = format.example() + format.currencySymbol()
+            + formatMoney(Picture::Money17, Money::fromCents(-2887095), format);
+        if (!seen.contains(written)) {
+            seen.insert(written);
+            formats << choice.setting;
+        }
+    }
+    formats << QStringLiteral("ar_EG") << QStringLiteral("ar_SA");
+
+    SheetHooks hooks;
+    SheetFixture *fixture = nullptr;
+    QString chosen;
+    hooks.numberFormat = [&] { storeNumberFormat(fixture->state().labels, fixture->settings(), chosen); };
+    SheetFixture f(hooks);
+    fixture = &f;
+    f.start();
+    auto *item = f.window().menuBar()->findChild<QAction *>(QStringLiteral("NumberFormat"));
+    ASSERT_NE(item, nullptr);
+    f.state().record = exampleBudget(); // its Total Debt is 28,870.95
+    recalculateAndRedisplay(f.state(), f.window());
+    for (const QString &format : formats) {
+        chosen = format;
+        item->trigger();
+        ASSERT_EQ(f.state().numbers.setting(), format);
+        expectValuesDrawnWhole(f, format);
+        if (format.startsWith(QLatin1String("ar_")) || format == QLatin1String("de_CH"))
+            keepShot(render(f.window().canvas()), QStringLiteral("sheet-") + format);
+    }
+    // The largest values, under the formats whose signs are longest.
+    fillLargest(f);
+    for (const char *format : {"de_CH", "ar_EG", "ar_SA"}) {
+        chosen = QString::fromLatin1(format);
+        item->trigger();
+        expectValuesDrawnWhole(f, chosen + QStringLiteral(", largest"));
+        expectWholeTexts(f, format);
+    }
 }
 
 // The bounding box of the pixels in which two renderings differ.
