@@ -446,6 +446,10 @@ SettingsWrite SettingsFile::replaceFile(
         }
         return SettingsWrite::TooLarge;
     }
+    // A file its owner made read-only is not replaced, whoever runs the program.
+    if (const QFileInfo existing(path);
+        existing.exists() && !(existing.permissions() & QFileDevice::WriteOwner))
+        return failed(QCoreApplication::translate("tfx::SettingsFile", "it is read-only"));
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return failed(QCoreApplication::translate("tfx::SettingsFile", "its folder cannot be made"));
     QSaveFile saver(path);

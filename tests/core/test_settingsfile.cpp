@@ -424,6 +424,12 @@ TEST(SettingsFileFailures, AFileThatCannotBeWrittenIsToldOnceAtTheFirstFailedWri
         bool readOnlyFolder = false;
     } cases[] = {
         {"a read-only folder", [&](const QString &ini) { put(ini, "[field1]\nf1=Rent\n"); }, "", true},
+        {"a read-only file",
+            [&](const QString &ini) {
+                put(ini, "[field1]\nf1=Rent\n");
+                ASSERT_TRUE(QFile::setPermissions(ini, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+            },
+            "it is read-only"},
         {"a folder in its place", [](const QString &ini) { QDir().mkpath(ini); }, "folder"},
         {"a FIFO in its place",
             [](const QString &ini) {
