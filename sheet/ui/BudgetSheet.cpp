@@ -11,18 +11,14 @@
 #include "sheet/ui/SheetEntry.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QThread>
 #include <QTimer>
 
 namespace tfx {
 
 namespace {
-
-constexpr qint64 kMaximizeWaitMs = 1000;
 
 void call(const std::function<void()> &hook)
 {
@@ -30,28 +26,17 @@ void call(const std::function<void()> &hook)
         hook();
 }
 
-// Step 5. A window manager maximizes the window a moment after it is mapped; without one nothing
-// maximizes it, and after a short wait the sheet sizes itself to the screen's working area.
+// Step 5. The sheet gets the screen's working area and the maximized state before it is first shown:
+// a window manager maps it maximized, and without one it fills the area all the same. Nothing waits
+// for the window manager, and the sheet is never painted at a size it does not keep.
 void showMaximized(QWidget &window)
 {
-    window.showMaximized();
-    QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const auto maximized = [&window, &area] {
-        return window.frameGeometry().width() >= area.width() / 2
-            && window.frameGeometry().height() >= area.height() / 2;
-    };
-    QElapsedTimer waited;
-    waited.start();
+    if (const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen())
+        window.setGeometry(screen->availableGeometry());
+    window.setWindowState(window.windowState() | Qt::WindowMaximized);
+    window.show();
+    // The window goes to the window system now, and what that has answered already is taken.
     QCoreApplication::processEvents();
-    while (!maximized() && waited.elapsed() < kMaximizeWaitMs) {
-        QThread::msleep(5);
-        QCoreApplication::processEvents();
-    }
-    if (!maximized())
-        window.setGeometry(area);
 }
 
 } // namespace
