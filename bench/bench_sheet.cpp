@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -103,6 +104,32 @@ void tabThroughExpenses(benchmark::State &state, BudgetSheet &sheet)
     reportPercentiles(state, micros);
 }
 
+// Types a new amount into each expense entry in turn (untimed) and times the Tab that leaves it: the
+// value stored, recalculated, redrawn and saved, and the next control selected. Need boxes are passed
+// over untimed; after ?MOV:C215 it starts again at ?MOV:E1.
+void typeAndTabThroughExpenses(benchmark::State &state, BudgetSheet &sheet)
+{
+    QWidget *first = sheet.window().control(QStringLiteral("?MOV:E1"));
+    QWidget *last = sheet.window().control(QStringLiteral("?MOV:C215"));
+    first->setFocus(Qt::TabFocusReason);
+    std::vector<double> micros;
+    micros.reserve(1000);
+    int amount = 1000;
+    for ([[maybe_unused]] auto _ : state) {
+        auto *entry = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        while (!entry) {
+            if (QApplication::focusWidget() == last)
+                first->setFocus(Qt::TabFocusReason);
+            else
+                pressTab();
+            entry = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        }
+        entry->setText(QString::number(++amount)); // as if typed over the selected value
+        timeIteration(state, micros, pressTab);
+    }
+    reportPercentiles(state, micros);
+}
+
 // Undo, then Redo when the history is used up, then Undo again, through a history of saved changes:
 // each iteration is one item chosen, to the record put back, the sheet redrawn and the record saved.
 void undoAndRedo(benchmark::State &state, BudgetSheet &sheet)
@@ -180,6 +207,21 @@ void BM_TabIntoExpenseFieldWithSave(benchmark::State &state)
     onSheetWithDocument(state, tabThroughExpenses);
 }
 BENCHMARK(BM_TabIntoExpenseFieldWithSave)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_TypeAndTabOutOfExpenseField(benchmark::State &state)
+{
+    onSheetAlone(state, typeAndTabThroughExpenses);
+}
+BENCHMARK(BM_TypeAndTabOutOfExpenseField)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_TypeAndTabOutOfExpenseFieldWithSave(benchmark::State &state)
+{
+    onSheetWithDocument(state, typeAndTabThroughExpenses);
+}
+BENCHMARK(BM_TypeAndTabOutOfExpenseFieldWithSave)
+    ->Iterations(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_UndoRedo(benchmark::State &state)
 {
