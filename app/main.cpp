@@ -23,14 +23,14 @@ int main(int argc, char **argv)
         QStringLiteral("The budget document (.tfx) to open."), QStringLiteral("[file]"));
     parser.process(line.arguments());
 
-    tfx::ProgramOptions options;
+    QString document;
     // The name as bytes: decoded text may name another file than the one the kernel would open.
     const QList<QByteArray> files = line.names();
     if (files.size() > 1)
         parser.showHelp(1);
     if (!files.isEmpty()) {
         const tfx::NamedDocument named = tfx::namedDocument(files.first());
-        options.document = named.path;
+        document = named.path;
         if (!named.refusal.isEmpty()) {
             tfx::QtUserInterface ui;
             ui.messageBox(QStringLiteral("Open Tallyfox File"),
@@ -42,5 +42,5 @@ int main(int argc, char **argv)
     // Started from a menu or from any folder, the program finds the same budgets; where the folder
     // cannot be made, the current directory serves.
     tfx::enterBudgetFolder();
-    return tfx::runProgram(options);
+    return tfx::runProgram(document);
 }

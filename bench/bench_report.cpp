@@ -8,7 +8,6 @@
 #include "report/ui/ReportEngine.h"
 #include "report/ui/ReportPreview.h"
 #include "store/RecordStore.h"
-#include "support/NoSheet.h"
 #include "support/SyntheticPages.h"
 #include "support/WorkedExample.h"
 
@@ -61,8 +60,7 @@ void BM_ReportStartToPreviewShown(benchmark::State &state)
     ProgramState program;
     SilentUserInterface ui;
     SettingsFile settings(dir.path());
-    test::NoSheet sheet;
-    DocumentCommands documents(program, ui, settings, sheet);
+    DocumentCommands documents(program, ui, settings);
     program.documentPath = dir.filePath(QStringLiteral("bench.tfx"));
     {
         RecordStore store;

@@ -1,10 +1,10 @@
-// The sheet's hot interaction: Tab into an expense field recalculates and redisplays every control;
-// Undo and Redo, which put a saved record back, recalculate and redisplay as much.
-// Also: the time from the program entry to the sheet's event loop, splash and first-use notice skipped.
-#include "app/ui/Application.h"
+// The sheet's hot interaction: a Tab that leaves an amount typed into an expense field stores it,
+// recalculates, redisplays every control and saves; Undo and Redo, which put a saved record back,
+// recalculate, redisplay and save as much.
+// Also: the time from the program's start to the sheet's event loop, splash and first-use notice left out.
+#include "app/ui/DesktopWindows.h"
 #include "bench/BenchSupport.h"
-#include "controller/ProgramState.h"
-#include "controller/Recalculation.h"
+#include "controller/Controller.h"
 #include "labels/SettingsFile.h"
 #include "platform/ui/QtUserInterface.h"
 #include "sheet/ui/BudgetSheet.h"
@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -29,25 +30,13 @@ using namespace tfx;
 
 namespace {
 
-// Documents that only recalculate on open and never write: the sheet's own cost alone.
-class NoDocuments : public SheetDocuments
+// The program's own windows, without the two that the start shows and a person closes.
+class QuietWindows : public DesktopWindows
 {
 public:
-    NoDocuments(ProgramState &state, SheetDisplay &sheet)
-        : m_state(state)
-        , m_sheet(sheet)
-    { }
-    bool loadLastDocument() override { return false; }
-    void openDocument() override { recalculateAndRedisplay(m_state, m_sheet); }
-    void saveRecord() override { }
-    bool fileNew() override { return false; }
-    bool fileOpen() override { return false; }
-    bool fileSaveAs() override { return false; }
-    void closeDocument() override { }
-
-private:
-    ProgramState &m_state;
-    SheetDisplay &m_sheet;
+    using DesktopWindows::DesktopWindows;
+    void splashScreen() override { }
+    void firstUseNotice() override { }
 };
 
 void waitUntilActive(QWidget &window)
@@ -81,50 +70,33 @@ template<typename Act> void timeIteration(benchmark::State &state, std::vector<d
     state.SetIterationTime(us / 1e6);
 }
 
-// Tabs through the sixty expense amounts and need boxes, starting again at ?MOV:E1 after the last.
-// Before each Tab (untimed) the income changes, as if just typed, so every Tab's selection has a
-// change to recalculate and save.
-void tabThroughExpenses(benchmark::State &state, BudgetSheet &sheet)
+// The next expense entry from the focus on, in Tab order: need boxes are passed over with Tab, and after
+// ?MOV:C215 it starts again at ?MOV:E1. Untimed.
+QLineEdit *nextExpenseEntry(BudgetSheet &sheet)
 {
     QWidget *first = sheet.window().control(QStringLiteral("?MOV:E1"));
     QWidget *last = sheet.window().control(QStringLiteral("?MOV:C215"));
-    sheet.state().record.setIncome(3000);
-    for (int line = 1; line <= 15; ++line)
-        sheet.state().record.setExpense(Column::Left, line, Money::fromCents(1000 * line + 99));
-    first->setFocus(Qt::TabFocusReason);
-    std::vector<double> micros;
-    micros.reserve(1000);
-    std::int32_t income = 3000;
-    for ([[maybe_unused]] auto _ : state) {
+    auto *entry = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    while (!entry) {
         if (QApplication::focusWidget() == last)
             first->setFocus(Qt::TabFocusReason);
-        sheet.state().record.setIncome(++income);
-        timeIteration(state, micros, pressTab);
+        else
+            pressTab();
+        entry = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     }
-    reportPercentiles(state, micros);
+    return entry;
 }
 
 // Types a new amount into each expense entry in turn (untimed) and times the Tab that leaves it: the
-// value stored, recalculated, redrawn and saved, and the next control selected. Need boxes are passed
-// over untimed; after ?MOV:C215 it starts again at ?MOV:E1.
+// value stored, recalculated, redrawn and saved, and the next control selected.
 void typeAndTabThroughExpenses(benchmark::State &state, BudgetSheet &sheet)
 {
-    QWidget *first = sheet.window().control(QStringLiteral("?MOV:E1"));
-    QWidget *last = sheet.window().control(QStringLiteral("?MOV:C215"));
-    first->setFocus(Qt::TabFocusReason);
+    sheet.window().control(QStringLiteral("?MOV:E1"))->setFocus(Qt::TabFocusReason);
     std::vector<double> micros;
     micros.reserve(1000);
     int amount = 1000;
     for ([[maybe_unused]] auto _ : state) {
-        auto *entry = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-        while (!entry) {
-            if (QApplication::focusWidget() == last)
-                first->setFocus(Qt::TabFocusReason);
-            else
-                pressTab();
-            entry = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-        }
-        entry->setText(QString::number(++amount)); // as if typed over the selected value
+        nextExpenseEntry(sheet)->setText(QString::number(++amount)); // as if typed over the selected value
         timeIteration(state, micros, pressTab);
     }
     reportPercentiles(state, micros);
@@ -132,91 +104,70 @@ void typeAndTabThroughExpenses(benchmark::State &state, BudgetSheet &sheet)
 
 // Undo, then Redo when the history is used up, then Undo again, through a history of saved changes:
 // each iteration is one item chosen, to the record put back, the sheet redrawn and the record saved.
-void undoAndRedo(benchmark::State &state, BudgetSheet &sheet)
+void undoAndRedo(benchmark::State &state, BudgetSheet &sheet, const Controller &controller)
 {
     constexpr int kSteps = 100;
-    QWidget *first = sheet.window().control(QStringLiteral("?MOV:E1"));
-    QWidget *last = sheet.window().control(QStringLiteral("?MOV:C215"));
-    first->setFocus(Qt::TabFocusReason);
-    // Each Tab into an expense field saves one changed amount: one step of the history.
+    sheet.window().control(QStringLiteral("?MOV:E1"))->setFocus(Qt::TabFocusReason);
+    // Each amount typed and left with Tab is one saved change: one step of the history.
     for (int step = 1; step <= kSteps; ++step) {
-        if (QApplication::focusWidget() == last)
-            first->setFocus(Qt::TabFocusReason);
-        sheet.state().record.setExpense(Column::Right, 15, Money::fromCents(100 * step + 99));
+        nextExpenseEntry(sheet)->setText(QString::number(step));
         pressTab();
     }
     bool undoing = true;
     std::vector<double> micros;
     micros.reserve(1000);
     for ([[maybe_unused]] auto _ : state) {
-        if (undoing && !sheet.history().canUndo())
+        if (undoing && !controller.history().canUndo())
             undoing = false;
-        else if (!undoing && !sheet.history().canRedo())
+        else if (!undoing && !controller.history().canRedo())
             undoing = true;
         QAction *item = undoing ? sheet.window().undoItem() : sheet.window().redoItem();
         timeIteration(state, micros, [item] { item->trigger(); });
     }
-    state.counters["steps"] = double(sheet.history().undoSteps() + sheet.history().redoSteps());
+    state.counters["steps"] = double(controller.history().undoSteps() + controller.history().redoSteps());
     reportPercentiles(state, micros);
 }
 
-using Interaction = void (*)(benchmark::State &, BudgetSheet &);
+enum class Place {
+    Memory, // a memory file system: the store's own work, without the disk's flushes
+    Disk, // the temporary folder: every save commits the record to disk
+};
 
-// The sheet's own cost alone: documents that only recalculate on open and never write.
-void onSheetAlone(benchmark::State &state, Interaction interaction)
+// The program on a new document in an empty folder, the sheet shown and active: `interaction` runs on it.
+template<typename Interaction> void onSheet(benchmark::State &state, Place place, Interaction interaction)
 {
-    QTemporaryDir dir;
-    ProgramState program;
-    QtUserInterface ui;
-    SettingsFile settings(dir.path());
-    BudgetSheet sheet(program, ui, settings, {},
-        [&](SheetDisplay &display) { return std::make_unique<NoDocuments>(program, display); });
-    sheet.startUp();
-    waitUntilActive(sheet.window());
-    interaction(state, sheet);
-}
-
-// With the program's own document commands, on a new document in an empty folder: every save commits
-// the record to disk.
-void onSheetWithDocument(benchmark::State &state, Interaction interaction)
-{
-    QTemporaryDir dir;
+    const bool inMemory = place == Place::Memory && QDir(QStringLiteral("/dev/shm")).exists();
+    QTemporaryDir dir(inMemory ? QStringLiteral("/dev/shm/tallyfox-bench-XXXXXX") : QString());
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
     {
-        ProgramState program;
         QtUserInterface ui;
         SettingsFile settings(dir.path());
-        BudgetSheet sheet(program, ui, settings);
+        QuietWindows windows(ui);
+        Controller controller(windows, settings);
+        BudgetSheet sheet(controller, windows);
+        windows.showOver(&sheet.window());
         sheet.startUp();
         waitUntilActive(sheet.window());
-        interaction(state, sheet);
-        sheet.documents().closeDocument();
+        interaction(state, sheet, controller);
+        controller.shutDown();
     }
     QDir::setCurrent(previous);
 }
 
-void BM_TabIntoExpenseField(benchmark::State &state)
-{
-    onSheetAlone(state, tabThroughExpenses);
-}
-BENCHMARK(BM_TabIntoExpenseField)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-void BM_TabIntoExpenseFieldWithSave(benchmark::State &state)
-{
-    onSheetWithDocument(state, tabThroughExpenses);
-}
-BENCHMARK(BM_TabIntoExpenseFieldWithSave)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
 void BM_TypeAndTabOutOfExpenseField(benchmark::State &state)
 {
-    onSheetAlone(state, typeAndTabThroughExpenses);
+    onSheet(state, Place::Memory, [](benchmark::State &s, BudgetSheet &sheet, const Controller &) {
+        typeAndTabThroughExpenses(s, sheet);
+    });
 }
 BENCHMARK(BM_TypeAndTabOutOfExpenseField)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_TypeAndTabOutOfExpenseFieldWithSave(benchmark::State &state)
 {
-    onSheetWithDocument(state, typeAndTabThroughExpenses);
+    onSheet(state, Place::Disk, [](benchmark::State &s, BudgetSheet &sheet, const Controller &) {
+        typeAndTabThroughExpenses(s, sheet);
+    });
 }
 BENCHMARK(BM_TypeAndTabOutOfExpenseFieldWithSave)
     ->Iterations(1000)
@@ -225,17 +176,18 @@ BENCHMARK(BM_TypeAndTabOutOfExpenseFieldWithSave)
 
 void BM_UndoRedo(benchmark::State &state)
 {
-    onSheetAlone(state, undoAndRedo);
+    onSheet(state, Place::Memory, undoAndRedo);
 }
 BENCHMARK(BM_UndoRedo)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_UndoRedoWithSave(benchmark::State &state)
 {
-    onSheetWithDocument(state, undoAndRedo);
+    onSheet(state, Place::Disk, undoAndRedo);
 }
 BENCHMARK(BM_UndoRedoWithSave)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// From the program entry to the event loop of the sheet, which is left at once.
+// From the program's start to the event loop of the sheet, which File > Exit, chosen as the loop's first
+// event, leaves at once.
 void BM_ProgramEntryToEventLoop(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -244,16 +196,23 @@ void BM_ProgramEntryToEventLoop(benchmark::State &state)
     qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
     std::vector<double> micros;
     for ([[maybe_unused]] auto _ : state) {
-        ProgramOptions options;
-        options.showSplash = false;
-        options.showFirstUseNotice = false;
         std::chrono::steady_clock::time_point reached;
-        options.onEventLoop = [&](BudgetSheet &sheet) {
-            reached = std::chrono::steady_clock::now();
-            sheet.window().menuItem(5)->trigger(); // File > Exit
-        };
         const auto start = std::chrono::steady_clock::now();
-        runProgram(options);
+        {
+            QtUserInterface ui;
+            SettingsFile settings;
+            settings.reportTo(&ui);
+            QuietWindows windows(ui);
+            Controller controller(windows, settings);
+            BudgetSheet sheet(controller, windows);
+            windows.showOver(&sheet.window());
+            sheet.startUp();
+            QTimer::singleShot(0, &sheet.window(), [&] {
+                reached = std::chrono::steady_clock::now();
+                sheet.window().menuItem(MenuFileExit)->trigger();
+            });
+            sheet.runEventLoop();
+        }
         const double us = std::chrono::duration<double, std::micro>(reached - start).count();
         micros.push_back(us);
         state.SetIterationTime(us / 1e6);

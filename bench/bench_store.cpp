@@ -2,7 +2,6 @@
 #include "controller/DocumentCommands.h"
 #include "controller/Recalculation.h"
 #include "store/RecordStore.h"
-#include "support/NoSheet.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -97,9 +96,8 @@ struct OurSave
     QTemporaryDir dir;
     ProgramState program;
     NullUserInterface ui;
-    test::NoSheet sheet;
     SettingsFile settings {dir.path()};
-    DocumentCommands commands {program, ui, settings, sheet};
+    DocumentCommands commands {program, ui, settings};
     int units = 0;
 
     OurSave()
@@ -118,7 +116,7 @@ struct OurSave
     void prepare()
     {
         program.record.setIncome(++units);
-        recalculateAndRedisplay(program, sheet);
+        recalculate(program);
     }
     void save() { commands.saveRecord(); }
 };

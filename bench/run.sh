@@ -23,7 +23,7 @@ bench() {
 
 echo
 echo "== Tab, and Undo/Redo -> recalculated -> durably saved (the sheet with its document; median_us, p99_us)"
-bench bench_sheet '^BM_(TabIntoExpenseField|TypeAndTabOutOfExpenseField|UndoRedo)(WithSave)?(/|$)'
+bench bench_sheet '^BM_(TypeAndTabOutOfExpenseField|UndoRedo)(WithSave)?(/|$)'
 echo
 echo "== Undo history at its bound of 1,000 steps (held_MB, rss_growth_MB)"
 bench bench_record '^BM_UndoHistoryAtItsBound(/|$)'

@@ -39,12 +39,10 @@ void tellTooLarge(UserInterface &ui, const QString &path, qint64 bytes, const QS
 
 } // namespace
 
-DocumentCommands::DocumentCommands(
-    ProgramState &state, UserInterface &ui, SettingsFile &settings, SheetDisplay &sheet)
+DocumentCommands::DocumentCommands(ProgramState &state, UserInterface &ui, SettingsFile &settings)
     : m_state(state)
     , m_ui(ui)
     , m_settings(settings)
-    , m_sheet(sheet)
 { }
 
 DocumentCommands::Borrowed::Borrowed(DocumentCommands &commands)
@@ -142,7 +140,6 @@ bool DocumentCommands::takeGivenDocument(const QString &path)
 bool DocumentCommands::openDocument()
 {
     const QString path = withoutTrailingBlanks(m_state.documentPath);
-    m_sheet.setTitle(m_state.titleText + QStringLiteral(" (") + path + QStringLiteral(")"));
     m_store.open(m_state.documentPath);
     const bool opened = m_store.errorCode() == NoError || m_store.errorCode() == FileAlreadyOpen;
     // A failed open is said at once, naming the document and why; the steps below then fail too and
@@ -166,21 +163,24 @@ bool DocumentCommands::openDocument()
     takeWorkingRecord(m_store, m_state.record);
     m_store.commit();
 
-    recalculateAndRedisplay(m_state, m_sheet);
+    recalculate(m_state);
     return opened;
 }
 
-void DocumentCommands::saveRecord()
+SaveResult DocumentCommands::saveRecord()
 {
     const QString caption = QStringLiteral("Can't Add Saved Record");
+    const auto failed = [this, &caption] {
+        checkError(caption);
+        return SaveResult {false, m_store.errorCode(), m_store.errorText()};
+    };
     m_store.beginTransaction(1000);
     const bool inTransaction = m_store.errorCode() == NoError;
     m_state.snapshot.restoreInto(m_state.record);
     if (!inTransaction) {
         // Without a transaction a save that replaces nothing and then adds would be two separate
         // commits; no save runs outside one.
-        checkError(caption);
-        return;
+        return failed();
     }
     // The stored record is deleted and the working record added in one step, in place: a save
     // rewrites only the pages that change. An empty document has nothing to replace and gets its
@@ -189,24 +189,46 @@ void DocumentCommands::saveRecord()
     if (m_store.errorCode() == RecordNotAvailable)
         m_store.add(m_state.record);
     if (m_store.errorCode() != NoError) {
-        checkError(caption);
+        const SaveResult result = failed();
         // Nothing of a failed save may reach the document, whatever SQLite has undone by itself.
         m_store.rollback();
-        return;
+        return result;
     }
     m_store.commit();
-    checkError(caption); // a commit that did not happen is a save that did not happen
+    // A commit that did not happen is a save that did not happen.
+    if (m_store.errorCode() != NoError)
+        return failed();
+    return {true, NoError, QString()};
 }
 
-bool DocumentCommands::askForPath(FileDialogKind kind, const QString &title, QString &path)
+std::optional<QString> DocumentCommands::askForPath(
+    FileDialogKind kind, const QString &title, const QString &path)
 {
-    if (!m_ui.fileDialog(kind, title, kFilter, path))
-        return false;
+    QString chosen = path;
+    if (!m_ui.fileDialog(kind, title, kFilter, chosen))
+        return std::nullopt;
     // One path from here on, for the file, the title and the settings file alike.
-    path = withoutTrailingBlanks(path);
-    // What was typed goes into the document it was typed for, before that one is closed.
-    m_sheet.takeFocusedEntry();
-    return true;
+    return withoutTrailingBlanks(chosen);
+}
+
+std::optional<QString> DocumentCommands::askForNewPath()
+{
+    return askForPath(FileDialogKind::Save, QStringLiteral("Create a New TFX File"), m_state.documentPath);
+}
+
+std::optional<QString> DocumentCommands::askForOpenPath()
+{
+    return askForPath(
+        FileDialogKind::Open, QStringLiteral("Open a Different TFX File"), m_state.documentPath);
+}
+
+std::optional<QString> DocumentCommands::askForSaveAsPath()
+{
+    std::optional<QString> path
+        = askForPath(FileDialogKind::Save, QStringLiteral("Save TFX File As ..."), m_state.saveAsPath);
+    if (path)
+        m_state.saveAsPath = *path;
+    return path;
 }
 
 void DocumentCommands::openOrGoBack(const QString &previous, bool previousWasOpen)
@@ -219,36 +241,63 @@ void DocumentCommands::openOrGoBack(const QString &previous, bool previousWasOpe
     openDocument();
 }
 
-bool DocumentCommands::fileNew()
+void DocumentCommands::createNew(const QString &path)
 {
     const QString previous = m_state.documentPath;
-    if (!askForPath(FileDialogKind::Save, QStringLiteral("Create a New TFX File"), m_state.documentPath))
-        return false;
     const bool wasOpen = m_store.isOpen();
     m_store.close();
+    m_state.documentPath = path;
     createDocument();
     openOrGoBack(previous, wasOpen);
-    return true;
 }
 
-bool DocumentCommands::fileOpen()
+void DocumentCommands::switchTo(const QString &path)
 {
     const QString previous = m_state.documentPath;
-    if (!askForPath(FileDialogKind::Open, QStringLiteral("Open a Different TFX File"), m_state.documentPath))
-        return false;
-    switchTo(m_state.documentPath, previous);
-    return true;
-}
-
-void DocumentCommands::switchTo(const QString &path, const QString &previous)
-{
     const bool wasOpen = m_store.isOpen();
     m_store.close();
     m_state.documentPath = path;
     openOrGoBack(previous, wasOpen);
 }
 
-bool DocumentCommands::openExampleBudget()
+void DocumentCommands::saveAs(const QString &path)
+{
+    m_store.close();
+    checkError(QStringLiteral("Can't Close TFX"));
+    m_store.copy(m_state.documentPath, path);
+    const bool copied = m_store.errorCode() == NoError;
+    checkError(QStringLiteral("Can't Copy TFX"));
+    // A target that could not be written is not switched to: the sheet reopens its own document.
+    if (copied)
+        m_state.documentPath = path;
+    openDocument();
+}
+
+bool DocumentCommands::fileNew()
+{
+    const std::optional<QString> path = askForNewPath();
+    if (path)
+        createNew(*path);
+    return path.has_value();
+}
+
+bool DocumentCommands::fileOpen()
+{
+    const std::optional<QString> path = askForOpenPath();
+    if (path)
+        switchTo(*path);
+    return path.has_value();
+}
+
+bool DocumentCommands::fileSaveAs()
+{
+    const std::optional<QString> path = askForSaveAsPath();
+    if (path)
+        saveAs(*path);
+    return path.has_value();
+}
+
+std::optional<QString> DocumentCommands::copyExampleBudget()
 {
     const QString caption = QStringLiteral("Open the Example Budget");
     const QStringList candidates = exampleBudgetCandidates();
@@ -258,7 +307,7 @@ bool DocumentCommands::openExampleBudget()
             QStringLiteral("The example budget that comes with Tallyfox is not installed.\nIt belongs in\n%1")
                 .arg(QDir::toNativeSeparators(candidates.first())),
             MessageIcon::Exclamation, ButtonOk, ButtonOk);
-        return false;
+        return std::nullopt;
     }
     const QString folder = budgetFolder();
     QString why;
@@ -268,27 +317,9 @@ bool DocumentCommands::openExampleBudget()
             QStringLiteral("The example budget could not be copied into\n%1\n\n%2")
                 .arg(QDir::toNativeSeparators(folder), why),
             MessageIcon::Exclamation, ButtonOk, ButtonOk);
-        return false;
+        return std::nullopt;
     }
-    m_sheet.takeFocusedEntry(); // what was typed goes into the document it was typed for
-    switchTo(copy, m_state.documentPath);
-    return true;
-}
-
-bool DocumentCommands::fileSaveAs()
-{
-    if (!askForPath(FileDialogKind::Save, QStringLiteral("Save TFX File As ..."), m_state.saveAsPath))
-        return false;
-    m_store.close();
-    checkError(QStringLiteral("Can't Close TFX"));
-    m_store.copy(m_state.documentPath, m_state.saveAsPath);
-    const bool copied = m_store.errorCode() == NoError;
-    checkError(QStringLiteral("Can't Copy TFX"));
-    // A target that could not be written is not switched to: the sheet reopens its own document.
-    if (copied)
-        m_state.documentPath = m_state.saveAsPath;
-    openDocument();
-    return true;
+    return copy;
 }
 
 void DocumentCommands::closeDocument()

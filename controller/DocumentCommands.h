@@ -2,11 +2,12 @@
 #pragma once
 
 #include "controller/ProgramState.h"
-#include "controller/SheetDisplay.h"
 #include "labels/SettingsFile.h"
 #include "platform/UserInterface.h"
 #include "store/RecordReader.h"
 #include "store/RecordStore.h"
+
+#include <optional>
 
 namespace tfx {
 
@@ -17,10 +18,19 @@ enum class IfMissing {
     CreationWarning, // the creation warning, which ends the program, without trying to create it
 };
 
+// What a save did: the document holds the record now, or the store's code and text of why not (the
+// user has been told in a box).
+struct SaveResult
+{
+    bool saved = false;
+    StoreCode errorCode = StoreCode::NoError;
+    QString errorText;
+};
+
 class DocumentCommands
 {
 public:
-    DocumentCommands(ProgramState &state, UserInterface &ui, SettingsFile &settings, SheetDisplay &sheet);
+    DocumentCommands(ProgramState &state, UserInterface &ui, SettingsFile &settings);
 
     // Start-up steps 1-5: remembered document, else Example.tfx, else a new Newfile.tfx.
     // Returns true when a new document was created (NEWFILE).
@@ -29,20 +39,34 @@ public:
     // documentPath, as an absolute path, for the openDocument that follows. A name that is no file
     // is reported and not taken (false); the start then goes on as without it.
     bool takeGivenDocument(const QString &path);
-    // Opens the document at documentPath, shows its title and recalculates (OPENLEDGERBOOK). True
-    // when it could be opened; a failure is told to the user at once.
+    // Opens the document at documentPath and recalculates (OPENLEDGERBOOK). True when it could be
+    // opened; a failure is told to the user at once.
     bool openDocument();
-    // Writes the snapshot into the document (SAVERECORD).
-    void saveRecord();
-    // New, Open and Save As: true when the user confirmed the dialog and the sheet opened a document
-    // (the chosen one, or its own again when the chosen one failed), false when nothing happened.
+    // Writes the snapshot into the document (SAVERECORD); a failure is told to the user at once.
+    SaveResult saveRecord();
+
+    // The file dialogs of New, Open and Save As: the path chosen, without trailing blanks, or nothing
+    // when the user cancelled. Save As remembers its path for the next time (saveAsPath).
+    std::optional<QString> askForNewPath();
+    std::optional<QString> askForOpenPath();
+    std::optional<QString> askForSaveAsPath();
+    // New: creates `path` and opens it; when that fails, goes back to the document open before.
+    void createNew(const QString &path);
+    // Open: closes the document and opens `path`, which becomes documentPath; when that fails, goes
+    // back to the document open before.
+    void switchTo(const QString &path);
+    // Save As: copies the document to `path` and opens the copy; a target that could not be written is
+    // not switched to, and the document is opened again.
+    void saveAs(const QString &path);
+    // New, Open and Save As in one: true when the user confirmed the dialog and the sheet opened a
+    // document (the chosen one, or its own again when the chosen one failed), false when nothing
+    // happened.
     bool fileNew();
     bool fileOpen();
     bool fileSaveAs();
-    // Help > "Open the Example Budget": a fresh copy of the installed example in the budget folder,
-    // opened as File > Open opens a file; the installed example itself is never opened. True when the
-    // sheet went on to the copy.
-    bool openExampleBudget();
+    // Help > "Open the Example Budget": a fresh copy of the installed example in the budget folder, for
+    // switchTo; the installed example itself is never opened. Nothing when no copy could be made (told).
+    std::optional<QString> copyExampleBudget();
     void closeDocument();
 
     // The report's open-or-create (CHECKOPEN): opens documentPath in `openMode`, doing with a missing
@@ -81,19 +105,15 @@ private:
     // Create, open, clear and stamp the record, add it, close: a new document at documentPath.
     void createDocument();
     void checkError(const QString &caption);
-    // A file dialog of New, Open or Save As; on confirmation the path is taken without trailing
-    // blanks and the entry being typed in is taken into the current document.
-    bool askForPath(FileDialogKind kind, const QString &title, QString &path);
-    // Open's work once it has a file: close the current document, open `path`; when that fails, go
-    // back to `previous` if it was open.
-    void switchTo(const QString &path, const QString &previous);
+    // A file dialog of New, Open or Save As starting at `path`; on confirmation the path without
+    // trailing blanks.
+    std::optional<QString> askForPath(FileDialogKind kind, const QString &title, const QString &path);
     // Opens documentPath; when that fails, goes back to the document that was open before.
     void openOrGoBack(const QString &previous, bool previousWasOpen);
 
     ProgramState &m_state;
     UserInterface &m_ui;
     SettingsFile &m_settings;
-    SheetDisplay &m_sheet;
     RecordStore m_store; // (LEDGERBOOK)
     int m_used = 0; // the borrowings that have not ended (LEDGERBOOKUSED)
 };

@@ -1,12 +1,11 @@
-// Recalculates every total, redisplays the sheet and takes the snapshot.
+// Recalculates every total and takes the snapshot.
 #include "controller/Recalculation.h"
 
 namespace tfx {
 
-void recalculateAndRedisplay(ProgramState &state, SheetDisplay &sheet)
+void recalculate(ProgramState &state)
 {
     state.results = calculate(state.record);
-    sheet.redisplay();
     state.snapshot.take(state.record);
 }
 

@@ -2,11 +2,10 @@
 #pragma once
 
 #include "controller/ProgramState.h"
-#include "controller/SheetDisplay.h"
 
 namespace tfx {
 
-// Recalculates every total, redisplays the sheet and takes the snapshot (DISPLAYSELECTION).
-void recalculateAndRedisplay(ProgramState &state, SheetDisplay &sheet);
+// Recalculates every total and takes the snapshot that the next save writes.
+void recalculate(ProgramState &state);
 
 } // namespace tfx

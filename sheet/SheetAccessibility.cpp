@@ -1,7 +1,7 @@
 // The sheet's accessible names: one table of wordings by what a control shows, read by one lookup.
 #include "sheet/SheetAccessibility.h"
 
-#include "sheet/SheetBindings.h"
+#include "controller/SheetBindings.h"
 
 namespace tfx {
 

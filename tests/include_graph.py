@@ -38,9 +38,7 @@ TEST_WORDS = {"test", "tests", "testing", "tester"}
 # Doors for tests that are still in the program, each by its file and the word the check finds there, while
 # they are being taken out. The check fails on any other, and on one of these once it is gone: strike it
 # here then.
-KNOWN_DOORS = {
-    ("sheet/SheetDocuments.h", "test"),  # the document commands behind an interface a stand-in implements
-}
+KNOWN_DOORS = set()
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 QT_MODULE = re.compile(r"^Qt[A-Z0-9]\w*$")

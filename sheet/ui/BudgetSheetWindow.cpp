@@ -2,10 +2,11 @@
 #include "sheet/ui/BudgetSheetWindow.h"
 
 #include "budget/Pictures.h"
+#include "controller/Controller.h"
 #include "controller/ProgramState.h"
+#include "controller/SheetBindings.h"
+#include "controller/SheetControls.h"
 #include "sheet/SheetAccessibility.h"
-#include "sheet/SheetBindings.h"
-#include "sheet/SheetControls.h"
 #include "sheet/SheetLayout.h"
 #include "sheet/ui/SheetEntry.h"
 #include "sheet/ui/TextStyles.h"
@@ -37,18 +38,9 @@ namespace tfx {
 
 namespace {
 
-// A debt plan item has no use name and no number: it goes to its own handler, not the dispatch.
-enum class ItemKind {
-    Command,
-    Separator,
-    HelpContents,
-    HelpSearch,
-    Undo,
-    Redo,
-    DebtPlan,
-    NumberFormat,
-    ExampleBudget
-};
+// A numbered item goes to the controller as the command of its number; the others (Undo, Redo, the plan,
+// the number format, help and the example) have no use name and no number, only their command.
+enum class ItemKind { Numbered, Separator, Unnumbered };
 
 struct MenuRow
 {
@@ -66,6 +58,7 @@ struct MenuItemRow
     const char *text;
     QKeySequence::StandardKey key = QKeySequence::UnknownKey; // the desktop's usual key for the command
     const char *fallbackKey = ""; // where the desktop has none
+    Command command = Command::Exit; // of an unnumbered item
 };
 
 using Key = QKeySequence;
@@ -79,29 +72,31 @@ const MenuRow kMenus[] = {
 };
 
 const MenuItemRow kMenuItems[] = {
-    {0, ItemKind::Command, MenuFileNew, "?FILENEW", "&New Tallyfox File...", Key::New, "Ctrl+N"},
-    {0, ItemKind::Command, MenuFileOpen, "?FILEOPEN", "&Open Tallyfox File ...", Key::Open, "Ctrl+O"},
-    {0, ItemKind::Command, MenuFileSaveAs, "?FILESAVEAS", "&Save Tallyfox File As ...", Key::SaveAs,
+    {0, ItemKind::Numbered, MenuFileNew, "?FILENEW", "&New Tallyfox File...", Key::New, "Ctrl+N"},
+    {0, ItemKind::Numbered, MenuFileOpen, "?FILEOPEN", "&Open Tallyfox File ...", Key::Open, "Ctrl+O"},
+    {0, ItemKind::Numbered, MenuFileSaveAs, "?FILESAVEAS", "&Save Tallyfox File As ...", Key::SaveAs,
         "Ctrl+Shift+S"},
     {0, ItemKind::Separator, 0, "", ""},
-    {0, ItemKind::Command, MenuFileExit, "?FILEEXIT", "E&xit", Key::Quit, "Ctrl+Q"},
-    // Undo and Redo are the sheet's own, outside the dispatch: no use names, no control numbers. Their
-    // keys are set with them, the same on every desktop.
-    {1, ItemKind::Undo, 0, "", "&Undo"},
-    {1, ItemKind::Redo, 0, "", "&Redo"},
-    {2, ItemKind::Command, MenuReport, "?TFXREPORT", "Print Tallyfox Report", Key::Print, "Ctrl+P"},
-    {2, ItemKind::DebtPlan, 0, "", "Debt-Free Plan...", Key::UnknownKey, "Ctrl+L"},
-    {3, ItemKind::Command, MenuCustomExpense, "?CUSTOMEXPENSEFIELDS", "Set up Custom Expense Labels"},
-    {3, ItemKind::Command, MenuCustomDebt, "?CUSTOMDEBTFIELDS", "Set up Custom Debt Labels"},
-    {3, ItemKind::NumberFormat, 0, "", "Currency and Number Format..."},
-    {4, ItemKind::HelpContents, 0, "", "How to Use Tallyfox ...", Key::HelpContents, "F1"},
-    {4, ItemKind::HelpSearch, 0, "", "Search Tallyfox Help..."},
-    {4, ItemKind::ExampleBudget, 0, "", "Open the Example Budget"},
+    {0, ItemKind::Numbered, MenuFileExit, "?FILEEXIT", "E&xit", Key::Quit, "Ctrl+Q"},
+    // Undo and Redo are the sheet's own, outside the window definition: no use names, no control
+    // numbers. Their keys are set with them, the same on every desktop.
+    {1, ItemKind::Unnumbered, 0, "", "&Undo", Key::UnknownKey, "", Command::Undo},
+    {1, ItemKind::Unnumbered, 0, "", "&Redo", Key::UnknownKey, "", Command::Redo},
+    {2, ItemKind::Numbered, MenuReport, "?TFXREPORT", "Print Tallyfox Report", Key::Print, "Ctrl+P"},
+    {2, ItemKind::Unnumbered, 0, "", "Debt-Free Plan...", Key::UnknownKey, "Ctrl+L", Command::DebtPlan},
+    {3, ItemKind::Numbered, MenuCustomExpense, "?CUSTOMEXPENSEFIELDS", "Set up Custom Expense Labels"},
+    {3, ItemKind::Numbered, MenuCustomDebt, "?CUSTOMDEBTFIELDS", "Set up Custom Debt Labels"},
+    {3, ItemKind::Unnumbered, 0, "", "Currency and Number Format...", Key::UnknownKey, "",
+        Command::NumberFormat},
+    {4, ItemKind::Unnumbered, 0, "", "How to Use Tallyfox ...", Key::HelpContents, "F1",
+        Command::HelpContents},
+    {4, ItemKind::Unnumbered, 0, "", "Search Tallyfox Help...", Key::UnknownKey, "", Command::HelpSearch},
+    {4, ItemKind::Unnumbered, 0, "", "Open the Example Budget", Key::UnknownKey, "", Command::ExampleBudget},
     {4, ItemKind::Separator, 0, "", ""},
-    {4, ItemKind::Command, MenuHomePage, "?TALLYFOX", "&Go to Tallyfox Home Page..."},
+    {4, ItemKind::Numbered, MenuHomePage, "?TALLYFOX", "&Go to Tallyfox Home Page..."},
     {4, ItemKind::Separator, 0, "", ""},
     {4, ItemKind::Separator, 0, "", ""},
-    {4, ItemKind::Command, MenuHelpAbout, "?HELPABOUT", "About Tallyfox ..."},
+    {4, ItemKind::Numbered, MenuHelpAbout, "?HELPABOUT", "About Tallyfox ..."},
 };
 
 constexpr int kIncomeEntryWidth = 60; // dialog units; the base layout leaves the income entry's width alone
@@ -128,11 +123,12 @@ void applyStyle(QWidget *widget, TextStyle style, const QFont &plainFont)
 
 } // namespace
 
-BudgetSheetWindow::BudgetSheetWindow(ProgramState &state, QWidget *parent)
+BudgetSheetWindow::BudgetSheetWindow(Controller &controller, QWidget *parent)
     : QMainWindow(parent,
         Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
             | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
-    , m_state(state)
+    , m_controller(controller)
+    , m_state(controller.state())
     , m_windowFont(windowFont())
     , m_units(m_windowFont)
 {
@@ -172,17 +168,6 @@ BudgetSheetWindow::BudgetSheetWindow(ProgramState &state, QWidget *parent)
 
 BudgetSheetWindow::~BudgetSheetWindow() = default;
 
-void BudgetSheetWindow::setHelpHandlers(std::function<void()> contents, std::function<void()> search)
-{
-    m_helpContents = std::move(contents);
-    m_helpSearch = std::move(search);
-}
-
-void BudgetSheetWindow::setDebtPlanHandler(std::function<void()> handler)
-{
-    m_debtPlan = std::move(handler);
-}
-
 void BudgetSheetWindow::buildMenus()
 {
     m_menuItems.assign(MenuHelpAbout + 1, nullptr);
@@ -208,74 +193,41 @@ void BudgetSheetWindow::buildMenus()
         if (keys.isEmpty() && *row.fallbackKey)
             keys.append(QKeySequence(QString::fromLatin1(row.fallbackKey)));
         action->setShortcuts(keys);
-        switch (row.kind) {
-        case ItemKind::Command: {
+        if (row.kind == ItemKind::Numbered) {
             action->setObjectName(QString::fromLatin1(row.useName));
             action->setProperty("controlNumber", row.number);
             m_menuItems[static_cast<std::size_t>(row.number)] = action;
-            const int number = row.number;
-            connect(action, &QAction::triggered, this, [this, number] { post(number, SheetEvent::Chosen); });
-            break;
+            if (const std::optional<Command> command = menuCommand(row.number))
+                connect(action, &QAction::triggered, this, [this, c = *command] { send(c); });
+            continue;
         }
-        case ItemKind::HelpContents:
-            connect(action, &QAction::triggered, this, [this] {
-                if (m_helpContents)
-                    m_helpContents();
-            });
-            break;
-        case ItemKind::HelpSearch:
-            connect(action, &QAction::triggered, this, [this] {
-                if (m_helpSearch)
-                    m_helpSearch();
-            });
-            break;
-        case ItemKind::Undo:
+        const Command command = row.command;
+        connect(action, &QAction::triggered, this, [this, command] { send(command); });
+        switch (command) {
+        case Command::Undo:
             m_undoItem = action;
             action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
             action->setEnabled(false);
-            connect(action, &QAction::triggered, this, [this] {
-                if (m_editHandlers.undo)
-                    m_editHandlers.undo();
-            });
             // The texts say what would be taken back at the moment the menu opens.
-            connect(menu, &QMenu::aboutToShow, this, [this] {
-                if (m_editHandlers.aboutToShow)
-                    m_editHandlers.aboutToShow();
-            });
+            connect(menu, &QMenu::aboutToShow, this, &BudgetSheetWindow::updateEditItems);
             break;
-        case ItemKind::Redo:
+        case Command::Redo:
             m_redoItem = action;
             action->setShortcuts(
                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
             action->setEnabled(false);
-            connect(action, &QAction::triggered, this, [this] {
-                if (m_editHandlers.redo)
-                    m_editHandlers.redo();
-            });
             break;
-        case ItemKind::DebtPlan:
+        case Command::DebtPlan:
             action->setObjectName(QStringLiteral("DebtFreePlan"));
             m_debtPlanItem = action;
-            connect(action, &QAction::triggered, this, [this] {
-                if (m_debtPlan)
-                    m_debtPlan();
-            });
             break;
-        case ItemKind::NumberFormat:
+        case Command::NumberFormat:
             action->setObjectName(QStringLiteral("NumberFormat"));
-            connect(action, &QAction::triggered, this, [this] {
-                if (m_numberFormat)
-                    m_numberFormat();
-            });
             break;
-        case ItemKind::ExampleBudget:
+        case Command::ExampleBudget:
             action->setObjectName(QStringLiteral("OpenExampleBudget"));
-            connect(action, &QAction::triggered, this, [this] {
-                if (m_exampleBudget)
-                    m_exampleBudget();
-            });
             break;
-        case ItemKind::Separator:
+        default:
             break;
         }
     }
@@ -286,6 +238,69 @@ void BudgetSheetWindow::buildMenus()
         for (QMenu *menu : menus)
             menu->setToolTipsVisible(menu->actions().contains(report));
     }
+}
+
+void BudgetSheetWindow::send(Command command)
+{
+    SheetEntry *entry = focusedEntry();
+    // Reached from the menu while an entry still has typing of its own: that goes first, as Ctrl+Z in
+    // the entry would do.
+    if (command == Command::Undo && entry && entry->isUndoAvailable()) {
+        entry->undo();
+        return;
+    }
+    if (command == Command::Redo && entry && entry->isRedoAvailable()) {
+        entry->redo();
+        return;
+    }
+    const std::optional<TypedEntry> typed = typedIn(entry);
+    act(entry, typed, m_controller.run(command, typed));
+}
+
+std::optional<TypedEntry> BudgetSheetWindow::typedIn(const SheetEntry *entry)
+{
+    if (!entry)
+        return std::nullopt;
+    const std::optional<QString> text = entry->typedText();
+    if (!text)
+        return std::nullopt;
+    return TypedEntry {entry->property("controlNumber").toInt(), *text};
+}
+
+void BudgetSheetWindow::act(SheetEntry *entry, const std::optional<TypedEntry> &typed, const Answer &answer)
+{
+    if (!entry || !typed)
+        return;
+    if (!answer.refusal.isEmpty())
+        entry->refuse(typed->text, answer.refusal);
+    else if (answer.typedTaken)
+        entry->taken();
+}
+
+void BudgetSheetWindow::showChanges(unsigned changes)
+{
+    if (changes & NumberFormatChanged) {
+        placeControls(kResolutionK);
+        changes |= FiguresChanged;
+    }
+    if (changes & FiguresChanged)
+        redisplay();
+    if (changes & TitleChanged)
+        setWindowTitle(m_controller.title());
+    if (changes & HistoryChanged)
+        updateEditItems();
+}
+
+void BudgetSheetWindow::updateEditItems()
+{
+    const SheetEntry *entry = focusedEntry();
+    const bool typingToUndo = entry && entry->isUndoAvailable();
+    const bool typingToRedo = entry && entry->isRedoAvailable();
+    const RecordHistory &history = m_controller.history();
+    setEditItems(typingToUndo ? QStringLiteral("Undo Typing") : history.undoText(m_state.labels),
+        typingToUndo || history.canUndo(),
+        typingToRedo ? QStringLiteral("Redo Typing") : history.redoText(m_state.labels),
+        typingToRedo || history.canRedo());
 }
 
 void BudgetSheetWindow::setEditItems(
@@ -363,23 +378,22 @@ QWidget *BudgetSheetWindow::createControl(const ControlDef &def)
         return picture;
     }
     case ControlKind::Entry: {
-        auto *entry
-            = new SheetEntry([this, &def](const QString &text) { return storeEntryText(def, m_state, text); },
-                [this, &def] { return displayText(def, m_state); }, m_canvas);
+        auto *entry = new SheetEntry([this, &def] { return displayText(def, m_state); }, m_canvas);
         connect(entry, &SheetEntry::refused, this,
             [this, entry](const QString &message) { showRefusal(entry, message); });
         connect(entry, &SheetEntry::stored, m_refusalNote, &QWidget::hide);
-        connect(entry, &SheetEntry::accepted, this, [this, &def] { post(def.number, SheetEvent::Accepted); });
+        connect(entry, &SheetEntry::left, this, [this, entry, &def](const QString &text) {
+            const TypedEntry typed {def.number, text};
+            act(entry, typed, m_controller.entryAccepted(typed));
+        });
         return entry;
     }
     case ControlKind::NeedBox: {
         auto *box = new QCheckBox(m_canvas);
         paintSection(box, def.section);
         // Redisplays block the signal, so only the user's tick or clear arrives here.
-        connect(box, &QCheckBox::toggled, this, [this, &def](bool ticked) {
-            storeNeed(def, m_state, ticked);
-            post(def.number, SheetEvent::Accepted);
-        });
+        connect(box, &QCheckBox::toggled, this,
+            [this, &def](bool ticked) { m_controller.needToggled(def.number, ticked); });
         return box;
     }
     }
@@ -523,11 +537,6 @@ int BudgetSheetWindow::clientWidth() const
     return width();
 }
 
-void BudgetSheetWindow::setTitle(const QString &title)
-{
-    setWindowTitle(title);
-}
-
 void BudgetSheetWindow::redisplay()
 {
     const auto controls = sheetControls();
@@ -569,16 +578,6 @@ void BudgetSheetWindow::redisplay()
             break;
         }
     }
-}
-
-bool BudgetSheetWindow::takeFocusedEntry()
-{
-    // The sheet's own focus child: while a menu or a dialog is up, the application's focus is there.
-    auto *entry = qobject_cast<SheetEntry *>(focusWidget());
-    if (!entry || !entry->commit())
-        return false;
-    post(entry->property("controlNumber").toInt(), SheetEvent::Accepted);
-    return true;
 }
 
 QWidget *BudgetSheetWindow::control(int number) const
@@ -674,12 +673,6 @@ QSize BudgetSheetWindow::refusalNoteSize(int width) const
     return {width, m_refusalNote->heightForWidth(width)};
 }
 
-void BudgetSheetWindow::post(int control, SheetEvent event)
-{
-    if (m_handler)
-        m_handler(control, event);
-}
-
 void BudgetSheetWindow::closeEvent(QCloseEvent *event)
 {
     if (m_closeAllowed) {
@@ -687,7 +680,9 @@ void BudgetSheetWindow::closeEvent(QCloseEvent *event)
         return;
     }
     event->ignore();
-    post(0, SheetEvent::CloseRequest);
+    SheetEntry *entry = focusedEntry();
+    const std::optional<TypedEntry> typed = typedIn(entry);
+    act(entry, typed, m_controller.closeRequested(typed));
 }
 
 bool BudgetSheetWindow::moveAlongColumn(QWidget *from, const QKeyEvent &key)
@@ -728,7 +723,7 @@ bool BudgetSheetWindow::eventFilter(QObject *watched, QEvent *event)
     // entry entered by Tab selects its text after the sheet has been redisplayed.
     if (event->type() == QEvent::FocusIn) {
         if (isUserFocus(static_cast<QFocusEvent *>(event)->reason()))
-            post(watched->property("controlNumber").toInt(), SheetEvent::Selected);
+            m_controller.selected(watched->property("controlNumber").toInt());
         // On a screen smaller than the arrangement the control with the focus is scrolled into view.
         if (auto *widget = qobject_cast<QWidget *>(watched))
             m_scroll->ensureWidgetVisible(widget);

@@ -1,14 +1,14 @@
 // The budget sheet window: menus and controls built from the window tables, bound to the program state.
 #pragma once
 
-#include "controller/SheetDisplay.h"
+#include "controller/ProgramView.h"
+#include "controller/SheetDispatch.h"
 #include "messages/ui/DialogUnits.h"
-#include "sheet/SheetDispatch.h"
 
 #include <QHash>
 #include <QMainWindow>
 
-#include <functional>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -19,51 +19,36 @@ class QScrollArea;
 
 namespace tfx {
 
+class Controller;
 class SheetEntry;
+struct Answer;
 struct ControlDef;
 struct ProgramState;
+struct TypedEntry;
 
 // Kept free of the record headers: moc cannot read <compare>.
 
-class BudgetSheetWindow : public QMainWindow, public SheetDisplay
+// The window shows the controller's state and sends it every command and entry event; it redraws when
+// the controller says what changed.
+class BudgetSheetWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    using EventHandler = std::function<void(int control, SheetEvent event)>;
-
-    explicit BudgetSheetWindow(ProgramState &state, QWidget *parent = nullptr);
+    explicit BudgetSheetWindow(Controller &controller, QWidget *parent = nullptr);
     ~BudgetSheetWindow() override;
 
-    // Every menu item and control event goes to `handler`.
-    void setEventHandler(EventHandler handler) { m_handler = std::move(handler); }
-    // The two help items are served without the dispatch.
-    void setHelpHandlers(std::function<void()> contents, std::function<void()> search);
-    // "Debt-Free Plan..." is served without the dispatch too.
-    void setDebtPlanHandler(std::function<void()> handler);
-    QAction *debtPlanItem() const { return m_debtPlanItem; }
-    // "Currency and Number Format..." is served without the dispatch too.
-    void setNumberFormatHandler(std::function<void()> handler) { m_numberFormat = std::move(handler); }
-    // Help > "Open the Example Budget", likewise without a number of the window definition.
-    void setExampleHandler(std::function<void()> example) { m_exampleBudget = std::move(example); }
+    // Shows anew what the controller says changed (ViewChange values or-ed together).
+    void showChanges(unsigned changes);
+    // Redraws every control from the program state.
+    void redisplay();
 
-    // The Edit menu's items are served without the dispatch too; `aboutToShow` runs as the menu opens.
-    struct EditHandlers
-    {
-        std::function<void()> undo;
-        std::function<void()> redo;
-        std::function<void()> aboutToShow;
-    };
-    void setEditHandlers(EditHandlers handlers) { m_editHandlers = std::move(handlers); }
+    QAction *debtPlanItem() const { return m_debtPlanItem; }
     // Texts without the mnemonic ("Undo Rent: $450.50 → $500.00"); a disabled item does not take its key.
     void setEditItems(const QString &undoText, bool canUndo, const QString &redoText, bool canRedo);
     QAction *undoItem() const { return m_undoItem; }
     QAction *redoItem() const { return m_redoItem; }
     // The entry with the window's focus, or null when the focus is elsewhere.
     SheetEntry *focusedEntry() const;
-
-    void setTitle(const QString &title) override;
-    void redisplay() override;
-    bool takeFocusedEntry() override;
 
     const DialogUnits &dialogUnits() const { return m_units; }
     // Sets every control listed in the base layout from its base box x K (thousandths), truncated.
@@ -81,7 +66,7 @@ public:
     // would leave it.
     void focusFirstControl();
 
-    // The next close request is let through (shutdown), instead of going to the dispatch.
+    // The next close request is let through (shutdown), instead of going to the controller.
     void allowClose() { m_closeAllowed = true; }
     // The last refused entry text and why, as the user was told it.
     QString lastRefusal() const { return m_lastRefusal; }
@@ -97,25 +82,25 @@ private:
     void buildControls();
     QWidget *createControl(const ControlDef &def);
     int naturalWidth(const ControlDef &def, QWidget *widget) const;
-    void post(int control, SheetEvent event);
+    // A menu command: the focused entry's typed text goes with it.
+    void send(Command command);
+    // The typed text of `entry`, when it has one.
+    static std::optional<TypedEntry> typedIn(const SheetEntry *entry);
+    // What the window does with an answer: the text typed into `entry` shown as taken or refused.
+    void act(SheetEntry *entry, const std::optional<TypedEntry> &typed, const Answer &answer);
+    void updateEditItems();
     bool moveAlongColumn(QWidget *from, const QKeyEvent &key);
     void showRefusal(QWidget *entry, const QString &message);
     void placeRefusalNote(const QWidget *entry);
     QSize refusalNoteSize(int width) const;
 
-    ProgramState &m_state;
+    Controller &m_controller;
+    const ProgramState &m_state;
     QFont m_windowFont;
     DialogUnits m_units;
-    EventHandler m_handler;
-    std::function<void()> m_helpContents;
-    std::function<void()> m_helpSearch;
-    EditHandlers m_editHandlers;
     QAction *m_undoItem = nullptr;
     QAction *m_redoItem = nullptr;
-    std::function<void()> m_debtPlan;
     QAction *m_debtPlanItem = nullptr;
-    std::function<void()> m_numberFormat;
-    std::function<void()> m_exampleBudget;
     QScrollArea *m_scroll = nullptr;
     QWidget *m_canvas = nullptr;
     std::vector<QWidget *> m_controls; // index = number - 12

@@ -1,4 +1,4 @@
-// Entry fields of the budget sheet: store on leaving, refuse with a visible reason.
+// Entry fields of the budget sheet: hand the typed text on leaving, show a refusal's reason.
 #include "sheet/ui/SheetEntry.h"
 
 #include <QFocusEvent>
@@ -7,9 +7,8 @@
 
 namespace tfx {
 
-SheetEntry::SheetEntry(Store store, Shown shown, QWidget *parent)
+SheetEntry::SheetEntry(Shown shown, QWidget *parent)
     : QLineEdit(parent)
-    , m_store(std::move(store))
     , m_shown(std::move(shown))
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -22,24 +21,26 @@ void SheetEntry::showValue(const QString &text)
         setText(text);
 }
 
-bool SheetEntry::commit()
+std::optional<QString> SheetEntry::typedText() const
 {
     if (text() == m_shownText)
-        return false;
-    const QString reason = m_store(text());
-    if (reason.isEmpty()) {
-        setToolTip(QString());
-        showValue(m_shown());
-        Q_EMIT stored();
-        return true;
-    }
-    // Refused: the field keeps its value, and the entry says so and why.
-    const QString typed = text();
+        return std::nullopt;
+    return text();
+}
+
+void SheetEntry::taken()
+{
+    setToolTip(QString());
+    showValue(m_shown());
+    Q_EMIT stored();
+}
+
+void SheetEntry::refuse(const QString &typed, const QString &reason)
+{
     showValue(m_shownText);
     const QString message = QStringLiteral("\"%1\" was not accepted: %2").arg(typed.trimmed(), reason);
     setToolTip(message);
     Q_EMIT refused(message);
-    return false;
 }
 
 namespace {
@@ -110,14 +111,14 @@ void SheetEntry::focusOutEvent(QFocusEvent *event)
 {
     m_clickedIn = false;
     m_selectingClick = false;
-    const bool changed = isUserFocus(event->reason()) && commit();
-    // Once the value is taken, the typing that led to it is no longer the entry's to undo: Ctrl+Z back
+    const std::optional<QString> typed = isUserFocus(event->reason()) ? typedText() : std::nullopt;
+    // Once the value is left, the typing that led to it is no longer the entry's to undo: Ctrl+Z back
     // in this entry takes back the whole saved change. (Setting the text clears the line edit's history.)
     if (isUserFocus(event->reason()) && (isUndoAvailable() || isRedoAvailable()))
         setText(text());
     QLineEdit::focusOutEvent(event);
-    if (changed)
-        Q_EMIT accepted();
+    if (typed)
+        Q_EMIT left(*typed);
 }
 
 void SheetEntry::mousePressEvent(QMouseEvent *event)

@@ -1,9 +1,10 @@
-// An entry of the budget sheet: shows its field through its picture and stores a changed value on leaving.
+// An entry of the budget sheet: shows its field through its picture and hands a changed text on leaving.
 #pragma once
 
 #include <QLineEdit>
 
 #include <functional>
+#include <optional>
 
 class QKeyEvent;
 class QMouseEvent;
@@ -23,17 +24,20 @@ class SheetEntry : public QLineEdit
 {
     Q_OBJECT
 public:
-    // `store` stores typed text and returns an empty text, or returns why it refused it.
-    using Store = std::function<QString(const QString &text)>;
     // `shown` gives the text the field shows now.
     using Shown = std::function<QString()>;
 
-    SheetEntry(Store store, Shown shown, QWidget *parent);
+    SheetEntry(Shown shown, QWidget *parent);
 
     // Shows `text` as the field's current value (what a later change is compared with).
     void showValue(const QString &text);
-    // Stores the text if the user changed it; true when a changed value was stored.
-    bool commit();
+    // The text typed over the value shown, when the user changed it.
+    std::optional<QString> typedText() const;
+    // The program took the typed text: the entry shows the field's value through its picture.
+    void taken();
+    // The program refused the `typed` text for `reason`: the field keeps its value, and the entry says
+    // so and why.
+    void refuse(const QString &typed, const QString &reason);
 
     // The sheet's undo keys: Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y for redo.
     static bool isUndoKey(const QKeyEvent *key);
@@ -41,8 +45,8 @@ public:
 
 Q_SIGNALS:
     void stored();
-    // The user left the entry and its changed value was stored.
-    void accepted();
+    // The user left the entry with a changed text, for the program to take.
+    void left(const QString &typed);
     void refused(const QString &message);
 
 protected:
@@ -55,7 +59,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    Store m_store;
     Shown m_shown;
     QString m_shownText;
     bool m_clickedIn = false; // the focus came with a mouse press not yet seen

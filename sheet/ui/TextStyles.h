@@ -1,7 +1,7 @@
 // The sheet's six text styles and the three section colours.
 #pragma once
 
-#include "sheet/SheetControls.h"
+#include "controller/SheetControls.h"
 
 #include <QColor>
 #include <QFont>

@@ -78,41 +78,13 @@ TEST(Calculations, ClearedRecordGivesZeroEverywhere)
     EXPECT_EQ(calculate(BudgetRecord()), BudgetResults());
 }
 
-namespace {
-
-class RecordingSheet : public SheetDisplay
-{
-public:
-    explicit RecordingSheet(const ProgramState &state)
-        : m_state(state)
-    { }
-    void setTitle(const QString &) override { }
-    void redisplay() override
-    {
-        ++redisplays;
-        // The sheet shows the new results; the snapshot is taken after it.
-        resultsAtRedisplay = m_state.results;
-        snapshotAtRedisplay = m_state.snapshot.bytes();
-    }
-    int redisplays = 0;
-    BudgetResults resultsAtRedisplay;
-    QByteArray snapshotAtRedisplay;
-
-private:
-    const ProgramState &m_state;
-};
-
-} // namespace
-
-TEST(Calculations, DisplaySelectionComputesRedisplaysThenTakesTheSnapshot)
+TEST(Calculations, TheRecalculationComputesEveryResultAndTakesTheSnapshot)
 {
     ProgramState state;
     state.record = workedExample(3000);
-    RecordingSheet sheet(state);
-    recalculateAndRedisplay(state, sheet);
-    EXPECT_EQ(sheet.redisplays, 1);
-    EXPECT_EQ(sheet.resultsAtRedisplay, calculate(state.record));
-    EXPECT_EQ(sheet.snapshotAtRedisplay, QByteArray(kRecordSize, ' '));
+    ASSERT_EQ(state.snapshot.bytes(), QByteArray(kRecordSize, ' '));
+    recalculate(state);
+    EXPECT_EQ(state.results, calculate(state.record));
     EXPECT_EQ(state.results.TIMEALL.value, 4);
     EXPECT_EQ(state.snapshot.bytes(), state.record.image());
 }

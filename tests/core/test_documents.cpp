@@ -32,17 +32,6 @@ using namespace tfx;
 
 namespace {
 
-// The sheet as the commands see it: the titles set and how often it was redisplayed.
-class FakeSheet : public SheetDisplay
-{
-public:
-    void setTitle(const QString &title) override { titles.push_back(title); }
-    void redisplay() override { ++redisplays; }
-
-    std::vector<QString> titles;
-    int redisplays = 0;
-};
-
 // A budget with values in a few fields, distinct for each `seed`.
 BudgetRecord budget(int seed)
 {
@@ -65,9 +54,6 @@ std::vector<BudgetRecord> recordsIn(const QString &path)
 using test::fileBytes;
 using test::writeDocument;
 
-const QString kTitlePrefix
-    = QStringLiteral("'Tallyfox'") + QString(30, QLatin1Char(' ')) + QStringLiteral(" (");
-
 // One running program: its state, its user, its settings and its commands, in a temporary current
 // directory that every fixed name resolves against.
 class DocumentsTest : public ::testing::Test
@@ -76,7 +62,7 @@ protected:
     DocumentsTest()
         : m_here(m_dir.path())
         , m_settings(m_dir.filePath(QStringLiteral("config")))
-        , m_commands(m_state, m_ui, m_settings, m_sheet)
+        , m_commands(m_state, m_ui, m_settings)
     { }
     // Failing disk operations come from the fault VFS, armed by the tests that need one.
     static void SetUpTestSuite() { test::installFaultVfs(); }
@@ -113,7 +99,7 @@ protected:
     void typeAndSave(int units)
     {
         m_state.record.setExpense(Column::Left, 1, Money::fromUnits(units));
-        recalculateAndRedisplay(m_state, m_sheet);
+        recalculate(m_state);
         m_commands.saveRecord();
     }
     // The document holds one record, and it is the one saved after typeAndSave(units).
@@ -158,7 +144,6 @@ protected:
     ProgramState m_state;
     ScriptedUserInterface m_ui;
     SettingsFile m_settings;
-    FakeSheet m_sheet;
     DocumentCommands m_commands;
 };
 
@@ -187,7 +172,7 @@ TEST_F(DocumentsTest, FirstStartWithoutAnythingCreatesNewfileStampedAsNew)
     expected.setLong("CHANGEDTIME", stored.longValue("CREATEDTIME"));
     EXPECT_EQ(stored, expected);
 
-    EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + QStringLiteral("Newfile.tfx)"));
+    EXPECT_EQ(m_state.documentPath, QStringLiteral("Newfile.tfx"));
     EXPECT_EQ(remembered(), QDir::currentPath() + QStringLiteral("/Newfile.tfx"));
     EXPECT_TRUE(m_ui.boxes().empty());
     EXPECT_TRUE(m_commands.isDocumentOpen());
@@ -225,7 +210,7 @@ TEST_F(DocumentsTest, TheRememberedDocumentIsOpenedAndStartingTwiceReopensIt)
     m_commands.closeDocument();
 
     ProgramState again;
-    DocumentCommands second(again, m_ui, m_settings, m_sheet);
+    DocumentCommands second(again, m_ui, m_settings);
     EXPECT_FALSE(second.loadLastDocument());
     second.openDocument();
     EXPECT_EQ(again.record.expense(Column::Left, 1), Money::fromUnits(99));
@@ -244,7 +229,7 @@ TEST_F(DocumentsTest, APathLongerThanAHundredCharactersIsKeptWhole)
     start();
     EXPECT_EQ(m_state.record, budget(4));
     EXPECT_EQ(remembered(), file);
-    EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + file + QStringLiteral(")"));
+    EXPECT_EQ(m_state.documentPath, file);
     typeAndSave(5);
     EXPECT_EQ(recordsIn(file).at(0).expense(Column::Left, 1), Money::fromUnits(5));
 }
@@ -275,10 +260,11 @@ TEST_F(DocumentsTest, ADocumentOfSeveralRecordsKeepsTheOneItShows)
         EXPECT_EQ(recordsIn(copy), std::vector<BudgetRecord>({budget(count)}));
         m_commands.closeDocument();
         m_state.record.clear();
-        const int redisplaysBefore = m_sheet.redisplays;
         m_commands.openDocument();
         EXPECT_EQ(m_state.record, budget(count));
-        EXPECT_EQ(m_sheet.redisplays, redisplaysBefore + 1); // once, by the recalculation
+        // Recalculated: the results and the snapshot are those of the record read.
+        EXPECT_EQ(m_state.results, calculate(budget(count)));
+        EXPECT_EQ(m_state.snapshot.bytes(), budget(count).image());
         m_commands.closeDocument();
     }
 }
@@ -325,7 +311,6 @@ TEST_F(DocumentsTest, CancellingAnyDialogChangesNothing)
     const QString file = startWith({budget(1)});
     const QByteArray settingsBefore = fileBytes(m_settings.pathOf(QStringLiteral("tfx.ini")));
     const QByteArray documentBefore = fileBytes(file);
-    const int titles = int(m_sheet.titles.size());
     for (bool (DocumentCommands::*command)() :
         {&DocumentCommands::fileNew, &DocumentCommands::fileOpen, &DocumentCommands::fileSaveAs}) {
         m_ui.cancelNextFileDialog();
@@ -337,7 +322,6 @@ TEST_F(DocumentsTest, CancellingAnyDialogChangesNothing)
     EXPECT_TRUE(m_state.saveAsPath.isEmpty());
     EXPECT_EQ(fileBytes(m_settings.pathOf(QStringLiteral("tfx.ini"))), settingsBefore);
     EXPECT_EQ(fileBytes(file), documentBefore);
-    EXPECT_EQ(int(m_sheet.titles.size()), titles);
     EXPECT_EQ(m_state.record, budget(1));
     EXPECT_TRUE(m_ui.boxes().empty());
 }
@@ -389,7 +373,7 @@ TEST_F(DocumentsTest, SaveAsCopiesAndFurtherSavesChangeOnlyTheNewFile)
     EXPECT_TRUE(m_ui.boxes().empty());
     EXPECT_EQ(m_state.documentPath, target);
     EXPECT_EQ(remembered(), target);
-    EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + target + QStringLiteral(")"));
+    EXPECT_EQ(m_state.documentPath, target);
     EXPECT_EQ(recordsIn(target), recordsIn(file));
     EXPECT_EQ(m_state.record.expense(Column::Left, 1), Money::fromUnits(11));
     EXPECT_EQ(m_state.record.income(), budget(1).income());
@@ -430,7 +414,7 @@ TEST_F(DocumentsTest, OpenSwitchesDocumentsAndAFailedOpenSaysSoAndGoesBack)
         QStringLiteral("File (") + junk
             + QStringLiteral(") could not be opened.  Error: Invalid Record Declaration (47)."));
     EXPECT_EQ(m_ui.boxes()[0].icon, MessageIcon::Exclamation);
-    EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + second + QStringLiteral(")"));
+    EXPECT_EQ(m_state.documentPath, second);
     EXPECT_EQ(remembered(), second);
     EXPECT_EQ(m_state.documentPath, second);
     EXPECT_EQ(m_state.record, budget(2));
@@ -632,7 +616,7 @@ TEST_F(DocumentsTest, AMissingRememberedDocumentIsToldAndTheStartGoesOnAsTheFirs
         remember(gone);
         ScriptedUserInterface ui;
         ProgramState state;
-        DocumentCommands commands(state, ui, m_settings, m_sheet);
+        DocumentCommands commands(state, ui, m_settings);
 
         EXPECT_EQ(commands.loadLastDocument(), !example); // true: a document was created
         commands.openDocument();
@@ -643,7 +627,7 @@ TEST_F(DocumentsTest, AMissingRememberedDocumentIsToldAndTheStartGoesOnAsTheFirs
             QStringLiteral("File (") + gone
                 + QStringLiteral(") could not be opened.  Error: File Not Found (2)."));
         const QString opened = example ? QStringLiteral("Example.tfx") : QStringLiteral("Newfile.tfx");
-        EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + opened + QStringLiteral(")"));
+        EXPECT_EQ(state.documentPath, opened);
         EXPECT_EQ(remembered(), QDir::currentPath() + QLatin1Char('/') + opened);
         EXPECT_EQ(state.record.income(), example ? budget(5).income() : 0);
         EXPECT_FALSE(QFile::exists(gone));
@@ -692,8 +676,7 @@ TEST_F(DocumentsTest, TheNextStartFromAnotherFolderOpensTheRememberedDocument)
     const test::ScopedCurrentDirectory there(elsewhere.path());
     ProgramState nextState;
     ScriptedUserInterface nextUi;
-    FakeSheet nextSheet;
-    DocumentCommands next(nextState, nextUi, m_settings, nextSheet);
+    DocumentCommands next(nextState, nextUi, m_settings);
     EXPECT_FALSE(next.loadLastDocument());
     next.openDocument();
     EXPECT_TRUE(nextUi.boxes().empty());
@@ -710,8 +693,7 @@ TEST_F(DocumentsTest, ASecondInstanceCannotOpenOrChangeTheDocument)
 
     ProgramState otherState;
     ScriptedUserInterface otherUi;
-    FakeSheet otherSheet;
-    DocumentCommands other(otherState, otherUi, m_settings, otherSheet);
+    DocumentCommands other(otherState, otherUi, m_settings);
     EXPECT_FALSE(other.loadLastDocument());
     other.openDocument();
     ASSERT_EQ(otherUi.boxes().size(), 1u);
@@ -720,7 +702,7 @@ TEST_F(DocumentsTest, ASecondInstanceCannotOpenOrChangeTheDocument)
     EXPECT_FALSE(other.isDocumentOpen());
     EXPECT_EQ(otherState.record, BudgetRecord());
     otherState.record.setIncome(1);
-    recalculateAndRedisplay(otherState, otherSheet);
+    recalculate(otherState);
     other.saveRecord();
     ASSERT_EQ(otherUi.boxes().size(), 2u);
     EXPECT_EQ(otherUi.boxes()[1].caption, QStringLiteral("Can't Add Saved Record"));
@@ -745,7 +727,7 @@ TEST_F(DocumentsTest, CreatingTheFirstDocumentInAReadOnlyDirectoryReportsEachSte
     EXPECT_EQ(m_ui.boxes()[2].text, QStringLiteral("          File Not Open"));
     EXPECT_EQ(m_state.record.income(), 0);
     EXPECT_GT(m_state.record.longValue("CREATEDDATE"), 0) << "cleared and stamped";
-    EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + QStringLiteral("Newfile.tfx)"));
+    EXPECT_EQ(m_state.documentPath, QStringLiteral("Newfile.tfx"));
 }
 
 TEST_F(DocumentsTest, NewInAReadOnlyDirectoryReportsEachStepAndGoesBack)
@@ -763,7 +745,7 @@ TEST_F(DocumentsTest, NewInAReadOnlyDirectoryReportsEachStepAndGoesBack)
     // The sheet is back on the budget it had, where saves work.
     EXPECT_EQ(m_state.documentPath, file);
     EXPECT_EQ(remembered(), file);
-    EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + file + QStringLiteral(")"));
+    EXPECT_EQ(m_state.documentPath, file);
     EXPECT_EQ(m_state.record, budget(1));
     typeAndSave(9);
     EXPECT_EQ(m_ui.boxes().size(), 4u);
@@ -828,7 +810,7 @@ TEST_F(DocumentsTest, SaveAsThatCannotCopyStaysOnTheCurrentDocument)
     ASSERT_EQ(boxCaptions(), QStringList {QStringLiteral("Can't Copy TFX")});
     EXPECT_EQ(m_ui.boxes()[0].text, QStringLiteral("          Access Denied"));
     EXPECT_EQ(m_state.documentPath, file);
-    EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + file + QStringLiteral(")"));
+    EXPECT_EQ(m_state.documentPath, file);
     EXPECT_EQ(remembered(), file);
     EXPECT_TRUE(m_commands.isDocumentOpen());
     EXPECT_EQ(m_state.record, budget(1));
@@ -871,13 +853,13 @@ TEST_F(DocumentsTest, APathWithTrailingBlanksIsOnePathWithoutThem)
         EXPECT_FALSE(QFile::exists(target + QStringLiteral(" ")));
         EXPECT_FALSE(QFile::exists(target + QStringLiteral("  ")));
         EXPECT_EQ(m_state.documentPath, target);
-        EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + target + QStringLiteral(")"));
+        EXPECT_EQ(m_state.documentPath, target);
         EXPECT_EQ(remembered(), target);
         EXPECT_EQ(recordsIn(target).size(), 1u);
         m_commands.closeDocument();
         // The next start opens the same file.
         ProgramState next;
-        DocumentCommands again(next, m_ui, m_settings, m_sheet);
+        DocumentCommands again(next, m_ui, m_settings);
         EXPECT_FALSE(again.loadLastDocument());
         EXPECT_TRUE(again.openDocument());
         EXPECT_EQ(next.record, recordsIn(target).at(0));
@@ -984,7 +966,7 @@ TEST_F(DocumentsTest, CheckopenWarningsEndTheProgram)
         QFile::remove(file);
         c.prepare(file);
         ScriptedUserInterface ui;
-        DocumentCommands commands(m_state, ui, m_settings, m_sheet);
+        DocumentCommands commands(m_state, ui, m_settings);
         m_state.documentPath = file;
         EXPECT_THROW(commands.openOrCreate(c.ifMissing), ScriptedHalt);
         QStringList captions;

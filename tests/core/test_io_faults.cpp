@@ -5,7 +5,6 @@
 #include "labels/SettingsFile.h"
 #include "support/ChildProcess.h"
 #include "support/FaultVfs.h"
-#include "support/NoSheet.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/StoredRecords.h"
 
@@ -102,7 +101,7 @@ struct DocumentSheet
     void recalculateWithIncome(std::int32_t income)
     {
         state.record.setIncome(income);
-        recalculateAndRedisplay(state, sheet);
+        recalculate(state);
     }
     // Runs `step` with the fault armed; true when the fault fired.
     template<typename Step> bool withFault(FaultOp op, int nth, bool persistent, Step step)
@@ -122,8 +121,7 @@ struct DocumentSheet
     ProgramState state;
     ScriptedUserInterface ui;
     SettingsFile settings;
-    test::NoSheet sheet;
-    DocumentCommands documents {state, ui, settings, sheet};
+    DocumentCommands documents {state, ui, settings};
 };
 
 struct TemporaryDirectory

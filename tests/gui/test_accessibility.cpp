@@ -17,11 +17,13 @@ using namespace tfx;
 
 namespace {
 
-// The label of line `n`, as the label editors store it.
-void rename(ProgramState &state, int n, const char *label)
+// The label of line `n`, stored through the label editor.
+void rename(SheetFixture &f, int n, const char *label)
 {
-    state.labels.text[std::size_t(n)] = QString::fromLatin1(label).leftJustified(Labels::labelWidth(n));
-    deriveCaptions(state.labels);
+    f.ui().whenEditingLabels([n, label](Labels &labels) {
+        labels.text[std::size_t(n)] = QString::fromLatin1(label).leftJustified(Labels::labelWidth(n));
+    });
+    f.controller().run(Command::ExpenseLabels);
 }
 
 } // namespace
@@ -72,8 +74,8 @@ TEST(Accessibility, NamesFollowTheLabelsAndTheValues)
 {
     SheetFixture f;
     f.start();
-    rename(f.state(), 2, "Housing");
-    rename(f.state(), 31, ""); // a cleared label names its line
+    rename(f, 2, "Housing");
+    rename(f, 31, ""); // a cleared label names its line
     f.typeInto(QStringLiteral("?MOV:E2"), QStringLiteral("450.50"));
     f.tab();
     EXPECT_EQ(
@@ -82,7 +84,7 @@ TEST(Accessibility, NamesFollowTheLabelsAndTheValues)
     EXPECT_EQ(
         f.control(QStringLiteral("?MOV:DT1"))->accessibleName(), QStringLiteral("Debt line 1, balance"));
     EXPECT_EQ(f.control(QStringLiteral("?WANTTOT"))->accessibleDescription(), QStringLiteral("$450.50"));
-    rename(f.state(), 2, "");
+    rename(f, 2, "");
     f.window().redisplay();
     EXPECT_EQ(f.control(QStringLiteral("?MOV:E2"))->accessibleName(),
         QStringLiteral("Expense line 2, monthly amount"));

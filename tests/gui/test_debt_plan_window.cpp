@@ -13,6 +13,7 @@
 #include "support/ModalDriver.h"
 #include "support/PageText.h"
 #include "support/PdfText.h"
+#include "support/QuietDesktopWindows.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/SheetFixture.h"
 #include "support/StoredRecords.h"
@@ -107,12 +108,11 @@ class DebtPlanMenu : public ::testing::Test
 protected:
     DebtPlanMenu()
         : settings(dir.path())
-        , sheet(state, ui, settings)
     {
-        sheet.hooks() = programHooks(sheet, ProgramOptions {});
-        state.documentPath = dir.filePath(QStringLiteral("household.tfx"));
-        test::writeDocument(state.documentPath, {test::household()});
-        sheet.documents().openDocument();
+        windows.showOver(&sheet.window());
+        const QString document = dir.filePath(QStringLiteral("household.tfx"));
+        test::writeDocument(document, {test::household()});
+        sheet.startUp(document);
     }
 
     // Runs `check` on the plan's window once the menu item has made it the modal window, then closes it
@@ -145,10 +145,13 @@ protected:
     QAction *planItem() { return sheet.window().debtPlanItem(); }
 
     QTemporaryDir dir;
-    ProgramState state;
+    test::ScopedCurrentDirectory here {dir.path()};
     ScriptedUserInterface ui;
     SettingsFile settings;
-    BudgetSheet sheet;
+    QuietDesktopWindows windows {ui};
+    Controller controller {windows, settings};
+    const ProgramState &state = controller.state();
+    BudgetSheet sheet {controller, windows};
     ModalDriver driver;
     int plans = 0;
 };
@@ -203,24 +206,25 @@ TEST_F(DebtPlanMenu, TheItemFollowsTheReportInTheReportMenuWithCtrlL)
 
 TEST(DebtPlanKey, CtrlLOnTheSheetSavesThenOpensThePlan)
 {
-    SheetHooks hooks;
-    QStringList *log = nullptr;
-    QStringList seen;
-    hooks.debtPlan = [&] { seen = *log; };
-    SheetFixture f(hooks);
-    log = &f.log();
+    SheetFixture f;
+    int savesSeen = -1;
+    f.ui().whenShown(QStringLiteral("debtPlan"), [&] { savesSeen = f.saves(); });
     f.start();
-    f.log().clear();
+    f.typeInto(QStringLiteral("?MOV:E1"), QStringLiteral("5"));
     QTest::keySequence(QApplication::focusWidget(), QKeySequence(Qt::CTRL | Qt::Key_L));
-    EXPECT_EQ(seen, QStringList({"SAVERECORD"}));
-    EXPECT_EQ(f.log(), QStringList({"SAVERECORD"}));
+    EXPECT_EQ(f.ui().windows().last(), QStringLiteral("debtPlan"));
+    EXPECT_EQ(savesSeen, 1);
+    EXPECT_EQ(f.saves(), 1);
+    EXPECT_EQ(f.stored().decimal("E1"), Money::fromUnits(5));
 }
 
-TEST_F(DebtPlanMenu, TheSheetRecalculatesAndSavesBeforeThePlanOpens)
+TEST_F(DebtPlanMenu, TheSheetTakesTheTypedValueRecalculatesAndSavesBeforeThePlanOpens)
 {
-    // A value stored into the record but not yet recalculated: income 4200 becomes 4300.
-    state.record.setIncome(4300);
+    // Typed over the income and not yet left: 4200 becomes 4300.
     ASSERT_EQ(state.results.INCOMEEXPTOT.value, 1139);
+    auto *income = sheet.window().findChild<QLineEdit *>(QStringLiteral("?MOV:INCOME"));
+    ASSERT_NE(income, nullptr);
+    typeInto(income, QStringLiteral("4300"));
     whenPlanShows([this](DebtPlanWindow &, PlanWidgets &window) {
         EXPECT_EQ(state.results.INCOMEEXPTOT.value, 1239);
         EXPECT_EQ(window.amount->itemText(0), QStringLiteral("What is left after all expenses (1,239.00)"));
@@ -237,7 +241,8 @@ TEST_F(DebtPlanMenu, TheSheetRecalculatesAndSavesBeforeThePlanOpens)
     });
     planItem()->trigger();
     EXPECT_EQ(plans, 1);
-    // The plan keeps nothing in the document.
+    // The entry shows the value taken, and the plan keeps nothing in the document.
+    EXPECT_EQ(income->text(), QStringLiteral("$4,300.00"));
     const test::StoredRecords after = test::recordsIn(state.documentPath);
     ASSERT_FALSE(after.records.empty());
     EXPECT_EQ(after.records.back().image(), state.record.image());
@@ -517,8 +522,9 @@ TEST_F(DebtPlanMenu, ThePlanShowsAndReadsAmountsInTheChosenNumberFormat)
     };
     for (const PlanTexts &texts : shown) {
         SCOPED_TRACE(texts.setting);
-        state.labels.currency = QString::fromLatin1(texts.setting);
-        state.numbers = NumberFormat::fromSetting(state.labels.currency);
+        windows.numberFormat
+            = [&texts](Labels &labels) { labels.currency = QString::fromLatin1(texts.setting); };
+        controller.run(Command::NumberFormat);
         QStringList printed;
         withPlanWindow([&](DebtPlanWindow &, PlanWidgets &window) {
             EXPECT_EQ(window.sentence->text(), texts.sentence);

@@ -221,7 +221,7 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         setDocumentsFolder(documents());
-        m_sheet = std::make_unique<BudgetSheet>(m_state, m_ui, m_settings);
+        m_sheet = std::make_unique<BudgetSheet>(m_controller, m_ui);
         test::writeDocument(m_dir.filePath(QStringLiteral("Mine.tfx")), {BudgetRecord()});
         m_settings.write(QStringLiteral("CurrentFile"), QStringLiteral("LedgerbookFile"),
             m_dir.filePath(QStringLiteral("Mine.tfx")), QStringLiteral("tfx.ini"));
@@ -233,7 +233,8 @@ protected:
     }
     void TearDown() override
     {
-        m_sheet->setLoopStarted([this] { m_sheet->handle(MenuFileExit, SheetEvent::Chosen); });
+        // File > Exit, then the loop finds the user gone and shuts down.
+        m_sheet->window().menuItem(MenuFileExit)->trigger();
         m_sheet->runEventLoop();
         setDocumentsFolder(QString());
     }
@@ -260,9 +261,9 @@ protected:
 
     DesktopFolders m_desktop;
     QTemporaryDir m_dir;
-    ProgramState m_state;
     ScriptedUserInterface m_ui;
     SettingsFile m_settings {m_dir.path()};
+    Controller m_controller {m_ui, m_settings};
     std::unique_ptr<BudgetSheet> m_sheet;
     QByteArray m_installed;
 };

@@ -90,8 +90,8 @@ TEST(NumberFormatSheet, GermanSheetShowsAndReadsGermanAmounts)
     EXPECT_EQ(f.shown(QStringLiteral("?EXPENSETOT")), euro("1.248,06"));
     EXPECT_EQ(f.shown(QStringLiteral("?INCOMEEXPTOT")), euro("1.751,00"));
     EXPECT_EQ(f.shown(QStringLiteral("?MOV:DR1")), QStringLiteral("18,50%"));
-    ASSERT_FALSE(f.documents().saved.empty());
-    EXPECT_EQ(f.documents().saved.back().decimal("E1"), Money::fromCents(123456));
+    ASSERT_FALSE((f.saves() == 0));
+    EXPECT_EQ(f.stored().decimal("E1"), Money::fromCents(123456));
     // The Edit menu names the change in the sheet's own numbers.
     EXPECT_EQ(f.window().undoItem()->text(),
         QStringLiteral("&Undo Electric: ") + euro("0,00") + QStringLiteral(" → ") + euro("1,00"));
@@ -147,16 +147,12 @@ TEST(NumberFormatSheet, UsSettingKeepsEveryPictureAsItWas)
 
 TEST(NumberFormatSheet, MenuItemChangesTheFormatAndKeepsWhatWasTyped)
 {
-    SheetHooks hooks;
-    SheetFixture *fixture = nullptr;
-    hooks.numberFormat = [&fixture] {
-        storeNumberFormat(fixture->state().labels, fixture->settings(), QStringLiteral("de_DE"));
-    };
-    SheetFixture f(hooks);
-    fixture = &f;
+    SheetFixture f;
+    f.ui().whenEditingLabels(
+        [&f](Labels &labels) { storeNumberFormat(labels, f.settings(), QStringLiteral("de_DE")); });
     f.start();
     f.typeInto(QStringLiteral("?MOV:E1"), QStringLiteral("1,200.50")); // typed the US way, not left
-    f.documents().saved.clear();
+    f.resetSaves();
     QMenu *menu = nullptr;
     for (QMenu *m : f.window().menuBar()->findChildren<QMenu *>())
         if (m->title() == QStringLiteral("&Customize Labels"))
@@ -169,15 +165,15 @@ TEST(NumberFormatSheet, MenuItemChangesTheFormatAndKeepsWhatWasTyped)
 
     // What was typed is taken as leaving the entry would take it: one save, with the amount.
     EXPECT_EQ(f.state().record.decimal("E1"), Money::fromCents(120050));
-    ASSERT_EQ(f.documents().saved.size(), 1u);
-    EXPECT_EQ(f.documents().saved[0].decimal("E1"), Money::fromCents(120050));
+    ASSERT_EQ(std::size_t(f.saves()), 1u);
+    EXPECT_EQ(f.stored().decimal("E1"), Money::fromCents(120050));
     EXPECT_EQ(f.shown(QStringLiteral("?MOV:E1")), euro("1.200,50"));
     EXPECT_EQ(f.shown(QStringLiteral("?EXPENSE2")), QStringLiteral("Expense           €"));
     EXPECT_EQ(f.settings().read(QStringLiteral("fieldcurr"), QStringLiteral("fcurr"), {}, kIni),
         QStringLiteral("de_DE"));
     // The document does not change its format: choosing one again saves nothing.
     numberFormatItem(f.window())->trigger();
-    EXPECT_EQ(f.documents().saved.size(), 1u);
+    EXPECT_EQ(std::size_t(f.saves()), 1u);
 }
 
 TEST(NumberFormatDialogTest, OkWritesTheChosenLocaleAndCancelWritesNothing)

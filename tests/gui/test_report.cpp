@@ -7,7 +7,6 @@
 #include "report/ui/ReportPreview.h"
 #include "support/ChildProcess.h"
 #include "support/ModalDriver.h"
-#include "support/NoSheet.h"
 #include "support/PageText.h"
 #include "support/PdfText.h"
 #include "support/QtPrinters.h"
@@ -43,7 +42,7 @@ class ReportTest : public ::testing::Test
 public: // the print helper below drives it too
     ReportTest()
         : settings(dir.path())
-        , documents(state, ui, settings, sheet)
+        , documents(state, ui, settings)
         , report(state, documents, ui)
     {
         state.documentPath = dir.filePath(QStringLiteral("budget.tfx"));
@@ -104,7 +103,6 @@ public: // the print helper below drives it too
     ProgramState state;
     ScriptedUserInterface ui;
     SettingsFile settings;
-    test::NoSheet sheet;
     DocumentCommands documents;
     BudgetReport report;
     ModalDriver driver;

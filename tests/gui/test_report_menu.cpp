@@ -1,13 +1,15 @@
 // The Report menu of the real program: save, the report with its preview, reopen; the document stays the
 // same.
-#include "app/ui/Application.h"
 #include "budget/Calculations.h"
+#include "controller/Controller.h"
 #include "report/ui/BudgetReport.h"
 #include "report/ui/ReportPreview.h"
 #include "sheet/ui/BudgetSheet.h"
 #include "sheet/ui/BudgetSheetWindow.h"
 #include "support/ModalDriver.h"
 #include "support/QtPrinters.h"
+#include "support/QuietDesktopWindows.h"
+#include "support/ReadOnlyDirectory.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/StoredRecords.h"
 #include "support/WorkedExample.h"
@@ -31,12 +33,11 @@ class ReportMenu : public ::testing::Test
 protected:
     ReportMenu()
         : settings(dir.path())
-        , program(state, ui, settings)
-        , sheet(program.sheet())
     {
-        state.documentPath = dir.filePath(QStringLiteral("budget.tfx"));
-        test::writeDocument(state.documentPath, {test::workedExample()});
-        sheet.documents().openDocument();
+        windows.showOver(&sheet.window());
+        const QString document = dir.filePath(QStringLiteral("budget.tfx"));
+        test::writeDocument(document, {test::workedExample()});
+        sheet.startUp(document);
     }
 
     // Leaves the preview with `control` once it is the modal window (the progress window may come first).
@@ -48,14 +49,16 @@ protected:
         });
     }
 
-    bool documentIsOpen() { return program.documents().isDocumentOpen(); }
+    bool documentIsOpen() { return controller.documents().isDocumentOpen(); }
 
     QTemporaryDir dir;
-    ProgramState state;
+    test::ScopedCurrentDirectory here {dir.path()};
     ScriptedUserInterface ui;
     SettingsFile settings;
-    Program program;
-    BudgetSheet &sheet;
+    QuietDesktopWindows windows {ui};
+    Controller controller {windows, settings};
+    const ProgramState &state = controller.state();
+    BudgetSheet sheet {controller, windows};
     ModalDriver driver;
     int previews = 0;
 };
@@ -70,7 +73,7 @@ TEST_F(ReportMenu, SavesReportsAndReopensTheSameDocument)
     EXPECT_EQ(state.results.EXPENSETOT.value, Money::fromCents(174049));
 
     whenPreviewShows(3); // Exit
-    sheet.handle(kReportMenuItem, SheetEvent::Chosen);
+    sheet.window().menuItem(kReportMenuItem)->trigger();
 
     EXPECT_EQ(previews, 1);
     EXPECT_TRUE(ui.boxes().empty());
@@ -84,17 +87,18 @@ TEST_F(ReportMenu, SavesReportsAndReopensTheSameDocument)
 
 TEST_F(ReportMenu, AMissingDocumentIsCreatedEmptyAndNothingIsShown)
 {
-    // The sheet's document disappears under it: openOrCreate (not counted open) creates it empty.
-    program.documents().closeDocument();
-    ASSERT_TRUE(QFile::remove(state.documentPath));
-    BudgetReport report(state, program.documents(), ui);
+    // The document disappears from under the commands: openOrCreate (not counted open) creates it empty.
+    ProgramState other;
+    DocumentCommands documents(other, ui, settings);
+    other.documentPath = dir.filePath(QStringLiteral("gone.tfx"));
+    BudgetReport report(other, documents, ui);
     whenPreviewShows(3); // a preview that comes all the same is left with Exit, and counted
     report.run();
     EXPECT_EQ(previews, 0);
     driver.dropPending();
-    EXPECT_TRUE(QFile::exists(state.documentPath));
-    EXPECT_EQ(state.reportResponse, ReportResponse::Cancelled);
-    EXPECT_FALSE(documentIsOpen()); // the use count is back at 0
+    EXPECT_TRUE(QFile::exists(other.documentPath));
+    EXPECT_EQ(other.reportResponse, ReportResponse::Cancelled);
+    EXPECT_FALSE(documents.isDocumentOpen()); // the use count is back at 0
 }
 
 // A fresh sheet prints nothing (IncomeZeroShowsNothing in the report's tests); the item says why when

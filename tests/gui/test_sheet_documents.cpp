@@ -1,5 +1,5 @@
 // The budget sheet on real document files: start-up title, saves through Tab and Exit, reopening.
-#include "controller/ProgramState.h"
+#include "controller/Controller.h"
 #include "labels/SettingsFile.h"
 #include "sheet/ui/BudgetSheet.h"
 #include "sheet/ui/BudgetSheetWindow.h"
@@ -23,18 +23,16 @@ namespace {
 // One program run in `dir`: start, let `act` use the sheet, then leave by File > Exit.
 struct ProgramRun
 {
-    ProgramState state;
     ScriptedUserInterface ui;
     SettingsFile settings;
-    int notices = 0;
+    Controller controller {ui, settings};
+    const ProgramState &state = controller.state();
     std::unique_ptr<BudgetSheet> sheet;
 
     explicit ProgramRun(const QString &dir)
         : settings(dir)
     {
-        SheetHooks hooks;
-        hooks.newFileOpened = [this] { ++notices; };
-        sheet = std::make_unique<BudgetSheet>(state, ui, settings, hooks);
+        sheet = std::make_unique<BudgetSheet>(controller, ui);
         sheet->startUp();
         sheet->window().activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&sheet->window()));
@@ -51,9 +49,11 @@ struct ProgramRun
         QTest::keyClicks(e, QString::fromLatin1(text));
     }
     void tab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
+    int notices() const { return int(ui.windows().count(QStringLiteral("firstUseNotice"))); }
+    // File > Exit; the loop then finds the user gone and shuts down.
     void exit()
     {
-        sheet->setLoopStarted([this] { sheet->window().menuItem(MenuFileExit)->trigger(); });
+        sheet->window().menuItem(MenuFileExit)->trigger();
         sheet->runEventLoop();
     }
 };
@@ -67,7 +67,7 @@ TEST(SheetDocuments, FirstStartCreatesTheDocumentAndTitlesTheSheet)
     ProgramRun run(dir.path());
     EXPECT_EQ(run.sheet->window().windowTitle(),
         QStringLiteral("'Tallyfox'") + QString(30, QLatin1Char(' ')) + QStringLiteral(" (Newfile.tfx)"));
-    EXPECT_EQ(run.notices, 1);
+    EXPECT_EQ(run.notices(), 1);
     run.exit();
 }
 
@@ -82,11 +82,11 @@ TEST(SheetDocuments, WhatTheSheetShowedIsWhatTheNextStartOpens)
         run.type("?MOV:E3", "999");
         QTest::mouseClick(run.entry("?MOV:INCOME"), Qt::LeftButton); // left with a change: saved
         run.type("?MOV:E27", "12"); // Boat, typed and never left
-        run.sheet->setLoopStarted([&run] { run.sheet->window().close(); }); // the close box
+        run.sheet->window().close(); // the close box
         run.sheet->runEventLoop();
     }
     ProgramRun second(dir.path());
-    EXPECT_EQ(second.notices, 0);
+    EXPECT_EQ(second.notices(), 0);
     // The settings file names it by its whole path.
     EXPECT_TRUE(second.sheet->window().windowTitle().trimmed().endsWith(
         QStringLiteral(" (") + QDir::currentPath() + QStringLiteral("/Newfile.tfx)")))
@@ -142,7 +142,7 @@ TEST(SheetDocuments, FileCommandsKeepTheTypedValueInTheDocumentItWasTypedFor)
         if (!c.confirm) {
             EXPECT_EQ(test::fileBytes(first), before); // not even rewritten
             EXPECT_EQ(run.entry("?MOV:E27")->text(), QStringLiteral("999"));
-            EXPECT_EQ(run.sheet->state().record.decimal("E27"), Money());
+            EXPECT_EQ(run.state.record.decimal("E27"), Money());
             run.exit();
             continue;
         }

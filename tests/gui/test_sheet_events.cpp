@@ -1,6 +1,7 @@
 // The budget sheet driven through its real widgets: typing, Tab, need boxes, menus and leaving.
 #include "support/SheetFixture.h"
 
+#include "budget/Calculations.h"
 #include "budget/Pictures.h"
 #include "labels/Labels.h"
 #include "messages/HomePage.h"
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -76,7 +78,7 @@ TEST(SheetEvents, AmountTypedThenTabMovesToItsNeedBoxAndTotalsIncludeIt)
     SheetFixture f;
     f.start();
     f.typeInto(QStringLiteral("?MOV:E1"), QStringLiteral("450.50"));
-    const int savesBefore = int(f.documents().saved.size());
+    const int savesBefore = f.saves();
     f.tab();
 
     EXPECT_EQ(f.focusName(), QStringLiteral("?MOV:C1"));
@@ -85,8 +87,8 @@ TEST(SheetEvents, AmountTypedThenTabMovesToItsNeedBoxAndTotalsIncludeIt)
     EXPECT_EQ(f.shown(QStringLiteral("?EXPENSETOT")), QStringLiteral("$450.50"));
     EXPECT_EQ(f.shown(QStringLiteral("?MOV:E1")), QStringLiteral("$450.50"));
     // That selection recalculated and saved: the document holds the new amount.
-    ASSERT_EQ(int(f.documents().saved.size()), savesBefore + 1);
-    EXPECT_EQ(f.documents().saved.back().decimal("E1"), cents(45050));
+    ASSERT_EQ(f.saves(), savesBefore + 1);
+    EXPECT_EQ(f.stored().decimal("E1"), cents(45050));
 }
 
 // Exit, the close box and the report take the value still being typed: one save, holding it.
@@ -105,32 +107,33 @@ TEST(SheetEvents, LeavingOrReportingTakesTheTypedValueAndSavesOnce)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.how);
-        SheetHooks hooks;
+        SheetFixture f;
         std::vector<Money> reported; // the total the report would print
-        ProgramState *state = nullptr;
-        hooks.report = [&] { reported.push_back(state->results.EXPENSETOT.value); };
-        SheetFixture f(hooks);
-        state = &f.state();
+        f.ui().whenShown(
+            QStringLiteral("report"), [&] { reported.push_back(f.state().results.EXPENSETOT.value); });
         f.start();
         f.typeInto(QStringLiteral("?MOV:E2"), QStringLiteral("100"));
         f.tab(); // saved with E2 = 100
         f.typeInto(QStringLiteral("?MOV:E3"), QStringLiteral("999")); // typed, not left
-        f.documents().saved.clear();
+        f.resetSaves();
 
         c.act(f);
 
-        ASSERT_EQ(f.documents().saved.size(), 1u);
-        EXPECT_EQ(f.documents().saved[0].decimal("E2"), cents(10000));
-        EXPECT_EQ(f.documents().saved[0].decimal("E3"), cents(99900));
+        ASSERT_EQ(std::size_t(f.saves()), 1u);
+        EXPECT_EQ(f.stored().decimal("E2"), cents(10000));
+        EXPECT_EQ(f.stored().decimal("E3"), cents(99900));
         EXPECT_EQ(f.shown(QStringLiteral("?EXPENSETOT")), QStringLiteral("$1,099.00"));
-        EXPECT_EQ(f.sheet().leaving(), c.leaves);
+        EXPECT_EQ(f.controller().leaving(), c.leaves);
         if (!c.leaves) {
             EXPECT_EQ(reported, std::vector<Money>({cents(109900)}));
         }
-        // Nothing after leaving saves again, not even the close box.
+        // Nothing after leaving takes or saves anything, not even the close box with a value typed;
+        // after the report the close box takes it.
+        f.typeInto(QStringLiteral("?MOV:E4"), QStringLiteral("1"));
         f.window().close();
         f.window().menuItem(MenuFileExit)->trigger();
-        EXPECT_EQ(f.documents().saved.size(), c.leaves ? 1u : 2u);
+        EXPECT_EQ(std::size_t(f.saves()), c.leaves ? 1u : 2u);
+        EXPECT_EQ(f.stored().decimal("E4"), c.leaves ? cents(0) : cents(100));
     }
 }
 
@@ -143,7 +146,7 @@ TEST(SheetEvents, MenusByKeyboardOrMouseSaveOnlyThroughTheirCommand)
         const char *how;
         std::function<void(SheetFixture &)> act;
         std::size_t saves; // and the saved record holds the typed value
-        QStringList steps; // besides saveRecord
+        QStringList asked; // the windows and file dialogs
     };
     const auto altAlone = [](SheetFixture &) {
         QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt);
@@ -174,7 +177,7 @@ TEST(SheetEvents, MenusByKeyboardOrMouseSaveOnlyThroughTheirCommand)
                 alt(Qt::Key_F);
                 key(Qt::Key_N);
             },
-            0, {"fileNew"}},
+            0, {"Create a New TFX File"}},
         {"Alt+F X",
             [](SheetFixture &) {
                 alt(Qt::Key_F);
@@ -186,7 +189,7 @@ TEST(SheetEvents, MenusByKeyboardOrMouseSaveOnlyThroughTheirCommand)
                 alt(Qt::Key_R);
                 key(Qt::Key_Return);
             },
-            1, {"TFXREPORT", "OPENLEDGERBOOK"}},
+            1, {"report"}},
         {"mouse on File, Escape, Escape",
             [](SheetFixture &f) {
                 clickMenu(f, 0);
@@ -199,7 +202,7 @@ TEST(SheetEvents, MenusByKeyboardOrMouseSaveOnlyThroughTheirCommand)
                 clickMenu(f, 0);
                 clickItem(f.window().menuItem(MenuFileNew));
             },
-            0, {"fileNew"}},
+            0, {"Create a New TFX File"}},
         {"mouse File > Exit",
             [](SheetFixture &f) {
                 clickMenu(f, 0);
@@ -211,29 +214,22 @@ TEST(SheetEvents, MenusByKeyboardOrMouseSaveOnlyThroughTheirCommand)
                 clickMenu(f, 2); // Report, after File and Edit
                 clickItem(f.window().menuItem(MenuReport));
             },
-            1, {"TFXREPORT", "OPENLEDGERBOOK"}},
+            1, {"report"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.how);
-        QStringList *log = nullptr;
-        SheetHooks hooks;
-        hooks.report = [&] { *log << QStringLiteral("TFXREPORT"); };
-        SheetFixture f(hooks);
-        log = &f.log();
+        SheetFixture f;
         f.start();
         f.typeInto(QStringLiteral("?MOV:E3"), QStringLiteral("999"));
-        f.log().clear();
 
         c.act(f);
         QTest::qWait(0);
         ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
 
-        ASSERT_EQ(f.documents().saved.size(), c.saves);
-        QStringList steps = f.log();
-        steps.removeAll(QStringLiteral("SAVERECORD"));
-        EXPECT_EQ(steps, c.steps);
+        ASSERT_EQ(std::size_t(f.saves()), c.saves);
+        EXPECT_EQ(f.asked(), c.asked);
         if (c.saves) {
-            EXPECT_EQ(f.documents().saved[0].decimal("E3"), cents(99900));
+            EXPECT_EQ(f.stored().decimal("E3"), cents(99900));
             continue;
         }
         // Still being typed: not stored, and the focus is back in the entry.
@@ -250,12 +246,13 @@ TEST(SheetEvents, ARefusedTypedValueIsNotSavedOnExit)
     f.typeInto(QStringLiteral("?MOV:E1"), QStringLiteral("12"));
     f.tab();
     f.typeInto(QStringLiteral("?MOV:E1"), QStringLiteral("abc"));
-    f.documents().saved.clear();
+    f.resetSaves();
 
     f.window().menuItem(MenuFileExit)->trigger();
 
-    ASSERT_EQ(f.documents().saved.size(), 1u);
-    EXPECT_EQ(f.documents().saved[0].decimal("E1"), cents(1200));
+    // Exit saved what the sheet shows, which the document held already: the file is left as it was.
+    EXPECT_EQ(f.saves(), 0);
+    EXPECT_EQ(f.stored().decimal("E1"), cents(1200));
     EXPECT_TRUE(f.window().lastRefusal().contains(QStringLiteral("abc")));
     EXPECT_EQ(f.shown(QStringLiteral("?MOV:E1")), QStringLiteral("$12.00"));
 }
@@ -271,56 +268,69 @@ TEST(SheetEvents, LeavingAChangedEntryRecalculatesAndSavesOnce)
     QTest::mouseClick(f.entry(QStringLiteral("?MOV:INCOME")), Qt::LeftButton);
 
     EXPECT_EQ(f.shown(QStringLiteral("?WANTTOT")), QStringLiteral("$200.00"));
-    ASSERT_EQ(f.documents().saved.size(), 1u);
-    EXPECT_EQ(f.documents().saved[0].decimal("E26"), cents(20000));
+    ASSERT_EQ(std::size_t(f.saves()), 1u);
+    EXPECT_EQ(f.stored().decimal("E26"), cents(20000));
     // Income typed, then Tab into a listed field: one save for the income, none for the selection.
     f.entry(QStringLiteral("?MOV:INCOME"))->selectAll();
     QTest::keyClicks(f.entry(QStringLiteral("?MOV:INCOME")), QStringLiteral("900"));
     f.tab(); // to DT1, a listed field
-    EXPECT_EQ(f.documents().saved.size(), 2u);
-    EXPECT_EQ(f.documents().saved[1].income(), 900);
+    EXPECT_EQ(std::size_t(f.saves()), 2u);
+    EXPECT_EQ(f.stored().income(), 900);
     EXPECT_EQ(f.shown(QStringLiteral("?INCOMEEXPTOT")), QStringLiteral("$700.00"));
     // Through fields without typing: nothing changes, nothing is written.
     f.tab();
     f.tab();
-    EXPECT_EQ(f.documents().saved.size(), 2u);
+    EXPECT_EQ(std::size_t(f.saves()), 2u);
 }
 
-// A record changed behind the sheet's back is saved by the next selection; one that every accepted
-// value has already saved is not saved again.
+// A value accepted by Tab is saved once; the selection of the next field, which the value was saved for
+// already, neither saves nor redraws it again.
 TEST(SheetEvents, ASelectionSavesOnlyWhatNoRecalculationHasTaken)
 {
     SheetFixture f;
     f.start();
-    f.tabTo(QStringLiteral("?MOV:E1"));
-    f.state().record.setIncome(700);
+    f.typeInto(QStringLiteral("?MOV:E1"), QStringLiteral("700"));
+    QLabel *total = qobject_cast<QLabel *>(f.control(QStringLiteral("?EXPENSETOT")));
+    ASSERT_NE(total, nullptr);
+    total->setText(QStringLiteral("drawn before the Tab"));
     f.tab(); // C1
-    ASSERT_EQ(f.documents().saved.size(), 1u);
-    EXPECT_EQ(f.documents().saved[0].income(), 700);
-    EXPECT_EQ(f.shown(QStringLiteral("?INCOMEEXPTOT")), QStringLiteral("$700.00"));
+    ASSERT_EQ(std::size_t(f.saves()), 1u);
+    EXPECT_EQ(f.stored().decimal("E1"), cents(70000));
+    EXPECT_EQ(total->text().trimmed(), QStringLiteral("$700.00"));
+    // Marked again: a redraw by a selection would overwrite the mark.
+    total->setText(QStringLiteral("drawn after the Tab"));
     f.tab();
     f.tab();
-    EXPECT_EQ(f.documents().saved.size(), 1u);
+    EXPECT_EQ(std::size_t(f.saves()), 1u);
+    EXPECT_EQ(total->text(), QStringLiteral("drawn after the Tab"));
 }
 
 TEST(SheetEvents, CloseBoxSavesOnceAndLeaves)
 {
     SheetFixture f;
     f.start();
+    f.typeInto(QStringLiteral("?MOV:E1"), QStringLiteral("5"));
     EXPECT_FALSE(f.window().close()); // the sheet closes only at the shutdown
-    EXPECT_EQ(f.documents().saved.size(), 1u);
-    EXPECT_TRUE(f.sheet().leaving());
+    EXPECT_EQ(std::size_t(f.saves()), 1u);
+    EXPECT_EQ(f.stored().decimal("E1"), cents(500));
+    EXPECT_TRUE(f.controller().leaving());
+    // After leaving nothing is taken or saved, not even what is typed next.
+    f.typeInto(QStringLiteral("?MOV:E2"), QStringLiteral("6"));
     f.window().menuItem(MenuFileExit)->trigger();
-    EXPECT_EQ(f.documents().saved.size(), 1u);
+    EXPECT_EQ(std::size_t(f.saves()), 1u);
+    EXPECT_EQ(f.stored().decimal("E2"), cents(0));
 }
 
 TEST(SheetEvents, EventLoopEndsOnExitAndShutsDown)
 {
     SheetFixture f;
     f.start();
-    f.sheet().setLoopStarted([&f] { f.window().menuItem(MenuFileExit)->trigger(); });
+    f.typeInto(QStringLiteral("?MOV:E1"), QStringLiteral("5"));
+    // File > Exit chosen once the loop runs.
+    QTimer::singleShot(0, &f.window(), [&f] { f.window().menuItem(MenuFileExit)->trigger(); });
     f.sheet().runEventLoop();
-    EXPECT_EQ(f.log(), QStringList({"SAVERECORD", "closeDocument"}));
+    EXPECT_EQ(f.saves(), 1);
+    EXPECT_FALSE(f.controller().documents().isDocumentOpen());
     EXPECT_FALSE(f.window().isVisible());
 }
 
@@ -348,7 +358,7 @@ TEST(SheetEvents, TickingANeedBoxByMouseOrSpaceRecalculatesAndSavesOnce)
         ASSERT_EQ(f.shown(QStringLiteral("?WANTTOT")), QStringLiteral("$100.00"));
         QCheckBox *box = needBox(f, QStringLiteral("?MOV:C1"));
         f.tab(); // away from the box, to E2
-        f.documents().saved.clear();
+        f.resetSaves();
 
         c.toggle(f, box);
 
@@ -357,14 +367,14 @@ TEST(SheetEvents, TickingANeedBoxByMouseOrSpaceRecalculatesAndSavesOnce)
         EXPECT_EQ(f.shown(QStringLiteral("?WANTTOT")), QStringLiteral("$0.00"));
         EXPECT_EQ(f.shown(QStringLiteral("?NEEDTOT")), QStringLiteral("$100.00"));
         EXPECT_EQ(f.shown(QStringLiteral("?EXPENSETOT")), QStringLiteral("$100.00"));
-        ASSERT_EQ(f.documents().saved.size(), 1u);
-        EXPECT_EQ(f.documents().saved[0].byteValue("C1"), 1);
+        ASSERT_EQ(std::size_t(f.saves()), 1u);
+        EXPECT_EQ(f.stored().byteValue("C1"), 1);
 
         c.toggle(f, box); // cleared again: stored as 0, shown and saved at once
         EXPECT_EQ(f.state().record.byteValue("C1"), 0);
         EXPECT_EQ(f.shown(QStringLiteral("?WANTTOT")), QStringLiteral("$100.00"));
-        ASSERT_EQ(f.documents().saved.size(), 2u);
-        EXPECT_EQ(f.documents().saved[1].byteValue("C1"), 0);
+        ASSERT_EQ(std::size_t(f.saves()), 2u);
+        EXPECT_EQ(f.stored().byteValue("C1"), 0);
     }
 }
 
@@ -373,7 +383,7 @@ TEST(SheetEvents, IncomeIsRecalculatedWhenADebtBalanceIsSelectedNotWhenTheIncome
     SheetFixture f;
     f.start();
     QTest::mouseClick(f.entry(QStringLiteral("?MOV:INCOME")), Qt::LeftButton);
-    EXPECT_TRUE(f.log().isEmpty()); // selecting the income recalculates nothing
+    EXPECT_EQ(f.saves(), 0); // selecting the income recalculates nothing
     f.entry(QStringLiteral("?MOV:INCOME"))->selectAll();
     QTest::keyClicks(f.entry(QStringLiteral("?MOV:INCOME")), QStringLiteral("2500"));
 
@@ -382,10 +392,10 @@ TEST(SheetEvents, IncomeIsRecalculatedWhenADebtBalanceIsSelectedNotWhenTheIncome
     EXPECT_EQ(f.state().record.income(), 2500);
     EXPECT_EQ(f.shown(QStringLiteral("?MOV:INCOME")), QStringLiteral("$2,500.00"));
     EXPECT_EQ(f.shown(QStringLiteral("?INCOMEEXPTOT")), QStringLiteral("$2,500.00"));
-    EXPECT_EQ(f.log(), QStringList({"SAVERECORD"}));
+    EXPECT_EQ(f.saves(), 1);
 }
 
-// Every balance and rate field recalculates and saves when selected, lines 9 and 10 included.
+// Every balance and rate field takes a typed value, recalculates and saves it, lines 9 and 10 included.
 TEST(SheetEvents, EveryDebtFieldRecalculatesAndSaves)
 {
     SheetFixture f;
@@ -393,11 +403,16 @@ TEST(SheetEvents, EveryDebtFieldRecalculatesAndSaves)
     for (int line = 1; line <= 10; ++line) {
         for (const QString &family : {QStringLiteral("?MOV:DT"), QStringLiteral("?MOV:DR")}) {
             const QString name = family + QString::number(line);
-            f.state().record.setIncome(line * 100 + (family.endsWith(QLatin1Char('R')) ? 1 : 0));
-            const std::size_t before = f.documents().saved.size();
+            const bool rate = family.endsWith(QLatin1Char('R'));
+            const std::size_t before = std::size_t(f.saves());
             QTest::mouseClick(f.entry(name), Qt::LeftButton);
-            EXPECT_EQ(f.documents().saved.size(), before + 1) << name.toStdString();
-            EXPECT_EQ(f.state().results.INCOMEEXPTOT.value, f.state().record.income()) << name.toStdString();
+            f.entry(name)->selectAll();
+            QTest::keyClicks(f.entry(name), QString::number(rate ? line : line * 100));
+            QTest::mouseClick(f.entry(QStringLiteral("?MOV:INCOME")), Qt::LeftButton);
+            EXPECT_EQ(std::size_t(f.saves()), before + 1) << name.toStdString();
+            EXPECT_EQ(f.stored(), f.state().record) << name.toStdString();
+            EXPECT_NE(f.stored().decimal(name.mid(5).toStdString()), Money()) << name.toStdString();
+            EXPECT_EQ(f.state().results, calculate(f.state().record)) << name.toStdString();
         }
     }
 }
@@ -435,9 +450,8 @@ TEST(SheetEvents, TabFollowsTheWindowOrder)
 TEST(SheetEvents, TabIntoAnEntrySelectsItsTextSoTypingReplacesIt)
 {
     SheetFixture f;
+    f.firstRecord.setExpense(Column::Left, 2, cents(12345));
     f.start();
-    f.state().record.setExpense(Column::Left, 2, cents(12345));
-    f.window().redisplay();
     f.tabTo(QStringLiteral("?MOV:E1"));
     f.tab();
     f.tab(); // C1 -> E2
@@ -588,59 +602,45 @@ TEST(SheetEvents, WorkedExampleThroughTheKeyboard)
 
 TEST(SheetEvents, MenuCommandsRunTheirStepsInOrder)
 {
-    QStringList *log = nullptr;
-    ProgramState *state = nullptr;
-    SheetHooks hooks;
-    hooks.report = [&] { *log << QStringLiteral("TFXREPORT"); };
-    hooks.aboutBox = [&] { *log << QStringLiteral("AboutBox"); };
-    hooks.customNames = [&] {
-        *log << QStringLiteral("CUSTOMNAMES");
-        state->labels.text[1] = QStringLiteral("Housing").leftJustified(9);
-    };
-    hooks.customDebtNames = [&] {
-        *log << QStringLiteral("CUSTOMDEBTNAMES");
-        state->labels.text[40] = QStringLiteral("Home loan").leftJustified(15);
-    };
-    hooks.helpContents = [&] { *log << QStringLiteral("helpContents"); };
-    hooks.helpSearch = [&] { *log << QStringLiteral("helpSearch"); };
-    SheetFixture f(hooks);
-    log = &f.log();
-    state = &f.state();
+    SheetFixture f;
     f.start();
+    f.ui().whenEditingLabels([](Labels &labels) {
+        labels.text[1] = QStringLiteral("Housing").leftJustified(9);
+        labels.text[40] = QStringLiteral("Home loan").leftJustified(15);
+    });
 
     struct Case
     {
         int item;
-        QStringList steps;
+        QStringList asked;
     };
     const Case cases[] = {
-        {MenuFileNew, {"fileNew"}},
-        {MenuFileOpen, {"fileOpen"}},
-        {MenuFileSaveAs, {"fileSaveAs"}},
-        {MenuReport, {"SAVERECORD", "TFXREPORT", "OPENLEDGERBOOK"}},
-        {MenuCustomExpense, {"CUSTOMNAMES"}},
-        {MenuCustomDebt, {"CUSTOMDEBTNAMES"}},
-        {MenuHelpAbout, {"AboutBox"}},
+        {MenuFileNew, {"Create a New TFX File"}},
+        {MenuFileOpen, {"Open a Different TFX File"}},
+        {MenuFileSaveAs, {"Save TFX File As ..."}},
+        {MenuReport, {"report"}},
+        {MenuCustomExpense, {"editExpenseLabels"}},
+        {MenuCustomDebt, {"editDebtLabels"}},
+        {MenuHelpAbout, {"aboutBox"}},
         {MenuHomePage, {}},
     };
     for (const Case &c : cases) {
-        f.log().clear();
+        f.resetAsked();
         f.window().menuItem(c.item)->trigger();
-        EXPECT_EQ(f.log(), c.steps) << c.item;
+        EXPECT_EQ(f.asked(), c.asked) << c.item;
     }
-    // The editors are followed by deriveCaptions: the captions follow the labels at the next redisplay.
+    // The editors are followed by deriveCaptions and a redisplay: the captions follow the labels at once.
     EXPECT_EQ(f.state().labels.caption[1].trimmed(), QStringLiteral("Housing:"));
     EXPECT_EQ(f.state().labels.caption[40].trimmed(), QStringLiteral("Home loan:"));
-    f.window().redisplay();
     EXPECT_EQ(f.shown(QStringLiteral("?FE1")), QStringLiteral("Housing:"));
     EXPECT_EQ(f.shown(QStringLiteral("?FD10")), QStringLiteral("Home loan:"));
     EXPECT_EQ(f.ui().openedUrls(), QStringList({QString::fromLatin1(kHomePageAddress)}));
-    EXPECT_FALSE(f.sheet().leaving());
+    EXPECT_FALSE(f.controller().leaving());
 
-    // The two help items are served without the dispatch.
+    // The two help items have no numbers.
     const QList<QAction *> help = f.window().findChild<QMenu *>(QStringLiteral("?HELP"))->actions();
-    f.log().clear();
+    f.resetAsked();
     help[0]->trigger();
     help[1]->trigger();
-    EXPECT_EQ(f.log(), QStringList({"helpContents", "helpSearch"}));
+    EXPECT_EQ(f.asked(), QStringList({"helpContents", "helpSearch"}));
 }

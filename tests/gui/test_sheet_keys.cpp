@@ -18,17 +18,10 @@ struct KeyCase
 {
     const char *itemText; // the menu item, as the menu shows it
     QKeySequence key;
-    QStringList steps; // what the item runs, in order
+    QStringList asked; // the windows and file dialogs the item asks for, in order
+    int saves;
     bool leaves;
 };
-
-SheetHooks loggingHooks(QStringList **log)
-{
-    SheetHooks hooks;
-    hooks.report = [log] { **log << QStringLiteral("TFXREPORT"); };
-    hooks.helpContents = [log] { **log << QStringLiteral("helpContents"); };
-    return hooks;
-}
 
 QAction *itemByText(BudgetSheetWindow &window, const QString &text)
 {
@@ -42,37 +35,35 @@ QAction *itemByText(BudgetSheetWindow &window, const QString &text)
 // Types into the first expense amount without leaving it, then runs the command by `run`.
 struct Outcome
 {
-    QStringList log;
-    std::vector<BudgetRecord> saved;
+    QStringList asked;
+    int saves = 0;
+    BudgetRecord stored;
     bool leaving = false;
 };
 
 template<typename Run> Outcome runCommand(const KeyCase &c, Run run)
 {
-    QStringList *log = nullptr;
-    SheetFixture f(loggingHooks(&log));
-    log = &f.log();
+    SheetFixture f;
     f.start();
     f.typeInto(QStringLiteral("?MOV:E2"), QStringLiteral("100"));
     f.tab(); // recalculates and saves with E2 = 100
     f.typeInto(QStringLiteral("?MOV:E3"), QStringLiteral("75"));
-    f.log().clear();
-    f.documents().saved.clear();
+    f.resetSaves();
     QAction *item = itemByText(f.window(), QString::fromLatin1(c.itemText));
     EXPECT_NE(item, nullptr) << c.itemText;
     if (item)
         run(f, item);
-    return {f.log(), f.documents().saved, f.sheet().leaving()};
+    return {f.asked(), f.saves(), f.stored(), f.controller().leaving()};
 }
 
 const KeyCase kKeyCases[] = {
-    {"&New Tallyfox File...", QKeySequence(Qt::CTRL | Qt::Key_N), {"fileNew"}, false},
-    {"&Open Tallyfox File ...", QKeySequence(Qt::CTRL | Qt::Key_O), {"fileOpen"}, false},
-    {"&Save Tallyfox File As ...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), {"fileSaveAs"}, false},
-    {"E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q), {"SAVERECORD"}, true},
-    {"Print Tallyfox Report", QKeySequence(Qt::CTRL | Qt::Key_P),
-        {"SAVERECORD", "TFXREPORT", "OPENLEDGERBOOK"}, false},
-    {"How to Use Tallyfox ...", QKeySequence(Qt::Key_F1), {"helpContents"}, false},
+    {"&New Tallyfox File...", QKeySequence(Qt::CTRL | Qt::Key_N), {"Create a New TFX File"}, 0, false},
+    {"&Open Tallyfox File ...", QKeySequence(Qt::CTRL | Qt::Key_O), {"Open a Different TFX File"}, 0, false},
+    {"&Save Tallyfox File As ...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), {"Save TFX File As ..."},
+        0, false},
+    {"E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q), {}, 1, true},
+    {"Print Tallyfox Report", QKeySequence(Qt::CTRL | Qt::Key_P), {"report"}, 1, false},
+    {"How to Use Tallyfox ...", QKeySequence(Qt::Key_F1), {"helpContents"}, 0, false},
 };
 
 } // namespace
@@ -87,16 +78,16 @@ TEST(SheetKeys, EveryCommandKeyIsShownOnItsItemAndDoesExactlyWhatTheItemDoes)
             EXPECT_EQ(item->shortcut(), c.key);
             QTest::keySequence(QApplication::focusWidget(), c.key);
         });
-        EXPECT_EQ(byKey.log, c.steps);
-        EXPECT_EQ(byKey.log, byMenu.log);
+        EXPECT_EQ(byKey.asked, c.asked);
+        EXPECT_EQ(byKey.asked, byMenu.asked);
         EXPECT_EQ(byKey.leaving, c.leaves);
         EXPECT_EQ(byKey.leaving, byMenu.leaving);
-        // The same saves, holding the same records.
-        ASSERT_EQ(byKey.saved.size(), byMenu.saved.size());
-        for (std::size_t i = 0; i < byKey.saved.size(); ++i) {
-            EXPECT_TRUE(byKey.saved[i] == byMenu.saved[i]);
-            EXPECT_EQ(byKey.saved[i].decimal("E2"), Money::fromCents(10000));
-        }
+        // The same saves, leaving the same record.
+        EXPECT_EQ(byKey.saves, c.saves);
+        EXPECT_EQ(byKey.saves, byMenu.saves);
+        EXPECT_TRUE(byKey.stored == byMenu.stored);
+        EXPECT_EQ(byKey.stored.decimal("E2"), Money::fromCents(10000));
+        EXPECT_EQ(byKey.stored.decimal("E3"), Money::fromCents(c.saves ? 7500 : 0));
     }
 }
 
@@ -204,14 +195,14 @@ TEST(SheetKeys, TypingDownAColumnPutsEachAmountIntoItsRowAndSavesLikeTab)
     f.control(QStringLiteral("?MOV:E1"))->setFocus(Qt::TabFocusReason);
     // Amounts of rows 1 to 4 of the left column, each followed by Enter.
     for (const char *typed : {"100", "20.50", "3", "4"}) {
-        const std::size_t saves = f.documents().saved.size();
+        const std::size_t saves = std::size_t(f.saves());
         QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         // The move is a selection like any other: one recalculation and one save, with the amount.
-        ASSERT_EQ(f.documents().saved.size(), saves + 1) << typed;
+        ASSERT_EQ(std::size_t(f.saves()), saves + 1) << typed;
     }
     EXPECT_EQ(f.focusName(), QStringLiteral("?MOV:E5"));
-    const BudgetRecord &saved = f.documents().saved.back();
+    const BudgetRecord &saved = f.stored();
     EXPECT_EQ(saved.decimal("E1"), Money::fromCents(10000));
     EXPECT_EQ(saved.decimal("E2"), Money::fromCents(2050));
     EXPECT_EQ(saved.decimal("E3"), Money::fromCents(300));

@@ -2,9 +2,8 @@
 // note's place, and the contrast of every text under a dark desktop palette.
 #include "budget/ExampleBudget.h"
 #include "budget/Pictures.h"
-#include "controller/Recalculation.h"
+#include "controller/SheetControls.h"
 #include "labels/Labels.h"
-#include "sheet/SheetControls.h"
 #include "sheet/ui/NumberFormatDialog.h"
 
 #include "support/SheetFixture.h"
@@ -48,19 +47,17 @@ QImage render(QWidget *widget)
 }
 
 // The sheet at its largest: every entry holds the largest value it accepts, every need box ticked.
-void fillLargest(SheetFixture &f)
+void fillLargest(BudgetRecord &record)
 {
-    ProgramState &state = f.state();
     for (const ControlDef &def : sheetControls()) {
         if (def.binding == Binding::Money)
-            state.record.setDecimal(*def.recordField, Money::fromCents(99'999'999'999)); // $999,999,999.99
+            record.setDecimal(*def.recordField, Money::fromCents(99'999'999'999)); // $999,999,999.99
         else if (def.binding == Binding::Rate)
-            state.record.setDecimal(*def.recordField, Money::fromUnits(9999)); // 99.99%
+            record.setDecimal(*def.recordField, Money::fromUnits(9999)); // 99.99%
         else if (def.binding == Binding::Need)
-            state.record.setByte(*def.recordField, 1);
+            record.setByte(*def.recordField, 1);
     }
-    state.record.setIncome(999'999'999);
-    recalculateAndRedisplay(state, f.window());
+    record.setIncome(999'999'999);
 }
 
 // A control's pixels inside `image` of the canvas.
@@ -109,8 +106,8 @@ void expectWholeTexts(SheetFixture &f, const char *what)
 TEST(SheetLook, TheLargestValuesShowWhole)
 {
     SheetFixture f;
+    fillLargest(f.firstRecord); // the document the start opens
     f.start();
-    fillLargest(f);
     // Too wide for their pictures: the totals and monthly interests show "#" fills.
     EXPECT_EQ(f.shown(QStringLiteral("?NEEDTOT")), QString(15, QLatin1Char('#')));
     EXPECT_EQ(f.shown(QStringLiteral("?MI1")), QString(15, QLatin1Char('#')));
@@ -121,13 +118,12 @@ TEST(SheetLook, TheLargestValuesShowWhole)
 TEST(SheetLook, NegativeResultsShowWhole)
 {
     SheetFixture f;
-    f.start();
-    ProgramState &state = f.state();
-    state.record.setIncome(-999'999'999);
+    BudgetRecord &record = f.firstRecord; // the document the start opens
+    record.setIncome(-999'999'999);
     for (const char *name : {"E1", "E2", "DT1", "DT2"})
-        state.record.setDecimal(name, Money::fromCents(99'999'999'999));
-    state.record.setDecimal("DR1", Money::fromUnits(100));
-    recalculateAndRedisplay(state, f.window());
+        record.setDecimal(name, Money::fromCents(99'999'999'999));
+    record.setDecimal("DR1", Money::fromUnits(100));
+    f.start();
     expectWholeTexts(f, "negative");
 }
 
@@ -201,17 +197,13 @@ TEST(SheetLook, ValuesAndHeadersShowWholeUnderEveryNumberFormat)
     }
     formats << QStringLiteral("ar_EG") << QStringLiteral("ar_SA");
 
-    SheetHooks hooks;
-    SheetFixture *fixture = nullptr;
+    SheetFixture f;
     QString chosen;
-    hooks.numberFormat = [&] { storeNumberFormat(fixture->state().labels, fixture->settings(), chosen); };
-    SheetFixture f(hooks);
-    fixture = &f;
+    f.ui().whenEditingLabels([&](Labels &labels) { storeNumberFormat(labels, f.settings(), chosen); });
+    f.firstRecord = exampleBudget(); // its Total Debt is 28,870.95
     f.start();
     auto *item = f.window().menuBar()->findChild<QAction *>(QStringLiteral("NumberFormat"));
     ASSERT_NE(item, nullptr);
-    f.state().record = exampleBudget(); // its Total Debt is 28,870.95
-    recalculateAndRedisplay(f.state(), f.window());
     for (const QString &format : formats) {
         chosen = format;
         item->trigger();
@@ -220,8 +212,12 @@ TEST(SheetLook, ValuesAndHeadersShowWholeUnderEveryNumberFormat)
         if (format.startsWith(QLatin1String("ar_")) || format == QLatin1String("de_CH"))
             keepShot(render(f.window().canvas()), QStringLiteral("sheet-") + format);
     }
-    // The largest values, under the formats whose signs are longest.
-    fillLargest(f);
+    // The largest values, under the formats whose signs are longest: a document that holds them, opened.
+    BudgetRecord largest;
+    fillLargest(largest);
+    f.ui().confirmNextFileDialog(f.writeDocument(QStringLiteral("Largest.tfx"), largest));
+    f.window().menuItem(MenuFileOpen)->trigger();
+    ASSERT_EQ(f.state().record, largest);
     for (const char *format : {"de_CH", "ar_EG", "ar_SA"}) {
         chosen = QString::fromLatin1(format);
         item->trigger();
@@ -403,13 +399,12 @@ TEST_P(SheetContrast, EveryTextStandsOutFromItsBackground)
 {
     const DesktopTheme theme(QStringLiteral("Fusion"), GetParam().palette());
     SheetFixture f;
-    f.start(GetParam().width, GetParam().height);
-    fillLargest(f);
+    fillLargest(f.firstRecord);
     // Some need boxes clear, so both states are looked at; an entry with its text selected, as the
     // focus leaves it.
     for (const char *name : {"C1", "C3", "C25", "C214"})
-        f.state().record.setByte(name, 0);
-    recalculateAndRedisplay(f.state(), f.window());
+        f.firstRecord.setByte(name, 0);
+    f.start(GetParam().width, GetParam().height);
     f.tabTo(QStringLiteral("?MOV:DT3"));
     const QImage canvas = render(f.window().canvas());
     keepShot(render(&f.window()), QStringLiteral("window-%1").arg(QString::fromLatin1(GetParam().name)));

@@ -2,8 +2,8 @@
 #include "support/SheetFixture.h"
 
 #include "budget/Calculations.h"
-#include "sheet/SheetBindings.h"
-#include "sheet/SheetControls.h"
+#include "controller/SheetBindings.h"
+#include "controller/SheetControls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,8 +52,8 @@ void ctrlY(SheetFixture &)
 // shows that record and its totals.
 void expectDocumentHoldsWhatTheSheetShows(SheetFixture &f)
 {
-    ASSERT_FALSE(f.documents().saved.empty());
-    const BudgetRecord &stored = f.documents().saved.back();
+    ASSERT_FALSE((f.saves() == 0));
+    const BudgetRecord &stored = f.stored();
     EXPECT_EQ(stored, f.state().record);
     ProgramState expected;
     expected.record = stored;
@@ -152,10 +152,10 @@ TEST(SheetUndo, EditsTicksUndoAndRedoKeepTheDocumentEqualToTheSheet)
     };
     for (const Step &s : steps) {
         SCOPED_TRACE(s.what);
-        const int savesBefore = int(f.documents().saved.size());
+        const int savesBefore = f.saves();
         s.act(f);
         if (s.saves != kNotCounted) {
-            EXPECT_EQ(int(f.documents().saved.size()) - savesBefore, s.saves);
+            EXPECT_EQ(f.saves() - savesBefore, s.saves);
         }
         EXPECT_EQ(f.state().record.decimal("E2"), cents(s.rent));
         EXPECT_EQ(f.state().record.decimal("DR1"), Money::fromUnits(s.carRate));
@@ -174,7 +174,7 @@ TEST(SheetUndo, InsideAnEntryCtrlZFirstTakesBackItsTypingThenTheSavedChange)
     f.tab();
     QLineEdit *rent = f.entry(QStringLiteral("?MOV:E2"));
     f.typeInto(QStringLiteral("?MOV:E2"), QStringLiteral("77"));
-    const std::size_t saves = f.documents().saved.size();
+    const std::size_t saves = std::size_t(f.saves());
 
     ctrlZ(f); // the typing
     EXPECT_EQ(rent->text(), QStringLiteral("$450.50"));
@@ -185,7 +185,7 @@ TEST(SheetUndo, InsideAnEntryCtrlZFirstTakesBackItsTypingThenTheSavedChange)
     EXPECT_EQ(rent->text(), QStringLiteral("77"));
     ctrlZ(f);
     EXPECT_EQ(rent->text(), QStringLiteral("$450.50"));
-    EXPECT_EQ(f.documents().saved.size(), saves); // typing is no saved change
+    EXPECT_EQ(std::size_t(f.saves()), saves); // typing is no saved change
     EXPECT_EQ(f.state().record.decimal("E2"), cents(45050));
     expectItems(f, "&Undo Rent: $0.00 → $450.50", "&Redo");
 
@@ -193,7 +193,7 @@ TEST(SheetUndo, InsideAnEntryCtrlZFirstTakesBackItsTypingThenTheSavedChange)
     EXPECT_EQ(f.focusName(), QStringLiteral("?MOV:E2"));
     EXPECT_EQ(rent->text(), QStringLiteral("$0.00"));
     EXPECT_EQ(f.state().record.decimal("E2"), cents(0));
-    EXPECT_EQ(f.documents().saved.size(), saves + 1);
+    EXPECT_EQ(std::size_t(f.saves()), saves + 1);
     expectDocumentHoldsWhatTheSheetShows(f);
     expectItems(f, "&Undo", "&Redo Rent: $0.00 → $450.50");
     ctrlY(f);
@@ -226,7 +226,7 @@ TEST(SheetUndo, TheMenuOpenedOverAnEntryWithTypingOffersToUndoTheTyping)
     f.tab();
     f.typeInto(QStringLiteral("?MOV:E2"), QStringLiteral("9"));
     QMenu *edit = f.window().menuBar()->actions()[1]->menu();
-    const std::size_t saves = f.documents().saved.size();
+    const std::size_t saves = std::size_t(f.saves());
     const auto openEdit = [&] {
         edit->popup(f.window().mapToGlobal(QPoint(10, 10)));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(edit));
@@ -237,7 +237,7 @@ TEST(SheetUndo, TheMenuOpenedOverAnEntryWithTypingOffersToUndoTheTyping)
     f.window().undoItem()->trigger();
     edit->hide();
     EXPECT_EQ(f.entry(QStringLiteral("?MOV:E2"))->text(), QStringLiteral("$450.50"));
-    EXPECT_EQ(f.documents().saved.size(), saves);
+    EXPECT_EQ(std::size_t(f.saves()), saves);
     EXPECT_EQ(f.state().record.decimal("E2"), cents(45050));
 
     // The typing is taken back; the saved change is next, and the typing can come back.
@@ -248,7 +248,7 @@ TEST(SheetUndo, TheMenuOpenedOverAnEntryWithTypingOffersToUndoTheTyping)
     f.window().redoItem()->trigger();
     edit->hide();
     EXPECT_EQ(f.entry(QStringLiteral("?MOV:E2"))->text(), QStringLiteral("9"));
-    EXPECT_EQ(f.documents().saved.size(), saves);
+    EXPECT_EQ(std::size_t(f.saves()), saves);
 }
 
 TEST(SheetUndo, NewOpenAndSaveAsStartANewHistoryACancelledDialogKeepsIt)
@@ -272,15 +272,22 @@ TEST(SheetUndo, NewOpenAndSaveAsStartANewHistoryACancelledDialogKeepsIt)
 
         BudgetRecord other;
         other.setIncome(4200);
-        f.documents().nextDocument = other;
+        const QString target = command == MenuFileOpen
+            ? f.writeDocument(QStringLiteral("Other.tfx"), other)
+            : f.documentPath().replace(QStringLiteral("Newfile"), QStringLiteral("Target"));
+        f.ui().confirmNextFileDialog(target);
         f.window().menuItem(command)->trigger();
-        ASSERT_EQ(f.state().record, other);
+        ASSERT_EQ(f.state().documentPath, target);
+        if (command == MenuFileOpen) {
+            ASSERT_EQ(f.state().record, other);
+        }
         expectItems(f, "&Undo", "&Redo");
-        const std::size_t saves = f.documents().saved.size();
+        f.resetSaves(); // on the new document
+        const BudgetRecord record = f.state().record;
         ctrlZ(f);
         ctrlY(f);
-        EXPECT_EQ(f.state().record, other);
-        EXPECT_EQ(f.documents().saved.size(), saves);
+        EXPECT_EQ(f.state().record, record);
+        EXPECT_EQ(f.saves(), 0);
 
         // The new document's own changes are its history.
         f.typeInto(QStringLiteral("?MOV:E3"), QStringLiteral("5"));
@@ -291,11 +298,8 @@ TEST(SheetUndo, NewOpenAndSaveAsStartANewHistoryACancelledDialogKeepsIt)
 
 TEST(SheetUndo, TheReportKeepsTheHistoryAndTheTextsFollowRenamedLabels)
 {
-    ProgramState *state = nullptr;
-    SheetHooks hooks;
-    hooks.customNames = [&] { state->labels.text[2] = QStringLiteral("R&D").leftJustified(9); };
-    SheetFixture f(hooks);
-    state = &f.state();
+    SheetFixture f;
+    f.ui().whenEditingLabels([](Labels &labels) { labels.text[2] = QStringLiteral("R&D").leftJustified(9); });
     f.start();
     f.typeInto(QStringLiteral("?MOV:E2"), QStringLiteral("1"));
     f.tab();

@@ -1,10 +1,10 @@
 // The budget sheet's definition: control table, menus, styles, pictures, scaleToResolution and start-up.
 #include "support/SheetFixture.h"
 
+#include "controller/SheetControls.h"
+#include "controller/SheetDispatch.h"
 #include "labels/Labels.h"
 #include "messages/ui/DialogUnits.h"
-#include "sheet/SheetControls.h"
-#include "sheet/SheetDispatch.h"
 #include "sheet/SheetLayout.h"
 #include "sheet/ui/TextStyles.h"
 
@@ -89,17 +89,6 @@ TEST(SheetDispatch, TableRows)
     const Case cases[] = {
         {0, E::CloseRequest, A::SaveAndLeave},
         {57, E::CloseRequest, A::SaveAndLeave},
-        {2, E::Chosen, A::FileNew},
-        {3, E::Chosen, A::FileOpen},
-        {4, E::Chosen, A::FileSaveAs},
-        {5, E::Chosen, A::SaveAndLeave},
-        {6, E::Chosen, A::Report},
-        {7, E::Chosen, A::CustomNames},
-        {8, E::Chosen, A::CustomDebtNames},
-        {10, E::Chosen, A::HomePage},
-        {11, E::Chosen, A::AboutBox},
-        {1, E::Chosen, A::Nothing},
-        {9, E::Chosen, A::Nothing},
         {5, E::Selected, A::Nothing},
         {32, E::Selected, A::Nothing},
         {56, E::Selected, A::Nothing},
@@ -114,7 +103,6 @@ TEST(SheetDispatch, TableRows)
         {88, E::Selected, A::SelectedRecalculate},
         {176, E::Selected, A::SelectedRecalculate},
         {177, E::Selected, A::Nothing},
-        {88, E::Chosen, A::Nothing},
         // An accepted value recalculates and saves wherever it was typed, the income included.
         {32, E::Accepted, A::RecalculateAndSave},
         {57, E::Accepted, A::RecalculateAndSave},
@@ -128,6 +116,27 @@ TEST(SheetDispatch, TableRows)
     };
     for (const Case &c : cases)
         EXPECT_EQ(dispatchAction(c.control, c.event), c.action) << c.control << " " << int(c.event);
+}
+
+TEST(SheetDispatch, MenuNumbersGiveTheirCommands)
+{
+    const std::pair<int, std::optional<Command>> cases[] = {
+        {MenuFile, std::nullopt},
+        {MenuFileNew, Command::New},
+        {MenuFileOpen, Command::Open},
+        {MenuFileSaveAs, Command::SaveAs},
+        {MenuFileExit, Command::Exit},
+        {MenuReport, Command::Report},
+        {MenuCustomExpense, Command::ExpenseLabels},
+        {MenuCustomDebt, Command::DebtLabels},
+        {MenuHelp, std::nullopt},
+        {MenuHomePage, Command::HomePage},
+        {MenuHelpAbout, Command::About},
+        {12, std::nullopt},
+        {88, std::nullopt},
+    };
+    for (const auto &[number, command] : cases)
+        EXPECT_EQ(menuCommand(number), command) << number;
 }
 
 TEST(SheetWindow, MenusHaveTheExactTextsAndNumbers)
@@ -393,32 +402,32 @@ TEST(SheetStartUp, WidthCheckRunsResolutionAndBeepsOnlyWhenWider)
 TEST(SheetStartUp, StepsRunInOrderAndTheTitleNamesTheDocument)
 {
     for (const bool created : {false, true}) {
-        QStringList *log = nullptr;
-        BudgetSheetWindow *window = nullptr;
-        ProgramState *state = nullptr;
-        SheetHooks hooks;
-        hooks.splashScreen = [&] {
+        SheetFixture f;
+        QStringList log;
+        f.ui().whenShown(QStringLiteral("splashScreen"), [&] {
             // The labels are loaded before the splash; the sheet is still hidden.
-            *log << QStringLiteral("splash:%1:%2")
-                        .arg(window->isVisible())
-                        .arg(state->labels.text[1].trimmed());
-        };
-        hooks.newFileOpened = [&] { *log << QStringLiteral("NEWFILEOPENED:%1").arg(window->isVisible()); };
-        SheetFixture f(hooks);
-        log = &f.log();
-        window = &f.window();
-        state = &f.state();
-        f.documents().createsNewDocument = created;
+            log << QStringLiteral("splash:%1:%2")
+                       .arg(f.window().isVisible())
+                       .arg(f.state().labels.text[1].trimmed());
+        });
+        // The notice comes over the shown sheet, titled with the document it opened.
+        f.ui().whenShown(QStringLiteral("firstUseNotice"), [&] {
+            log << QStringLiteral("notice:%1:%2")
+                       .arg(f.window().isVisible())
+                       .arg(f.window().windowTitle().right(13));
+        });
+        if (!created)
+            f.writeDocument(QStringLiteral("Newfile.tfx"), BudgetRecord());
         f.sheet().startUp();
 
-        QStringList expected {"splash:0:Mortgage", "loadLastDocument", "OPENLEDGERBOOK"};
+        QStringList expected {"splash:0:Mortgage"};
         if (created)
-            expected << QStringLiteral("NEWFILEOPENED:1");
-        EXPECT_EQ(f.log(), expected);
+            expected << QStringLiteral("notice:1:(Newfile.tfx)");
+        EXPECT_EQ(log, expected);
         EXPECT_TRUE(f.window().isVisible());
         EXPECT_EQ(f.window().windowTitle(),
-            QStringLiteral("'Tallyfox'") + QString(30, QLatin1Char(' ')) + QStringLiteral(" (Test.tfx)"));
-        EXPECT_EQ(f.sheet().helpFile(), QStringLiteral("tfx.hlp"));
+            QStringLiteral("'Tallyfox'") + QString(30, QLatin1Char(' ')) + QStringLiteral(" (Newfile.tfx)"));
+        EXPECT_EQ(f.controller().helpFile(), QStringLiteral("tfx.hlp"));
         EXPECT_FALSE(f.window().windowIcon().isNull());
         // deriveCaptions ran: the captions show.
         EXPECT_EQ(f.shown(QStringLiteral("?FE1")), QStringLiteral("Mortgage:"));
@@ -487,12 +496,12 @@ TEST(SheetWindow, LineCaptionsShowTheirFirstTenCharacters)
 {
     SheetFixture f;
     f.start();
-    Labels &labels = f.state().labels;
-    labels.text[10] = QStringLiteral("Car and Fuel Co"); // label 10 holds 15 characters
-    labels.text[40] = QStringLiteral("  Home").leftJustified(15);
-    labels.text[16] = QString(9, QLatin1Char(' '));
-    deriveCaptions(labels);
-    f.window().redisplay();
+    f.ui().whenEditingLabels([](Labels &labels) {
+        labels.text[10] = QStringLiteral("Car and Fuel Co"); // label 10 holds 15 characters
+        labels.text[40] = QStringLiteral("  Home").leftJustified(15);
+        labels.text[16] = QString(9, QLatin1Char(' '));
+    });
+    f.controller().run(Command::ExpenseLabels);
     EXPECT_EQ(f.shown(QStringLiteral("?FE10")), QStringLiteral("Car and Fu"));
     EXPECT_EQ(qobject_cast<QLabel *>(f.control(QStringLiteral("?FD10")))->text().trimmed(),
         QStringLiteral("Home:"));

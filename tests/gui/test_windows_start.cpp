@@ -3,11 +3,11 @@
 // opened as File > Open opens the file it is given, remembered for the next start; a name that is no
 // file is reported and left alone.
 #include "app/ui/Application.h"
+#include "controller/SheetDispatch.h"
 #include "labels/SettingsFile.h"
 #include "messages/ui/NewFileOpened.h"
+#include "messages/ui/SplashScreen.h"
 #include "platform/FixedText.h"
-#include "sheet/SheetDispatch.h"
-#include "sheet/ui/BudgetSheet.h"
 #include "sheet/ui/BudgetSheetWindow.h"
 #include "support/SheetFixture.h" // readable texts in failures
 #include "support/StoredRecords.h"
@@ -20,7 +20,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -45,24 +47,56 @@ private:
 
 struct ProgramRun
 {
-    QStringList modals; // the class of every modal window on the way, in order
+    QSet<QWidget *> splashes; // the splash windows on the way, each closed with a click
+    QStringList modals; // the class of every other modal window on the way, in order
     QStringList texts; // the text of each message box among them
     QString title; // the sheet's title once its event loop runs
     QString income; // the income entry's text then
 };
 
+// The program's sheet window once it is shown and titled, found by its object name; null before.
+BudgetSheetWindow *shownSheet()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *sheet = qobject_cast<BudgetSheetWindow *>(window);
+        if (sheet && sheet->objectName() == QStringLiteral("BudgetSheet") && sheet->isVisible()
+            && !sheet->windowTitle().isEmpty())
+            return sheet;
+    }
+    return nullptr;
+}
+
 // Runs the program as its entry does, with `document` named on its command line (none when empty),
-// leaving through File > Exit once the event loop runs. Every modal window that appears on the way is
-// recorded and closed with its OK button.
+// leaving through File > Exit once its sheet waits for the user (shown, titled, no modal window
+// over it). Every modal window that appears on the way is recorded and closed: the splash with a
+// click, the others with their OK button.
 ProgramRun runOnce(const QString &document = QString())
 {
     ProgramRun run;
     QTimer closer;
     closer.setInterval(10);
-    QObject::connect(&closer, &QTimer::timeout, [&run] {
+    bool left = false;
+    QObject::connect(&closer, &QTimer::timeout, [&run, &left] {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
+        if (!modal) {
+            BudgetSheetWindow *sheet = shownSheet();
+            if (sheet && !left) {
+                left = true;
+                run.title = sheet->windowTitle();
+                if (auto *income = sheet->findChild<QLineEdit *>(QStringLiteral("?MOV:INCOME")))
+                    run.income = income->text().trimmed();
+                sheet->menuItem(MenuFileExit)->trigger();
+            }
             return;
+        }
+        if (!modal->isVisible())
+            return;
+        if (qobject_cast<SplashWindow *>(modal)) {
+            // A click before the splash waits for it is kept until then: it may take a few.
+            run.splashes.insert(modal);
+            QTest::mouseClick(modal, Qt::LeftButton);
+            return;
+        }
         run.modals << QString::fromLatin1(modal->metaObject()->className());
         if (auto *box = qobject_cast<QMessageBox *>(modal))
             run.texts << box->text();
@@ -72,16 +106,9 @@ ProgramRun runOnce(const QString &document = QString())
             modal->close();
     });
     closer.start();
-    ProgramOptions options;
-    options.showSplash = false;
-    options.document = document;
-    options.onEventLoop = [&run](BudgetSheet &sheet) {
-        run.title = sheet.window().windowTitle();
-        if (auto *income = sheet.window().findChild<QLineEdit *>(QStringLiteral("?MOV:INCOME")))
-            run.income = income->text().trimmed();
-        sheet.handle(MenuFileExit, SheetEvent::Chosen);
-    };
-    EXPECT_EQ(runProgram(options), 0);
+    EXPECT_EQ(runProgram(document), 0);
+    EXPECT_EQ(run.splashes.size(), 1);
+    EXPECT_TRUE(left) << "the sheet never waited for the user";
     return run;
 }
 

@@ -1,5 +1,4 @@
 // The small windows, label editors and help as the program wires them to the sheet, driven from its menu.
-#include "app/ui/Application.h"
 #include "help/ui/HelpWindow.h"
 #include "labels/ui/LabelEditor.h"
 #include "messages/HomePage.h"
@@ -29,16 +28,7 @@ const QString kIni = QString::fromLatin1(kSettingsFileName);
 class WiredSheet : public ::testing::Test
 {
 protected:
-    explicit WiredSheet(const ProgramOptions &options = quietOptions())
-    {
-        m_fx.sheet().hooks() = programHooks(m_fx.sheet(), options);
-    }
-    static ProgramOptions quietOptions()
-    {
-        ProgramOptions options;
-        options.showSplash = false;
-        return options;
-    }
+    explicit WiredSheet(bool withSplash = false) { m_fx.desktopWindows().showsSplash = withSplash; }
 
     QAction *menuAction(const QString &text)
     {
@@ -78,7 +68,7 @@ protected:
     }
     QString stored(int n)
     {
-        return m_fx.sheet().settings().read(
+        return m_fx.settings().read(
             Labels::sectionName(n), Labels::keyName(n), QStringLiteral("<none>"), kIni);
     }
     static void retype(QWidget *editor, int n, const QString &text)
@@ -96,10 +86,10 @@ protected:
         QTest::mouseClick(b, Qt::LeftButton);
     }
 
-    SheetFixture m_fx;
+    SheetFixture m_fx {SheetFixture::Windows::Desktop};
 };
 
-TEST_F(WiredSheet, ANewExpenseLabelLeftWithCancelShowsAtTheNextRedisplayAndIsNotStored)
+TEST_F(WiredSheet, ANewExpenseLabelLeftWithCancelShowsAtOnceAndIsNotStored)
 {
     m_fx.start();
     choose("?CUSTOMEXPENSEFIELDS", [](QWidget *editor) {
@@ -107,7 +97,7 @@ TEST_F(WiredSheet, ANewExpenseLabelLeftWithCancelShowsAtTheNextRedisplayAndIsNot
         retype(editor, 5, QStringLiteral("Streaming"));
         click(editor, "?CANCELBUTTON");
     });
-    EXPECT_EQ(m_fx.shown(QStringLiteral("?FE5")), QStringLiteral("Cable:")); // not redisplayed yet
+    EXPECT_EQ(m_fx.shown(QStringLiteral("?FE5")), QStringLiteral("Streaming:"));
     recalculate();
     EXPECT_EQ(m_fx.shown(QStringLiteral("?FE5")), QStringLiteral("Streaming:"));
     EXPECT_EQ(stored(5), QStringLiteral("<none>"));
@@ -145,7 +135,7 @@ TEST_F(WiredSheet, TheAboutBoxLinkAndTheHomePageItemOpenTheHomePage)
 TEST_F(WiredSheet, TheHomePageAddressComesFromTheSettingsFile)
 {
     const QString home = QStringLiteral("https://our-budget.example.net/help");
-    m_fx.sheet().settings().write(
+    m_fx.settings().write(
         QString::fromLatin1(kHomePageSection), QString::fromLatin1(kHomePageKey), home, kIni);
     m_fx.start();
     QString caption;
@@ -196,16 +186,16 @@ TEST_F(WiredSheet, TheHelpWindowOpensCentredClosesWithEscapeAndTakesCtrlQ)
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(help->isVisible());
-    EXPECT_FALSE(m_fx.sheet().leaving());
+    EXPECT_FALSE(m_fx.controller().leaving());
 
     menuAction(QStringLiteral("Search Tallyfox Help..."))->trigger();
     ASSERT_TRUE(QTest::qWaitFor([help] { return QApplication::activeWindow() == help; }));
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
-    EXPECT_TRUE(m_fx.sheet().leaving());
+    EXPECT_TRUE(m_fx.controller().leaving());
     // Exit took the value still typed in the sheet, as it does from the sheet.
-    ASSERT_FALSE(m_fx.documents().saved.empty());
-    EXPECT_EQ(m_fx.documents().saved.back().decimal("E2"), Money::fromCents(45050));
+    EXPECT_EQ(m_fx.saves(), 1);
+    EXPECT_EQ(m_fx.stored().decimal("E2"), Money::fromCents(45050));
 }
 
 struct StartCase
@@ -222,7 +212,7 @@ class WiredStart : public WiredSheet, public ::testing::WithParamInterface<Start
 TEST_P(WiredStart, TheNoticeAppearsOnlyWhenTheStartCreatedADocument)
 {
     const StartCase c = GetParam();
-    m_fx.documents().createsNewDocument = c.createsNewDocument;
+    m_fx.createsNewDocument = c.createsNewDocument;
     int notices = 0;
     ModalDriver driver;
     if (c.notices) {
@@ -232,7 +222,7 @@ TEST_P(WiredStart, TheNoticeAppearsOnlyWhenTheStartCreatedADocument)
             EXPECT_EQ(notice->parentWidget(), &m_fx.sheet().window());
             // The sheet has been filled before the notice shows.
             EXPECT_TRUE(m_fx.sheet().window().isVisible());
-            EXPECT_TRUE(m_fx.log().contains(QStringLiteral("OPENLEDGERBOOK")));
+            EXPECT_TRUE(m_fx.sheet().window().windowTitle().endsWith(QStringLiteral("(Newfile.tfx)")));
             click(notice, "?OK");
         });
     }
@@ -249,7 +239,7 @@ class WiredSplash : public WiredSheet
 {
 protected:
     WiredSplash()
-        : WiredSheet(ProgramOptions {})
+        : WiredSheet(true)
     { }
 };
 

@@ -34,6 +34,36 @@ bool ScriptedUserInterface::fileDialog(
     return answer.confirm;
 }
 
+void ScriptedUserInterface::shown(const QString &window)
+{
+    m_windows.append(window);
+    const auto act = m_acts.find(window);
+    if (act != m_acts.end() && act->second)
+        act->second();
+}
+
+void ScriptedUserInterface::editExpenseLabels(Labels &labels, SettingsFile &)
+{
+    if (m_editLabels)
+        m_editLabels(labels);
+    shown(QStringLiteral("editExpenseLabels"));
+}
+
+void ScriptedUserInterface::editDebtLabels(Labels &labels, SettingsFile &)
+{
+    if (m_editLabels)
+        m_editLabels(labels);
+    shown(QStringLiteral("editDebtLabels"));
+}
+
+bool ScriptedUserInterface::chooseNumberFormat(Labels &labels, SettingsFile &)
+{
+    if (m_editLabels)
+        m_editLabels(labels);
+    shown(QStringLiteral("chooseNumberFormat"));
+    return bool(m_editLabels);
+}
+
 void ScriptedUserInterface::halt(const QString &text)
 {
     m_halts.append(text);

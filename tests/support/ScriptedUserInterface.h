@@ -1,12 +1,14 @@
-// A user-interaction seam for tests: records every box and dialog and answers from a script.
+// The program's windows and boxes for tests: records every window, box and dialog, answers from a script.
 #pragma once
 
-#include "platform/UserInterface.h"
+#include "controller/ProgramWindows.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <deque>
+#include <functional>
+#include <map>
 #include <vector>
 
 namespace tfx {
@@ -19,7 +21,11 @@ struct ScriptedHalt
     QString text;
 };
 
-class ScriptedUserInterface : public UserInterface
+// As a UserInterface it scripts boxes and file dialogs; as the program's windows it records each window
+// asked for by name ("splashScreen", "firstUseNotice", "report", "debtPlan", "editExpenseLabels",
+// "editDebtLabels", "chooseNumberFormat", "aboutBox", "helpContents", "helpSearch") and does what the
+// test scripted for it, or nothing.
+class ScriptedUserInterface : public ProgramWindows
 {
 public:
     struct ShownBox
@@ -60,6 +66,14 @@ public:
     // Scripted answers not used up yet.
     std::size_t pendingAnswers() const { return m_answers.size() + m_fileAnswers.size(); }
 
+    // What the window named `window` does while it is open (after the labels' edit, for the editors).
+    void whenShown(const QString &window, std::function<void()> act) { m_acts[window] = std::move(act); }
+    // What the label editors and the number format window do to the labels they are given; without it
+    // they change nothing (the number format window then answers that none was chosen).
+    void whenEditingLabels(std::function<void(Labels &)> edit) { m_editLabels = std::move(edit); }
+    // The windows asked for, in order.
+    const QStringList &windows() const { return m_windows; }
+
     int messageBox(const QString &caption, const QString &text, MessageIcon icon, int buttons,
         int defaultButton) override;
     bool fileDialog(FileDialogKind kind, const QString &title, const QString &filter, QString &path) override;
@@ -69,7 +83,20 @@ public:
     void openUrl(const QString &url) override { m_urls.append(url); }
     QString defaultPrinterName() override { return m_printer; }
 
+    void splashScreen() override { shown(QStringLiteral("splashScreen")); }
+    void firstUseNotice() override { shown(QStringLiteral("firstUseNotice")); }
+    void report(ProgramState &, DocumentCommands &) override { shown(QStringLiteral("report")); }
+    void debtPlan(const ProgramState &) override { shown(QStringLiteral("debtPlan")); }
+    void editExpenseLabels(Labels &labels, SettingsFile &) override;
+    void editDebtLabels(Labels &labels, SettingsFile &) override;
+    bool chooseNumberFormat(Labels &labels, SettingsFile &) override;
+    void aboutBox(const QString &) override { shown(QStringLiteral("aboutBox")); }
+    void helpContents() override { shown(QStringLiteral("helpContents")); }
+    void helpSearch() override { shown(QStringLiteral("helpSearch")); }
+
 private:
+    void shown(const QString &window);
+
     struct FileAnswer
     {
         bool confirm;
@@ -84,6 +111,9 @@ private:
     QStringList m_urls;
     QString m_printer;
     int m_beeps = 0;
+    QStringList m_windows;
+    std::map<QString, std::function<void()>> m_acts;
+    std::function<void(Labels &)> m_editLabels;
 };
 
 } // namespace tfx

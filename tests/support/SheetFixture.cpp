@@ -1,7 +1,7 @@
-// The test sheet: a real BudgetSheet window with recording documents, driven through QTest.
+// The test sheet: the real BudgetSheet window and controller on a document file, driven through QTest.
 #include "support/SheetFixture.h"
 
-#include "controller/Recalculation.h"
+#include "support/StoredRecords.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,60 +12,70 @@
 
 namespace tfx {
 
-bool RecordingDocuments::loadLastDocument()
+SheetFixture::SheetFixture(Windows windows)
+    : m_here(m_dir.path())
+    , m_settings(m_dir.path())
+    , m_desktop(windows == Windows::Desktop ? std::make_unique<QuietDesktopWindows>(m_ui) : nullptr)
+    , m_controller(m_desktop ? static_cast<ProgramWindows &>(*m_desktop) : m_ui, m_settings)
+    , m_sheet(std::make_unique<BudgetSheet>(m_controller, m_ui))
 {
-    m_log << QStringLiteral("loadLastDocument");
-    return createsNewDocument;
+    if (m_desktop)
+        m_desktop->showOver(&m_sheet->window());
 }
 
-void RecordingDocuments::openDocument()
+QString SheetFixture::writeDocument(const QString &name, const BudgetRecord &record) const
 {
-    m_log << QStringLiteral("OPENLEDGERBOOK");
-    m_sheet.setTitle(m_state.titleText + QStringLiteral(" (Test.tfx)"));
-    recalculateAndRedisplay(m_state, m_sheet);
-}
-
-void RecordingDocuments::saveRecord()
-{
-    m_log << QStringLiteral("SAVERECORD");
-    // What the document receives is the snapshot of the last recalculation.
-    BudgetRecord record;
-    m_state.snapshot.restoreInto(record);
-    saved.push_back(record);
-}
-
-bool RecordingDocuments::switchDocument(const QString &command)
-{
-    m_log << command;
-    if (!nextDocument)
-        return false;
-    m_sheet.takeFocusedEntry(); // as the document commands do once the dialog is confirmed
-    m_state.record = *nextDocument;
-    nextDocument.reset();
-    openDocument();
-    return true;
-}
-
-SheetFixture::SheetFixture(SheetHooks hooks)
-    : m_settings(m_dir.path())
-{
-    m_sheet = std::make_unique<BudgetSheet>(
-        m_state, m_ui, m_settings, std::move(hooks), [this](SheetDisplay &display) {
-            auto documents = std::make_unique<RecordingDocuments>(m_state, display, m_log);
-            m_documents = documents.get();
-            return documents;
-        });
+    const QString path = m_dir.filePath(name);
+    test::writeDocument(path, {record});
+    return path;
 }
 
 void SheetFixture::start(int width, int height)
 {
+    if (!createsNewDocument)
+        writeDocument(QStringLiteral("Newfile.tfx"), firstRecord);
     m_sheet->startUp();
     window().showNormal();
     window().resize(width, height);
     window().activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window()));
-    m_log.clear();
-    m_documents->saved.clear();
+    resetSaves();
+    resetAsked();
+}
+
+QStringList SheetFixture::asked() const
+{
+    QStringList asked = m_ui.windows().mid(m_windowsBefore);
+    for (std::size_t i = m_dialogsBefore; i < m_ui.fileDialogs().size(); ++i)
+        asked << m_ui.fileDialogs()[i].title;
+    return asked;
+}
+
+void SheetFixture::resetAsked()
+{
+    m_windowsBefore = m_ui.windows().size();
+    m_dialogsBefore = m_ui.fileDialogs().size();
+}
+
+void SheetFixture::resetSaves()
+{
+    m_countedPath = m_controller.state().documentPath;
+    m_savesBefore = test::committedChanges(m_countedPath);
+}
+
+int SheetFixture::saves() const
+{
+    EXPECT_EQ(m_controller.state().documentPath, m_countedPath)
+        << "the saves are counted on another document";
+    return static_cast<int>(test::committedChanges(m_countedPath) - m_savesBefore);
+}
+
+BudgetRecord SheetFixture::stored() const
+{
+    const test::StoredRecords read = test::recordsIn(m_controller.state().documentPath);
+    EXPECT_EQ(read.openCode, NoError);
+    EXPECT_FALSE(read.records.empty());
+    return read.records.empty() ? BudgetRecord() : read.records.back();
 }
 
 QWidget *SheetFixture::control(const QString &useName) const

@@ -1,19 +1,18 @@
-// A budget sheet for tests: scripted user interface, private settings, documents that record each call.
+// The program's sheet for tests: the real controller and window on a document in a private folder,
+// scripted windows and boxes.
 #pragma once
 
-#include "controller/ProgramState.h"
+#include "controller/Controller.h"
 #include "labels/SettingsFile.h"
 #include "sheet/ui/BudgetSheet.h"
 #include "sheet/ui/BudgetSheetWindow.h"
+#include "support/QuietDesktopWindows.h"
+#include "support/ReadOnlyDirectory.h"
 #include "support/ScriptedUserInterface.h"
 
-#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
-#include <optional>
-#include <vector>
-
 #include <ostream>
 
 class QLineEdit;
@@ -26,52 +25,45 @@ inline void PrintTo(const QString &text, std::ostream *os)
 
 namespace tfx {
 
-// Stands in for the document file: logs every command and keeps what each save wrote.
-class RecordingDocuments : public SheetDocuments
-{
-public:
-    RecordingDocuments(ProgramState &state, SheetDisplay &sheet, QStringList &log)
-        : m_state(state)
-        , m_sheet(sheet)
-        , m_log(log)
-    { }
-    bool loadLastDocument() override;
-    void openDocument() override;
-    void saveRecord() override;
-    bool fileNew() override { return switchDocument(QStringLiteral("fileNew")); }
-    bool fileOpen() override { return switchDocument(QStringLiteral("fileOpen")); }
-    bool fileSaveAs() override { return switchDocument(QStringLiteral("fileSaveAs")); }
-    bool openExampleBudget() override { return switchDocument(QStringLiteral("openExampleBudget")); }
-    void closeDocument() override { m_log << QStringLiteral("closeDocument"); }
-
-    bool createsNewDocument = false;
-    std::vector<BudgetRecord> saved; // the record each save wrote, in order
-    // What the next New, Open or Save As opens; without one its dialog counts as cancelled.
-    std::optional<BudgetRecord> nextDocument;
-
-private:
-    bool switchDocument(const QString &command);
-
-    ProgramState &m_state;
-    SheetDisplay &m_sheet;
-    QStringList &m_log;
-};
-
 class SheetFixture
 {
 public:
-    explicit SheetFixture(SheetHooks hooks = {});
+    // Scripted: every window is the scripted interface's. Desktop: the program's own windows over the
+    // sheet, without the splash and the first-use notice unless desktopWindows() is told to show them;
+    // boxes and dialogs stay scripted.
+    enum class Windows { Scripted, Desktop };
+    explicit SheetFixture(Windows windows = Windows::Scripted);
+    QuietDesktopWindows &desktopWindows() { return *m_desktop; }
 
+    Controller &controller() { return m_controller; }
     BudgetSheet &sheet() { return *m_sheet; }
     BudgetSheetWindow &window() { return m_sheet->window(); }
-    RecordingDocuments &documents() { return *m_documents; }
-    ProgramState &state() { return m_state; }
+    const ProgramState &state() const { return m_controller.state(); }
     ScriptedUserInterface &ui() { return m_ui; }
-    QStringList &log() { return m_log; }
-    SettingsFile &settings() { return m_settings; } // the sheet's own tfx.ini, in a private folder
+    SettingsFile &settings() { return m_settings; } // the sheet's own tfx.ini, in the private folder
 
-    // The sheet as the start-up leaves it, shown at `width` x `height` pixels and active.
+    // Whether the start finds no document and creates Newfile.tfx (and shows the first-use notice);
+    // otherwise it reopens a Newfile.tfx that holds `firstRecord`. Set before start().
+    bool createsNewDocument = false;
+    BudgetRecord firstRecord;
+
+    // The sheet as the start-up leaves it, shown at `width` x `height` pixels and active. The saves
+    // are counted from here.
     void start(int width = 1200, int height = 800);
+
+    // The document the sheet works on, in the private folder, which is the current directory.
+    QString documentPath() const { return m_dir.filePath(QStringLiteral("Newfile.tfx")); }
+    // A document `name` in the private folder holding `record`; its path.
+    QString writeDocument(const QString &name, const BudgetRecord &record) const;
+    // The saves that reached the document file since start() (or since the last resetSaves()).
+    int saves() const;
+    void resetSaves();
+    // The record that the document file holds now (the last of them, which the sheet would show).
+    BudgetRecord stored() const;
+    // The windows the program asked for since start() (or the last resetAsked()), by name (see
+    // ScriptedUserInterface), then the titles of the file dialogs it showed.
+    QStringList asked() const;
+    void resetAsked();
 
     QWidget *control(const QString &useName) const;
     QLineEdit *entry(const QString &useName) const;
@@ -85,12 +77,16 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    ProgramState m_state;
+    test::ScopedCurrentDirectory m_here;
     ScriptedUserInterface m_ui;
     SettingsFile m_settings;
-    QStringList m_log;
-    RecordingDocuments *m_documents = nullptr;
+    std::unique_ptr<QuietDesktopWindows> m_desktop;
+    Controller m_controller;
     std::unique_ptr<BudgetSheet> m_sheet;
+    QString m_countedPath;
+    long long m_savesBefore = 0;
+    qsizetype m_windowsBefore = 0;
+    std::size_t m_dialogsBefore = 0;
 };
 
 } // namespace tfx

@@ -55,4 +55,18 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+long long committedChanges(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray header = file.read(28);
+    if (header.size() < 28)
+        return -1;
+    long long counter = 0;
+    for (int i = 24; i < 28; ++i)
+        counter = (counter << 8) | static_cast<unsigned char>(header[i]);
+    return counter;
+}
+
 } // namespace tfx::test

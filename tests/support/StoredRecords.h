@@ -35,6 +35,11 @@ StoredRecords recordsIn(const QString &path, AccessMode mode = AccessMode::ReadO
 // A new document at `path` holding `records` in this order; every step is expected to succeed.
 void writeDocument(const QString &path, const std::vector<BudgetRecord> &records);
 
+// How many changes have been committed to the document at `path`: SQLite's file change counter (four
+// bytes at offset 24 of the header, written by each commit in the rollback-journal mode the documents
+// use). -1 when the file cannot be read.
+long long committedChanges(const QString &path);
+
 // The file's bytes; empty when it cannot be read.
 QByteArray fileBytes(const QString &path);
 

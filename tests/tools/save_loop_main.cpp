@@ -35,13 +35,6 @@ public:
     void openUrl(const QString &) override { }
 };
 
-class NoSheet : public tfx::SheetDisplay
-{
-public:
-    void setTitle(const QString &) override { }
-    void redisplay() override { }
-};
-
 // One unbuffered write, so the parent sees exactly what happened before the kill.
 void announce(const std::string &line)
 {
@@ -60,8 +53,7 @@ int main(int argc, char **argv)
     tfx::ProgramState state;
     tfx::SettingsFile settings(QString::fromLocal8Bit(argv[2]));
     StderrUserInterface ui;
-    NoSheet sheet;
-    tfx::DocumentCommands documents(state, ui, settings, sheet);
+    tfx::DocumentCommands documents(state, ui, settings);
     state.documentPath = QString::fromLocal8Bit(argv[1]);
     documents.openDocument();
     if (!documents.isDocumentOpen())
@@ -69,7 +61,7 @@ int main(int argc, char **argv)
     announce("o");
     for (std::int32_t income = state.record.income() + 1;; ++income) {
         state.record.setIncome(income);
-        tfx::recalculateAndRedisplay(state, sheet);
+        tfx::recalculate(state);
         announce("b " + std::to_string(income));
         documents.saveRecord();
         announce("d " + std::to_string(income));

@@ -1,10 +1,12 @@
-// The budget sheet's dispatch: which action runs for which control number and event kind.
+// The budget sheet's dispatch: which action runs for which control number and event kind, and which
+// command each numbered menu item gives.
 #pragma once
+
+#include <optional>
 
 namespace tfx {
 
 enum class SheetEvent {
-    Chosen, // a menu item was picked
     Selected, // a control received the focus
     CloseRequest, // the window is asked to close (no control)
     Accepted, // an entry was left with a changed value, or a need box was ticked or cleared
@@ -13,17 +15,30 @@ enum class SheetEvent {
 enum class SheetAction {
     Nothing,
     SaveAndLeave, // saveRecord, then leave the loop
-    FileNew,
-    FileOpen,
-    FileSaveAs,
-    Report, // saveRecord, the report, openDocument
-    CustomNames, // editExpenseLabels, deriveCaptions
-    CustomDebtNames, // editDebtLabels, deriveCaptions
-    HomePage,
-    AboutBox,
-    RecalculateAndSave, // recalculateAndRedisplay, saveRecord
-    // recalculateAndRedisplay; saveRecord unless the document already holds the record (a change saves once)
+    RecalculateAndSave, // recalculate, saveRecord
+    // Recalculate and saveRecord when the record holds a change no recalculation has taken yet; else
+    // nothing, for the sheet shows it already (a change recalculates, redraws and saves once).
     SelectedRecalculate,
+};
+
+// What the user can ask of the program from its menus and keys.
+enum class Command {
+    New,
+    Open,
+    SaveAs,
+    Exit,
+    Report,
+    DebtPlan,
+    Undo,
+    Redo,
+    ExpenseLabels,
+    DebtLabels,
+    NumberFormat,
+    HelpContents,
+    HelpSearch,
+    HomePage,
+    About,
+    ExampleBudget,
 };
 
 inline constexpr int kIncomeControl = 32; // ?MOV:INCOME
@@ -45,5 +60,9 @@ enum MenuNumber : int {
 
 // The first matching row of the dispatch table; `control` is ignored for a close request.
 SheetAction dispatchAction(int control, SheetEvent event);
+
+// The command of a menu item numbered in the window definition; nothing for the two menus themselves
+// and for numbers that name no item.
+std::optional<Command> menuCommand(int number);
 
 } // namespace tfx

@@ -1,5 +1,5 @@
 // The dispatch table of the budget sheet, searched first row first.
-#include "sheet/SheetDispatch.h"
+#include "controller/SheetDispatch.h"
 
 namespace tfx {
 
@@ -18,15 +18,6 @@ using E = SheetEvent;
 
 const DispatchRow kDispatch[] = {
     {0, 0, E::CloseRequest, A::SaveAndLeave},
-    {MenuFileNew, MenuFileNew, E::Chosen, A::FileNew},
-    {MenuFileOpen, MenuFileOpen, E::Chosen, A::FileOpen},
-    {MenuFileSaveAs, MenuFileSaveAs, E::Chosen, A::FileSaveAs},
-    {MenuFileExit, MenuFileExit, E::Chosen, A::SaveAndLeave},
-    {MenuReport, MenuReport, E::Chosen, A::Report},
-    {MenuCustomExpense, MenuCustomExpense, E::Chosen, A::CustomNames},
-    {MenuCustomDebt, MenuCustomDebt, E::Chosen, A::CustomDebtNames},
-    {MenuHomePage, MenuHomePage, E::Chosen, A::HomePage},
-    {MenuHelpAbout, MenuHelpAbout, E::Chosen, A::AboutBox},
     // Balances and rates of every debt line; lines 9 and 10 (65, 66, 75, 76) behave like 1 to 8.
     {57, 66, E::Selected, A::SelectedRecalculate},
     {67, 76, E::Selected, A::SelectedRecalculate},
@@ -49,6 +40,32 @@ SheetAction dispatchAction(int control, SheetEvent event)
             return row.action;
     }
     return A::Nothing;
+}
+
+std::optional<Command> menuCommand(int number)
+{
+    switch (number) {
+    case MenuFileNew:
+        return Command::New;
+    case MenuFileOpen:
+        return Command::Open;
+    case MenuFileSaveAs:
+        return Command::SaveAs;
+    case MenuFileExit:
+        return Command::Exit;
+    case MenuReport:
+        return Command::Report;
+    case MenuCustomExpense:
+        return Command::ExpenseLabels;
+    case MenuCustomDebt:
+        return Command::DebtLabels;
+    case MenuHomePage:
+        return Command::HomePage;
+    case MenuHelpAbout:
+        return Command::About;
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace tfx

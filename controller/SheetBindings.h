@@ -2,7 +2,7 @@
 #pragma once
 
 #include "controller/ProgramState.h"
-#include "sheet/SheetControls.h"
+#include "controller/SheetControls.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // The control table of the budget sheet, expanded once from the window definition's rows.
-#include "sheet/SheetControls.h"
+#include "controller/SheetControls.h"
 
 #include "budget/BudgetRecord.h"
 
@@ -214,6 +214,13 @@ const ControlDef *findControl(const QString &useName)
         if (c.useName == useName)
             return &c;
     return nullptr;
+}
+
+const ControlDef *findControl(int number)
+{
+    if (number < kFirstControlNumber || number > kLastControlNumber)
+        return nullptr;
+    return &sheetControls()[static_cast<std::size_t>(number - kFirstControlNumber)];
 }
 
 } // namespace tfx

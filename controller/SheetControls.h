@@ -61,6 +61,8 @@ inline constexpr int kLastControlNumber = 176;
 // Controls 12..176, index = number - 12.
 std::span<const ControlDef> sheetControls();
 const ControlDef *findControl(const QString &useName);
+// The control of that number, null outside 12..176.
+const ControlDef *findControl(int number);
 
 // Expense line names as the window writes them: 1..15 for the left column, 21..215 for the right.
 // Returns the label number 1..30 of such a line.

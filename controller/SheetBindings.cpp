@@ -1,5 +1,5 @@
 // Bindings of the sheet's controls to the record, the results and the captions.
-#include "sheet/SheetBindings.h"
+#include "controller/SheetBindings.h"
 
 #include "budget/Pictures.h"
 #include "budget/ResultTable.h"

@@ -1,0 +1,310 @@
+// The program's commands and entry events: each stores, recalculates, saves and asks for its windows.
+#include "controller/Controller.h"
+
+#include "controller/ProgramWindows.h"
+#include "controller/Recalculation.h"
+#include "controller/SheetBindings.h"
+#include "labels/HomePageSetting.h"
+#include "labels/Labels.h"
+#include "messages/HomePage.h"
+#include "platform/FixedText.h"
+
+namespace tfx {
+
+Controller::Controller(ProgramWindows &windows, SettingsFile &settings)
+    : m_windows(windows)
+    , m_settings(settings)
+    , m_documents(m_state, windows, settings)
+{ }
+
+QString Controller::title() const
+{
+    return m_state.titleText + QStringLiteral(" (") + withoutTrailingBlanks(m_state.documentPath)
+        + QStringLiteral(")");
+}
+
+void Controller::tell(unsigned changes)
+{
+    if (m_view && changes)
+        m_view->programChanged(changes);
+}
+
+BudgetRecord Controller::snapshot() const
+{
+    BudgetRecord record;
+    m_state.snapshot.restoreInto(record);
+    return record;
+}
+
+void Controller::startUp(const QString &givenDocument)
+{
+    // Step 1, building the window, is the view's.
+    m_helpFile = QStringLiteral("tfx.hlp"); // 2. the help file
+    loadLabels(m_state.labels, m_settings); // 3. labels
+    m_state.numbers = NumberFormat::fromSetting(m_state.labels.currency);
+    if (!m_state.numbers.isUs())
+        tell(NumberFormatChanged); // values as wide as the locale writes them
+    m_windows.splashScreen(); // 4. splash, the sheet still hidden
+    if (m_view)
+        m_view->showSheet(); // 5. to 7.
+    deriveCaptions(m_state.labels); // 8. captions
+    // 9. which document: the one named on the command line, else the remembered one or a first one
+    const bool given = !givenDocument.isEmpty() && m_documents.takeGivenDocument(givenDocument);
+    const bool newFile = !given && m_documents.loadLastDocument();
+    m_documents.openDocument(); // 10. open, title, recalculate
+    m_history.reset(snapshot());
+    tell(FiguresChanged | TitleChanged | HistoryChanged); // 11.
+    if (m_view)
+        m_view->focusFirstControl();
+    if (newFile) // 12. first-use notice
+        m_windows.firstUseNotice();
+}
+
+Answer Controller::run(Command command, const std::optional<TypedEntry> &typed)
+{
+    Answer answer;
+    if (m_leaving)
+        return answer;
+    switch (command) {
+    case Command::New:
+    case Command::Open:
+    case Command::SaveAs:
+    case Command::ExampleBudget:
+        fileCommand(command, typed, answer);
+        break;
+    case Command::Exit:
+        saveWhatIsShown(typed, answer);
+        leave(answer);
+        break;
+    case Command::Report:
+        saveWhatIsShown(typed, answer);
+        m_windows.report(m_state, m_documents);
+        documentReread();
+        break;
+    case Command::DebtPlan:
+        // The plan is built from the figures the sheet shows, and they are on disk before it opens.
+        saveWhatIsShown(typed, answer);
+        m_windows.debtPlan(m_state);
+        break;
+    case Command::Undo:
+        takeTyped(typed, answer);
+        step(Direction::Back, answer);
+        break;
+    case Command::Redo:
+        takeTyped(typed, answer);
+        step(Direction::Forward, answer);
+        break;
+    case Command::ExpenseLabels:
+    case Command::DebtLabels:
+        // The captions are shown anew when the editor returns, and so is what was typed.
+        takeTyped(typed, answer);
+        if (command == Command::ExpenseLabels)
+            m_windows.editExpenseLabels(m_state.labels, m_settings);
+        else
+            m_windows.editDebtLabels(m_state.labels, m_settings);
+        deriveCaptions(m_state.labels);
+        // The captions show the labels at once; the Undo texts name lines by their labels.
+        tell(FiguresChanged | HistoryChanged);
+        break;
+    case Command::NumberFormat:
+        // What is typed is taken the way it was typed, before the format changes.
+        takeTyped(typed, answer);
+        m_windows.chooseNumberFormat(m_state.labels, m_settings);
+        m_state.numbers = NumberFormat::fromSetting(m_state.labels.currency);
+        tell(NumberFormatChanged);
+        break;
+    case Command::HelpContents:
+        m_windows.helpContents();
+        break;
+    case Command::HelpSearch:
+        m_windows.helpSearch();
+        break;
+    case Command::HomePage:
+        openHomePage(m_windows, homePageAddress(m_settings));
+        break;
+    case Command::About:
+        m_windows.aboutBox(homePageAddress(m_settings));
+        break;
+    }
+    return answer;
+}
+
+Answer Controller::entryAccepted(const TypedEntry &typed)
+{
+    Answer answer;
+    if (!m_leaving)
+        takeTyped(typed, answer);
+    return answer;
+}
+
+Answer Controller::needToggled(int control, bool ticked)
+{
+    const ControlDef *def = findControl(control);
+    if (m_leaving || !def || def->kind != ControlKind::NeedBox)
+        return {};
+    storeNeed(*def, m_state, ticked);
+    return dispatch(control, SheetEvent::Accepted);
+}
+
+Answer Controller::selected(int control)
+{
+    if (m_leaving)
+        return {};
+    return dispatch(control, SheetEvent::Selected);
+}
+
+Answer Controller::closeRequested(const std::optional<TypedEntry> &typed)
+{
+    Answer answer;
+    if (m_leaving)
+        return answer;
+    if (dispatchAction(0, SheetEvent::CloseRequest) == SheetAction::SaveAndLeave) {
+        saveWhatIsShown(typed, answer);
+        leave(answer);
+    }
+    return answer;
+}
+
+Answer Controller::dispatch(int control, SheetEvent event)
+{
+    Answer answer;
+    switch (dispatchAction(control, event)) {
+    case SheetAction::Nothing:
+        break;
+    case SheetAction::SaveAndLeave:
+        saveWhatIsShown(std::nullopt, answer);
+        leave(answer);
+        break;
+    case SheetAction::RecalculateAndSave:
+        recalculateAndSave(answer);
+        break;
+    case SheetAction::SelectedRecalculate:
+        // Accepted values were recalculated and saved when they were accepted: a selection has work
+        // only when the record holds a change that no recalculation has taken yet.
+        if (m_state.snapshot.bytes() != m_state.record.image())
+            recalculateAndSave(answer);
+        break;
+    }
+    return answer;
+}
+
+bool Controller::takeTyped(const std::optional<TypedEntry> &typed, Answer &answer)
+{
+    if (!typed)
+        return false;
+    const ControlDef *def = findControl(typed->control);
+    if (!def || def->kind != ControlKind::Entry)
+        return false;
+    const QString refusal = storeEntryText(*def, m_state, typed->text);
+    if (!refusal.isEmpty()) {
+        answer.refusal = refusal;
+        return false;
+    }
+    answer.typedTaken = true;
+    const Answer accepted = dispatch(typed->control, SheetEvent::Accepted);
+    answer.save = accepted.save;
+    return true;
+}
+
+void Controller::saveWhatIsShown(const std::optional<TypedEntry> &typed, Answer &answer)
+{
+    // A value taken from the entry has been saved already.
+    if (!takeTyped(typed, answer))
+        recalculateAndSave(answer);
+}
+
+void Controller::recalculate()
+{
+    tfx::recalculate(m_state);
+    tell(FiguresChanged);
+}
+
+void Controller::recalculateAndSave(Answer &answer)
+{
+    recalculate();
+    save(answer);
+}
+
+void Controller::save(Answer &answer)
+{
+    // Every save passes here, whatever caused it, so every saved change can be taken back; a save that
+    // failed left the document as it was, and there is nothing to take back.
+    answer.save = m_documents.saveRecord();
+    if (answer.save->saved && m_history.recordSaved(snapshot()))
+        tell(HistoryChanged);
+}
+
+void Controller::step(Direction direction, Answer &answer)
+{
+    const std::optional<BudgetRecord> record
+        = direction == Direction::Back ? m_history.undo() : m_history.redo();
+    if (!record)
+        return;
+    m_state.record = *record;
+    // The history already stands at this record, so the save adds no step.
+    recalculateAndSave(answer);
+    tell(HistoryChanged);
+}
+
+void Controller::startHistory()
+{
+    m_history.reset(snapshot());
+    tell(FiguresChanged | TitleChanged | HistoryChanged);
+}
+
+void Controller::fileCommand(Command command, const std::optional<TypedEntry> &typed, Answer &answer)
+{
+    std::optional<QString> path;
+    switch (command) {
+    case Command::New:
+        path = m_documents.askForNewPath();
+        break;
+    case Command::Open:
+        path = m_documents.askForOpenPath();
+        break;
+    case Command::SaveAs:
+        path = m_documents.askForSaveAsPath();
+        break;
+    default:
+        path = m_documents.copyExampleBudget();
+        break;
+    }
+    if (!path)
+        return;
+    // What was typed goes into the document it was typed for, before that one is closed; the path of
+    // the next one is taken only after this last save.
+    takeTyped(typed, answer);
+    switch (command) {
+    case Command::New:
+        m_documents.createNew(*path);
+        break;
+    case Command::SaveAs:
+        m_documents.saveAs(*path);
+        break;
+    default:
+        m_documents.switchTo(*path);
+        break;
+    }
+    startHistory();
+}
+
+void Controller::documentReread()
+{
+    m_documents.openDocument();
+    m_history.reread(snapshot());
+    tell(FiguresChanged | TitleChanged | HistoryChanged);
+}
+
+void Controller::shutDown()
+{
+    m_documents.closeDocument();
+}
+
+void Controller::leave(Answer &answer)
+{
+    m_leaving = true;
+    answer.leave = true;
+    tell(Leaving);
+}
+
+} // namespace tfx

@@ -1,0 +1,331 @@
+// The controller without a display: commands and entry events on a real document, with scripted windows.
+#include "controller/Controller.h"
+#include "controller/SheetControls.h"
+
+#include "support/FaultVfs.h"
+#include "support/ReadOnlyDirectory.h"
+#include "support/ScriptedUserInterface.h"
+#include "support/StoredRecords.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <ostream>
+
+using namespace tfx;
+
+namespace {
+
+int number(const char *useName)
+{
+    const ControlDef *control = findControl(QString::fromLatin1(useName));
+    EXPECT_NE(control, nullptr) << useName;
+    return control ? control->number : 0;
+}
+
+TypedEntry typed(const char *useName, const char *text)
+{
+    return {number(useName), QString::fromLatin1(text)};
+}
+
+// The sheet window as the controller sees it: what it was told, in order.
+class RecordingView : public ProgramView
+{
+public:
+    explicit RecordingView(QStringList &log)
+        : m_log(log)
+    { }
+    void programChanged(unsigned changes) override
+    {
+        if (changes & FiguresChanged)
+            ++redraws;
+        if (changes & Leaving)
+            m_log << QStringLiteral("leaving");
+    }
+    void showSheet() override { m_log << QStringLiteral("showSheet"); }
+    void focusFirstControl() override { m_log << QStringLiteral("focusFirstControl"); }
+
+    int redraws = 0;
+
+private:
+    QStringList &m_log;
+};
+
+// One program in a private folder that is the current directory: its first start creates Newfile.tfx.
+class ControllerTest : public ::testing::Test
+{
+protected:
+    ControllerTest()
+        : m_here(m_dir.path())
+        , m_settings(m_dir.path())
+        , m_view(m_log)
+    {
+        m_controller.setView(&m_view);
+    }
+    static void SetUpTestSuite() { test::installFaultVfs(); }
+    void TearDown() override { test::disarmFault(); }
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    long long commits() const { return test::committedChanges(m_controller.state().documentPath); }
+    BudgetRecord stored(const QString &file) const
+    {
+        const test::StoredRecords read = test::recordsIn(file);
+        EXPECT_EQ(read.openCode, NoError) << file.toStdString();
+        return read.records.empty() ? BudgetRecord() : read.records.back();
+    }
+    QStringList boxCaptions() const
+    {
+        QStringList captions;
+        for (const auto &box : m_ui.boxes())
+            captions << box.caption;
+        return captions;
+    }
+
+    QTemporaryDir m_dir;
+    test::ScopedCurrentDirectory m_here;
+    ScriptedUserInterface m_ui;
+    SettingsFile m_settings;
+    Controller m_controller {m_ui, m_settings};
+    QStringList m_log;
+    RecordingView m_view;
+};
+
+TEST_F(ControllerTest, TheStartShowsTheSplashThenTheSheetThenTheFilledSheetThenTheNotice)
+{
+    m_ui.whenShown(QStringLiteral("splashScreen"), [this] { m_log << QStringLiteral("splash"); });
+    m_ui.whenShown(QStringLiteral("firstUseNotice"),
+        [this] { m_log << QStringLiteral("notice:%1").arg(m_view.redraws > 0); });
+    m_controller.startUp();
+    EXPECT_EQ(m_log,
+        QStringList({QStringLiteral("splash"), QStringLiteral("showSheet"),
+            QStringLiteral("focusFirstControl"), QStringLiteral("notice:1")}));
+    EXPECT_EQ(m_controller.state().documentPath, QStringLiteral("Newfile.tfx"));
+    EXPECT_EQ(m_controller.title(),
+        QStringLiteral("'Tallyfox'") + QString(30, QLatin1Char(' ')) + QStringLiteral(" (Newfile.tfx)"));
+    EXPECT_EQ(m_controller.helpFile(), QStringLiteral("tfx.hlp"));
+    EXPECT_TRUE(m_controller.documents().isDocumentOpen());
+    EXPECT_FALSE(m_controller.history().canUndo());
+}
+
+// What one case leaves behind: the saves that reached the document, the history, the boxes, the path.
+struct Outcome
+{
+    int saves;
+    std::size_t undoSteps;
+    std::size_t redoSteps;
+    QStringList boxes;
+    QString document; // file name of the document the sheet is on afterwards
+    std::int64_t storedE1; // cents of E1 in the document first started on
+    int redraws; // figures shown anew
+};
+
+struct Case
+{
+    const char *name;
+    // Steps taken after the start; they may script the windows and dialogs first.
+    std::function<void(Controller &, ScriptedUserInterface &, const QString &folder)> steps;
+    Outcome expected;
+};
+
+void accept(Controller &c, const char *useName, const char *text)
+{
+    const Answer answer = c.entryAccepted(typed(useName, text));
+    EXPECT_TRUE(answer.refusal.isEmpty()) << answer.refusal.toStdString();
+}
+
+const Case kCases[] = {
+    {"AnAcceptedAmountIsStoredRecalculatedAndSavedOnce",
+        [](Controller &c, ScriptedUserInterface &, const QString &) { accept(c, "?MOV:E1", "450.50"); },
+        {1, 1, 0, {}, "Newfile.tfx", 45050, 1}},
+    {"TheSelectionAfterAnAcceptedValueRedrawsAndSavesNothingMore",
+        [](Controller &c, ScriptedUserInterface &, const QString &) {
+            accept(c, "?MOV:E1", "450.50");
+            c.selected(number("?MOV:C1"));
+        },
+        {1, 1, 0, {}, "Newfile.tfx", 45050, 1}},
+    {"ARefusedTextChangesNothing",
+        [](Controller &c, ScriptedUserInterface &, const QString &) {
+            const Answer answer = c.entryAccepted(typed("?MOV:E1", "abc"));
+            EXPECT_FALSE(answer.refusal.isEmpty());
+            EXPECT_FALSE(answer.typedTaken);
+            EXPECT_FALSE(answer.save.has_value());
+        },
+        {0, 0, 0, {}, "Newfile.tfx", 0, 0}},
+    {"ATickedNeedBoxIsSaved",
+        [](Controller &c, ScriptedUserInterface &, const QString &) {
+            c.needToggled(number("?MOV:C1"), true);
+        },
+        {1, 1, 0, {}, "Newfile.tfx", 0, 1}},
+    {"TheReportTakesThePendingEntryAndSavesItOnce",
+        [](Controller &c, ScriptedUserInterface &ui, const QString &) {
+            std::int64_t seen = -1;
+            ui.whenShown(QStringLiteral("report"), [&] { seen = c.state().record.decimal("E1").cents(); });
+            const Answer answer = c.run(Command::Report, typed("?MOV:E1", "12"));
+            EXPECT_TRUE(answer.typedTaken);
+            EXPECT_EQ(seen, 1200);
+        },
+        {1, 1, 0, {}, "Newfile.tfx", 1200, 2}},
+    {"ExitTakesThePendingEntryAndLeaves",
+        [](Controller &c, ScriptedUserInterface &, const QString &) {
+            const Answer answer = c.run(Command::Exit, typed("?MOV:E1", "3"));
+            EXPECT_TRUE(answer.leave);
+            EXPECT_TRUE(c.leaving());
+            EXPECT_FALSE(c.entryAccepted(typed("?MOV:E1", "4")).typedTaken) << "taken after leaving";
+        },
+        {1, 1, 0, {}, "Newfile.tfx", 300, 1}},
+    {"ExitWithNothingTypedSavesWhatIsShown",
+        [](Controller &c, ScriptedUserInterface &, const QString &) {
+            const Answer answer = c.run(Command::Exit);
+            EXPECT_TRUE(answer.leave);
+            ASSERT_TRUE(answer.save.has_value());
+            EXPECT_TRUE(answer.save->saved);
+        },
+        // The document held what is shown already: the save leaves the file as it was.
+        {0, 0, 0, {}, "Newfile.tfx", 0, 1}},
+    {"OpenSavesThePendingEntryIntoTheDocumentItWasTypedForThenSwitches",
+        [](Controller &c, ScriptedUserInterface &ui, const QString &folder) {
+            const QString other = folder + QStringLiteral("/other.tfx");
+            BudgetRecord record;
+            record.setIncome(700);
+            test::writeDocument(other, {record});
+            ui.confirmNextFileDialog(other);
+            const Answer answer = c.run(Command::Open, typed("?MOV:E1", "77"));
+            EXPECT_TRUE(answer.typedTaken);
+            EXPECT_EQ(c.state().record.income(), 700);
+            EXPECT_EQ(c.state().record.decimal("E1").cents(), 0);
+        },
+        {-1, 0, 0, {}, "other.tfx", 7700, 2}},
+    {"ACancelledOpenLeavesThePendingEntryInItsEntry",
+        [](Controller &c, ScriptedUserInterface &ui, const QString &) {
+            ui.cancelNextFileDialog();
+            const Answer answer = c.run(Command::Open, typed("?MOV:E1", "77"));
+            EXPECT_FALSE(answer.typedTaken);
+            EXPECT_TRUE(answer.refusal.isEmpty());
+        },
+        {0, 0, 0, {}, "Newfile.tfx", 0, 0}},
+    {"ThePlanTakesThePendingEntryFirst",
+        [](Controller &c, ScriptedUserInterface &ui, const QString &) {
+            std::int32_t income = -1;
+            ui.whenShown(QStringLiteral("debtPlan"), [&] { income = c.state().record.income(); });
+            c.run(Command::DebtPlan, typed("?MOV:INCOME", "9999"));
+            EXPECT_EQ(income, 9999);
+        },
+        {1, 1, 0, {}, "Newfile.tfx", 0, 1}},
+    {"ThePlanShowsARefusedPendingEntry",
+        [](Controller &c, ScriptedUserInterface &ui, const QString &) {
+            const Answer answer = c.run(Command::DebtPlan, typed("?MOV:DR1", "12.3.4"));
+            EXPECT_FALSE(answer.refusal.isEmpty());
+            EXPECT_EQ(ui.windows().last(), QStringLiteral("debtPlan"));
+            ASSERT_TRUE(answer.save.has_value());
+            EXPECT_TRUE(answer.save->saved);
+        },
+        {0, 0, 0, {}, "Newfile.tfx", 0, 1}},
+    {"UndoPutsTheRecordBeforeTheLastSaveBackAndSavesIt",
+        [](Controller &c, ScriptedUserInterface &, const QString &) {
+            accept(c, "?MOV:E1", "450");
+            accept(c, "?MOV:E1", "500");
+            c.run(Command::Undo);
+        },
+        {3, 1, 1, {}, "Newfile.tfx", 45000, 3}},
+    {"RedoTakesTheUndoneStepAgain",
+        [](Controller &c, ScriptedUserInterface &, const QString &) {
+            accept(c, "?MOV:E1", "450");
+            accept(c, "?MOV:E1", "500");
+            c.run(Command::Undo);
+            c.run(Command::Redo);
+        },
+        {4, 2, 0, {}, "Newfile.tfx", 50000, 4}},
+    {"UndoWithAPendingEntryTakesItFirstAndThenTakesItBack",
+        [](Controller &c, ScriptedUserInterface &, const QString &) {
+            accept(c, "?MOV:E1", "450");
+            c.run(Command::Undo, typed("?MOV:E1", "600"));
+        },
+        {3, 1, 1, {}, "Newfile.tfx", 45000, 3}},
+    {"AFailedSaveKeepsTheSheetAsShownTellsOnceAndRecordsNoStep",
+        [](Controller &c, ScriptedUserInterface &, const QString &) {
+            test::armFault(test::FaultOp::Write, 1, true);
+            const Answer answer = c.entryAccepted(typed("?MOV:E1", "450"));
+            test::disarmFault();
+            ASSERT_TRUE(answer.save.has_value());
+            EXPECT_FALSE(answer.save->saved);
+            EXPECT_NE(answer.save->errorCode, NoError);
+            EXPECT_EQ(c.state().record.decimal("E1").cents(), 45000) << "the sheet as shown";
+            EXPECT_FALSE(c.run(Command::Undo).save.has_value()) << "nothing to take back";
+        },
+        {0, 0, 0, {QStringLiteral("Can't Add Saved Record")}, "Newfile.tfx", 0, 1}},
+};
+
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ControllerCases : public ControllerTest, public ::testing::WithParamInterface<Case>
+{
+};
+
+TEST_P(ControllerCases, SavesHistoryBoxesAndDocument)
+{
+    const Case &c = GetParam();
+    m_controller.startUp();
+    const QString first = path(QStringLiteral("Newfile.tfx"));
+    const long long before = commits();
+    const int redrawsBefore = m_view.redraws;
+    c.steps(m_controller, m_ui, m_dir.path());
+    const Outcome &e = c.expected;
+    if (e.saves >= 0) {
+        EXPECT_EQ(commits() - before, e.saves);
+    }
+    EXPECT_EQ(m_controller.history().undoSteps(), e.undoSteps);
+    EXPECT_EQ(m_controller.history().redoSteps(), e.redoSteps);
+    EXPECT_EQ(boxCaptions(), e.boxes);
+    EXPECT_EQ(QFileInfo(m_controller.state().documentPath).fileName(), e.document);
+    EXPECT_EQ(m_view.redraws - redrawsBefore, e.redraws);
+    m_controller.shutDown();
+    EXPECT_EQ(stored(first).decimal("E1").cents(), e.storedE1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, ControllerCases, ::testing::ValuesIn(kCases),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ControllerTest, TheLabelEditorsShowTheirCaptionsAtOnce)
+{
+    m_controller.startUp();
+    m_ui.whenEditingLabels([](Labels &labels) { labels.text[1] = QStringLiteral("Rent").leftJustified(15); });
+    const int redraws = m_view.redraws;
+    m_controller.run(Command::ExpenseLabels);
+    EXPECT_EQ(m_ui.windows().last(), QStringLiteral("editExpenseLabels"));
+    EXPECT_EQ(m_controller.state().labels.caption[1].trimmed(), QStringLiteral("Rent:"));
+    EXPECT_EQ(m_view.redraws, redraws + 1);
+}
+
+TEST_F(ControllerTest, EveryCommandAsksForItsWindow)
+{
+    m_controller.startUp();
+    const struct
+    {
+        Command command;
+        const char *window;
+    } cases[] = {
+        {Command::Report, "report"},
+        {Command::DebtPlan, "debtPlan"},
+        {Command::ExpenseLabels, "editExpenseLabels"},
+        {Command::DebtLabels, "editDebtLabels"},
+        {Command::NumberFormat, "chooseNumberFormat"},
+        {Command::About, "aboutBox"},
+        {Command::HelpContents, "helpContents"},
+        {Command::HelpSearch, "helpSearch"},
+    };
+    for (const auto &c : cases) {
+        m_controller.run(c.command);
+        EXPECT_EQ(m_ui.windows().last(), QString::fromLatin1(c.window)) << c.window;
+    }
+    m_controller.run(Command::HomePage);
+    EXPECT_EQ(m_ui.openedUrls().size(), 1);
+}
+
+} // namespace
