@@ -189,7 +189,7 @@ SaveResult DocumentCommands::saveRecord()
     if (m_store.errorCode() == RecordNotAvailable)
         m_store.add(m_state.record);
     if (m_store.errorCode() != NoError) {
-        const SaveResult result = failed();
+        SaveResult result = failed();
         // Nothing of a failed save may reach the document, whatever SQLite has undone by itself.
         m_store.rollback();
         return result;

@@ -1096,7 +1096,7 @@ TEST_F(DocumentsTest, ADocumentTooLargeToBeOursIsRefusedWithItsSizeAndTheSheetGo
         ASSERT_TRUE(QFile(large).resize(size));
         ScriptedUserInterface ui;
         ProgramState state;
-        DocumentCommands commands(state, ui, m_settings, m_sheet);
+        DocumentCommands commands(state, ui, m_settings);
 
         const QString shown = c.open(commands, ui, large);
 
@@ -1108,7 +1108,7 @@ TEST_F(DocumentsTest, ADocumentTooLargeToBeOursIsRefusedWithItsSizeAndTheSheetGo
                                  "budget document (133.3 MiB, 139,820,000 bytes; a budget document is never "
                                  "larger than 64 MiB).")
                 + QString::fromUtf8(c.then));
-        EXPECT_EQ(m_sheet.titles.back(), kTitlePrefix + shown + QStringLiteral(")"));
+        EXPECT_EQ(state.documentPath, shown);
         EXPECT_EQ(remembered(),
             QFileInfo(shown).isAbsolute() ? shown : QDir::currentPath() + QLatin1Char('/') + shown);
         // The sheet shows a budget it can save.

@@ -25,7 +25,7 @@ SheetFixture::SheetFixture(Windows windows)
 
 QString SheetFixture::writeDocument(const QString &name, const BudgetRecord &record) const
 {
-    const QString path = m_dir.filePath(name);
+    QString path = m_dir.filePath(name);
     test::writeDocument(path, {record});
     return path;
 }
