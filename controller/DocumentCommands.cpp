@@ -152,6 +152,14 @@ bool DocumentCommands::openDocument()
             MessageIcon::Exclamation, ButtonOk, ButtonOk);
     } else if (m_store.refusedSize() > 0) {
         tellTooLarge(m_ui, path, m_store.refusedSize());
+    } else if (m_store.errorCode() == NewerDocumentFormat) {
+        m_ui.messageBox(QStringLiteral("Can't Open TFX"),
+            QStringLiteral("The document %1 was made by a newer Tallyfox: its format is version %2, and this "
+                           "Tallyfox reads versions 1 to %3.  Open it with the newer Tallyfox.")
+                .arg(path)
+                .arg(m_store.newerFormatVersion())
+                .arg(kDocumentFormatVersion),
+            MessageIcon::Exclamation, ButtonOk, ButtonOk);
     } else if (!opened) {
         showWarning(m_ui, m_store, Warning::FileAccessError, path);
     }
@@ -161,6 +169,8 @@ bool DocumentCommands::openDocument()
 
     m_store.beginTransaction(1000);
     takeWorkingRecord(m_store, m_state.record);
+    // The plan settings kept with the budget; a document without them plans as one without settings.
+    m_state.planSettings = opened ? m_store.planSettings() : QByteArray();
     m_store.commit();
 
     recalculate(m_state);
@@ -199,6 +209,23 @@ SaveResult DocumentCommands::saveRecord()
     if (m_store.errorCode() != NoError)
         return failed();
     return {true, NoError, QString()};
+}
+
+bool DocumentCommands::storePlanSettings(const QByteArray &settings)
+{
+    m_store.beginTransaction(1000);
+    if (m_store.errorCode() == NoError) {
+        m_store.setPlanSettings(settings);
+        if (m_store.errorCode() == NoError)
+            m_store.commit();
+        else
+            m_store.rollback();
+    }
+    const bool stored = m_store.errorCode() == NoError;
+    if (stored)
+        m_state.planSettings = settings;
+    checkError(QStringLiteral("Can't Store Plan Settings"));
+    return stored;
 }
 
 std::optional<QString> DocumentCommands::askForPath(

@@ -44,6 +44,9 @@ public:
     bool openDocument();
     // Writes the snapshot into the document (SAVERECORD); a failure is told to the user at once.
     SaveResult saveRecord();
+    // Keeps the plan settings `settings` (as plan/PlanSettingsFormat writes them) with the budget: a
+    // version-1 document becomes version 2. A failure is said in a box and leaves the document as it was.
+    bool storePlanSettings(const QByteArray &settings);
 
     // The file dialogs of New, Open and Save As: the path chosen, without trailing blanks, or nothing
     // when the user cancelled. Save As remembers its path for the next time (saveAsPath).

@@ -8,6 +8,7 @@
 #include "controller/ReportResponse.h"
 #include "labels/Labels.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -20,6 +21,9 @@ struct ProgramState
     RecordSnapshot snapshot; // what a save writes (snapshot)
     BudgetResults results; // WANTTOT .. TIMENEEDS
     Labels labels;
+    // The household's plan settings as the document keeps them (plan/PlanSettingsFormat reads them);
+    // empty for none.
+    QByteArray planSettings;
     NumberFormat numbers; // how amounts are shown and read, from the setting "fcurr" (labels.currency)
 
     // Path of the current document, kept whole, not cut to 100 (documentPath).

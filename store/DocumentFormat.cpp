@@ -7,9 +7,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,7 +24,7 @@ namespace {
 // What marks a file as one of our documents.
 constexpr std::uint32_t kApplicationId = 0x54464F58; // "TFOX"
 constexpr const char *kFormatMarker = "Tallyfox budget document";
-constexpr int kFormatVersion = 1;
+constexpr int kFirstFormatVersion = 1;
 
 const std::string &formatTableSql()
 {
@@ -38,6 +41,13 @@ const std::string &recordTableSql()
     return sql;
 }
 
+const std::string &planTableSql()
+{
+    static const std::string sql
+        = "CREATE TABLE plan_settings(id INTEGER PRIMARY KEY CHECK(id = 1), settings BLOB NOT NULL)";
+    return sql;
+}
+
 std::uint32_t bigEndian32(const unsigned char *p)
 {
     return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8)
@@ -50,8 +60,13 @@ std::string newDocumentSql()
 {
     return "PRAGMA journal_mode=DELETE; PRAGMA synchronous=EXTRA; PRAGMA application_id="
         + std::to_string(kApplicationId) + "; BEGIN; " + formatTableSql() + "; " + recordTableSql()
-        + "; INSERT INTO tallyfox_format VALUES('" + kFormatMarker + "', " + std::to_string(kFormatVersion)
-        + ", " + std::to_string(kRecordSize) + "); COMMIT";
+        + "; INSERT INTO tallyfox_format VALUES('" + kFormatMarker + "', "
+        + std::to_string(kFirstFormatVersion) + ", " + std::to_string(kRecordSize) + "); COMMIT";
+}
+
+std::string planTableUpgradeSql()
+{
+    return planTableSql() + "; UPDATE tallyfox_format SET version = 2";
 }
 
 JournalFinding journalBeside(const QByteArray &path, int fd, QByteArray &journal)
@@ -136,7 +151,7 @@ bool checkHeader(const QByteArray &path, int fd, bool writing, StoreError &error
     return true;
 }
 
-bool checkContents(sqlite3 *db, const QString &documentPath, StoreError &error)
+bool checkContents(sqlite3 *db, const QString &documentPath, StoreError &error, int &version)
 {
     struct Query
     {
@@ -175,39 +190,15 @@ bool checkContents(sqlite3 *db, const QString &documentPath, StoreError &error)
         || sqlite3_step(check.stmt) != SQLITE_DONE)
         return fail(SQLITE_OK);
 
-    Query schema;
-    rc = sqlite3_prepare_v2(
-        db, "SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY name", -1, &schema.stmt, nullptr);
-    if (rc != SQLITE_OK)
-        return fail(rc);
-    const std::string expected[][4] = {
-        {"table", "budget_record", "budget_record", recordTableSql()},
-        {"table", "tallyfox_format", "tallyfox_format", formatTableSql()},
-    };
-    for (const auto &row : expected) {
-        rc = sqlite3_step(schema.stmt);
-        if (rc != SQLITE_ROW)
-            return fail(rc);
-        for (int column = 0; column < 4; ++column) {
-            const unsigned char *value = sqlite3_column_text(schema.stmt, column);
-            if (!value || row[column] != reinterpret_cast<const char *>(value))
-                return fail(SQLITE_OK);
-        }
-    }
-    rc = sqlite3_step(schema.stmt);
-    if (rc != SQLITE_DONE)
-        return fail(rc);
-
+    // The format row first: a later version may have tables of its own, and is named, not refused as
+    // a stranger.
     Query format;
     rc = sqlite3_prepare_v2(db,
         "SELECT (SELECT count(*) FROM tallyfox_format), marker, version, record_size, "
-        "(SELECT application_id FROM pragma_application_id), "
-        "(SELECT count(*) FROM budget_record WHERE typeof(image) <> 'blob' OR "
-        "length(image) <> ?1) FROM tallyfox_format",
+        "(SELECT application_id FROM pragma_application_id) FROM tallyfox_format",
         -1, &format.stmt, nullptr);
     if (rc != SQLITE_OK)
         return fail(rc);
-    sqlite3_bind_int(format.stmt, 1, kRecordSize);
     rc = sqlite3_step(format.stmt);
     if (rc != SQLITE_ROW)
         return fail(rc);
@@ -215,11 +206,54 @@ bool checkContents(sqlite3 *db, const QString &documentPath, StoreError &error)
     if (sqlite3_column_int(format.stmt, 0) != 1 || !marker
         || std::strcmp(reinterpret_cast<const char *>(marker), kFormatMarker) != 0
         || sqlite3_column_type(format.stmt, 2) != SQLITE_INTEGER
-        || sqlite3_column_int(format.stmt, 2) != kFormatVersion
-        || sqlite3_column_type(format.stmt, 3) != SQLITE_INTEGER
-        || sqlite3_column_int(format.stmt, 3) != kRecordSize
-        || std::uint32_t(sqlite3_column_int64(format.stmt, 4)) != kApplicationId
-        || sqlite3_column_int(format.stmt, 5) != 0)
+        || std::uint32_t(sqlite3_column_int64(format.stmt, 4)) != kApplicationId)
+        return fail(SQLITE_OK);
+    const sqlite3_int64 stored = sqlite3_column_int64(format.stmt, 2);
+    if (stored > kDocumentFormatVersion) {
+        error.setNewerFormat(int(std::min<sqlite3_int64>(stored, 1000000000)));
+        return false;
+    }
+    if (stored < kFirstFormatVersion || sqlite3_column_type(format.stmt, 3) != SQLITE_INTEGER
+        || sqlite3_column_int(format.stmt, 3) != kRecordSize)
+        return fail(SQLITE_OK);
+    version = int(stored);
+
+    Query schema;
+    rc = sqlite3_prepare_v2(
+        db, "SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY name", -1, &schema.stmt, nullptr);
+    if (rc != SQLITE_OK)
+        return fail(rc);
+    std::vector<std::array<std::string, 4>> expected {
+        {"table", "budget_record", "budget_record", recordTableSql()},
+    };
+    if (version >= 2)
+        expected.push_back({"table", "plan_settings", "plan_settings", planTableSql()});
+    expected.push_back({"table", "tallyfox_format", "tallyfox_format", formatTableSql()});
+    for (const auto &row : expected) {
+        rc = sqlite3_step(schema.stmt);
+        if (rc != SQLITE_ROW)
+            return fail(rc);
+        for (int column = 0; column < 4; ++column) {
+            const unsigned char *value = sqlite3_column_text(schema.stmt, column);
+            if (!value || row[std::size_t(column)] != reinterpret_cast<const char *>(value))
+                return fail(SQLITE_OK);
+        }
+    }
+    rc = sqlite3_step(schema.stmt);
+    if (rc != SQLITE_DONE)
+        return fail(rc);
+
+    Query records;
+    rc = sqlite3_prepare_v2(db,
+        "SELECT count(*) FROM budget_record WHERE typeof(image) <> 'blob' OR length(image) <> ?1", -1,
+        &records.stmt, nullptr);
+    if (rc != SQLITE_OK)
+        return fail(rc);
+    sqlite3_bind_int(records.stmt, 1, kRecordSize);
+    rc = sqlite3_step(records.stmt);
+    if (rc != SQLITE_ROW)
+        return fail(rc);
+    if (sqlite3_column_int(records.stmt, 0) != 0)
         return fail(SQLITE_OK);
     return true;
 }

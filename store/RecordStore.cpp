@@ -60,6 +60,7 @@ struct RecordStore::Private
     DocumentLock lock;
     AccessMode mode = AccessMode::ReadWriteDenyWrite;
     QString name;
+    int formatVersion = 0; // of the open document
 
     sqlite3_int64 current = 0; // the record last read or added; 0 for none
     sqlite3_int64 position = 0; // the record the next read continues after
@@ -174,7 +175,7 @@ bool RecordStore::Private::openFile(const QString &path, AccessMode accessMode)
     // "Recover=N" applies to this one open, whatever becomes of it.
     const int waitSeconds = std::exchange(recoverSeconds, 0);
     if (!lock.take(native, writing, waitSeconds, error) || !checkHeader(native, lock.fd(), writing, error)
-        || !openDatabase(native, accessMode) || !checkContents(db, name, error)) {
+        || !openDatabase(native, accessMode) || !checkContents(db, name, error, formatVersion)) {
         closeHandles();
         return false;
     }
@@ -441,6 +442,78 @@ void RecordStore::replace(const BudgetRecord &record)
     d->ok();
 }
 
+int RecordStore::formatVersion() const
+{
+    return d->db ? d->formatVersion : 0;
+}
+
+QByteArray RecordStore::planSettings()
+{
+    if (!d->requireOpen())
+        return {};
+    if (d->formatVersion < 2) {
+        d->ok();
+        return {};
+    }
+    sqlite3_stmt *stmt = nullptr;
+    int rc = sqlite3_prepare_v2(d->db, "SELECT settings FROM plan_settings WHERE id = 1", -1, &stmt, nullptr);
+    QByteArray bytes;
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW) {
+            const auto *data = static_cast<const char *>(sqlite3_column_blob(stmt, 0));
+            bytes = QByteArray(data ? data : "", sqlite3_column_bytes(stmt, 0));
+            rc = SQLITE_DONE;
+        }
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) {
+        d->setSqlite(rc, d->db);
+        return {};
+    }
+    d->ok();
+    return bytes;
+}
+
+void RecordStore::setPlanSettings(const QByteArray &settings)
+{
+    if (!d->requireOpen())
+        return;
+    if (d->mode == AccessMode::ReadOnly) {
+        d->set(AccessDenied);
+        return;
+    }
+    // One savepoint: inside the caller's transaction or as one of its own, the table, the new version
+    // and the settings come together or not at all.
+    int rc = d->exec("SAVEPOINT plan_settings");
+    if (rc == SQLITE_OK && d->formatVersion < 2)
+        rc = d->exec(planTableUpgradeSql().c_str());
+    if (rc == SQLITE_OK) {
+        sqlite3_stmt *stmt = nullptr;
+        rc = sqlite3_prepare_v2(
+            d->db, "INSERT OR REPLACE INTO plan_settings(id, settings) VALUES(1, ?1)", -1, &stmt, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_bind_blob(stmt, 1, settings.constData(), int(settings.size()), SQLITE_TRANSIENT);
+            rc = sqlite3_step(stmt);
+            if (rc == SQLITE_DONE)
+                rc = SQLITE_OK;
+        }
+        sqlite3_finalize(stmt);
+    }
+    if (rc == SQLITE_OK)
+        rc = d->exec("RELEASE plan_settings");
+    if (rc != SQLITE_OK) {
+        d->setSqlite(rc, d->db);
+        if (!sqlite3_get_autocommit(d->db)) {
+            d->exec("ROLLBACK TO plan_settings");
+            d->exec("RELEASE plan_settings");
+        }
+        return;
+    }
+    d->formatVersion = 2;
+    d->ok();
+}
+
 void RecordStore::beginTransaction(int waitMilliseconds)
 {
     if (!d->requireOpen())
@@ -524,6 +597,11 @@ StoreCode RecordStore::errorCode() const
 {
     return d->error.code;
 }
+int RecordStore::newerFormatVersion() const
+{
+    return d->error.newerVersion;
+}
+
 QString RecordStore::errorText() const
 {
     return d->error.text;

@@ -4,6 +4,7 @@
 #include "budget/BudgetRecord.h"
 #include "store/StoreStatus.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace tfx {
@@ -22,7 +23,8 @@ public:
     RecordStore(const RecordStore &) = delete;
     RecordStore &operator=(const RecordStore &) = delete;
 
-    // codes 0, 2, 32, 47, 52; 5 when the file may not be read (or written, for the standard mode).
+    // codes 0, 2, 32, 47, 52; 5 when the file may not be read (or written, for the standard mode);
+    // 60 for a document of a later format, naming its version in the error text.
     // Anything that is not one of our documents gives 47 and is left exactly as it was. A hot journal
     // that is not one of our own saves' is never rolled back: 90, with refusedJournal() naming it.
     void open(const QString &path, AccessMode mode = AccessMode::ReadWriteDenyWrite);
@@ -45,6 +47,14 @@ public:
     // Writes `record` over the record last read or added, in its place: what deleteRecord() and add()
     // leave, in one statement that rewrites only the pages whose bytes change. 33 when there is none.
     void replace(const BudgetRecord &record);
+
+    // The format version of the open document: 1, or 2 once plan settings are stored in it.
+    int formatVersion() const;
+    // The household's plan settings as stored; empty when none are (always for version 1).
+    QByteArray planSettings();
+    // Stores the plan settings, making a version-1 document version 2; the record table and its
+    // bytes stay as they are. Within the caller's transaction, or whole on its own.
+    void setPlanSettings(const QByteArray &settings);
 
     void beginTransaction(int waitMilliseconds = 1000);
     void commit();
@@ -70,6 +80,8 @@ public:
     // The size of the file that the last open refused as larger than any document of ours (code 47);
     // 0 otherwise.
     qint64 refusedSize() const;
+    // For code 60: the format version of the document that was refused.
+    int newerFormatVersion() const;
 
 private:
     struct Private;

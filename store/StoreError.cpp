@@ -33,6 +33,14 @@ void StoreError::set(StoreCode newCode)
     detailCode.clear();
     refusedJournal.clear();
     refusedSize = 0;
+    newerVersion = 0;
+}
+
+void StoreError::setNewerFormat(int version)
+{
+    set(NewerDocumentFormat);
+    newerVersion = version;
+    text = QStringLiteral("Made By A Newer Tallyfox (Format Version %1)").arg(version);
 }
 
 void StoreError::ok()

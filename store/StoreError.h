@@ -19,6 +19,7 @@ struct StoreError
     QString detailCode; // for code 90: the system's code
     QString refusedJournal;
     qint64 refusedSize = 0; // a file larger than any document of ours: its size
+    int newerVersion = 0; // for NewerDocumentFormat: the document's format version
 
     void set(StoreCode newCode);
     void ok();
@@ -28,6 +29,8 @@ struct StoreError
     void setSqlite(int rc, sqlite3 *handle, const QString &documentPath);
     // The document is half of an interrupted save that only an opener that may write can repair.
     void setInterruptedSave(const QByteArray &journal, const QString &why);
+    // The document is of format `version`, later than this program reads.
+    void setNewerFormat(int version);
     // A file in the journal's place that is not a journal of our saves: it is never rolled back.
     void setForeignJournal(const QByteArray &journal, const QString &reason);
     // A file of `bytes`, too large to be one of our documents: not one of them (47), and its size.

@@ -18,7 +18,7 @@ struct ErrorTextEntry
     const char *text;
 };
 
-constexpr std::array<ErrorTextEntry, 9> kErrorTexts = {{
+constexpr std::array<ErrorTextEntry, 10> kErrorTexts = {{
     {FileNotFound, "File Not Found"},
     {AccessDenied, "Access Denied"},
     {FileLocked, "File Is Already Locked"},
@@ -28,6 +28,7 @@ constexpr std::array<ErrorTextEntry, 9> kErrorTexts = {{
     {InvalidRecordDeclaration, "Invalid Record Declaration"},
     {FileAlreadyOpen, "File Already Open"},
     {FileSystemError, "File System Error"},
+    {NewerDocumentFormat, "Made By A Newer Tallyfox"},
 }};
 
 } // namespace

@@ -16,6 +16,8 @@ enum class StoreCode : int {
     KeyFileMustBeRebuilt = 46,
     InvalidRecordDeclaration = 47,
     FileAlreadyOpen = 52,
+    // Ours, not the file layer's: a document of a later format than this program reads.
+    NewerDocumentFormat = 60,
     FileSystemError = 90,
     InvalidFilter = 801, // a filtered read whose condition could not be read
 };
