@@ -84,7 +84,8 @@ Answer Controller::run(Command command, const std::optional<TypedEntry> &typed)
     case Command::DebtPlan:
         // The plan is built from the figures the sheet shows, and they are on disk before it opens.
         saveWhatIsShown(typed, answer);
-        m_windows.debtPlan(m_state);
+        if (const QByteArray settings = m_windows.debtPlan(m_state); settings != m_state.planSettings)
+            m_documents.storePlanSettings(settings); // kept with the budget, once they changed
         break;
     case Command::Undo:
         takeTyped(typed, answer);

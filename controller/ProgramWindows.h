@@ -23,8 +23,10 @@ public:
     virtual void firstUseNotice() = 0;
     // The budget report on the open document; sets state.reportResponse (TFXREPORT).
     virtual void report(ProgramState &state, DocumentCommands &documents) = 0;
-    // The debt-free plan of the figures the sheet shows.
-    virtual void debtPlan(const ProgramState &state) = 0;
+    // The debt-free plan of the figures the sheet shows. Returns the plan settings as the household left
+    // them in the window (as plan/PlanSettingsFormat writes them): state.planSettings itself when
+    // nothing was changed.
+    virtual QByteArray debtPlan(const ProgramState &state) = 0;
     // The label editors: a label stored with OK is in `labels` and in the settings file
     // (editExpenseLabels, editDebtLabels).
     virtual void editExpenseLabels(Labels &labels, SettingsFile &settings) = 0;

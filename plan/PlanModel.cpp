@@ -29,6 +29,16 @@ const CaptionText kCaptions[] = {
     {PlanCaption::CutHint, QT_TRANSLATE_NOOP("PlanModel", "amount or %")},
     {PlanCaption::PayExtra, QT_TRANSLATE_NOOP("PlanModel", "Pay e&xtra each month")},
     {PlanCaption::ExtraHint, QT_TRANSLATE_NOOP("PlanModel", "amount")},
+    {PlanCaption::ThisMonth, QT_TRANSLATE_NOOP("PlanModel", "This month")},
+    {PlanCaption::Payments, QT_TRANSLATE_NOOP("PlanModel", "&Payments")},
+    {PlanCaption::RequiredHint, QT_TRANSLATE_NOOP("PlanModel", "interest")},
+    {PlanCaption::MoveUp, QT_TRANSLATE_NOOP("PlanModel", "Pay &sooner")},
+    {PlanCaption::MoveDown, QT_TRANSLATE_NOOP("PlanModel", "Pay &later")},
+    {PlanCaption::PayOffBy, QT_TRANSLATE_NOOP("PlanModel", "Debt-free &by:")},
+    {PlanCaption::NoPayOffBy, QT_TRANSLATE_NOOP("PlanModel", "No date")},
+    {PlanCaption::OneOff, QT_TRANSLATE_NOOP("PlanModel", "One-off &amount in")},
+    {PlanCaption::AddOneOff, QT_TRANSLATE_NOOP("PlanModel", "A&dd")},
+    {PlanCaption::RemoveOneOff, QT_TRANSLATE_NOOP("PlanModel", "&Remove")},
     {PlanCaption::ThreeOrders, QT_TRANSLATE_NOOP("PlanModel", "The three orders")},
     {PlanCaption::WhereToCut,
         QT_TRANSLATE_NOOP("PlanModel", "Where to c&ut: each want dropped alone, at the amount above")},
@@ -392,6 +402,31 @@ std::vector<PlanCells> PlanModel::thisMonthRows() const
     for (std::size_t d = 0; d < m_plan.debts.size(); ++d)
         rows.push_back({m_plan.debts[d].debt.label, planMoneyText(m_plan.schedule[0][d].payment, m_numbers)});
     return rows;
+}
+
+QString PlanModel::thisMonthText() const
+{
+    QStringList parts;
+    for (const PlanCells &row : thisMonthRows())
+        parts << row[0] + QLatin1Char(' ') + row[1];
+    if (parts.isEmpty())
+        return {};
+    return tr("This month: %1").arg(parts.join(QStringLiteral(", ")));
+}
+
+std::vector<PlanChoice<YearMonth>> PlanModel::monthChoices() const
+{
+    std::vector<PlanChoice<YearMonth>> months;
+    for (int m = 1; m <= 120; ++m) {
+        const YearMonth month = planCalendarMonth(m_first, m);
+        months.push_back({month, calendarMonthText(month)});
+    }
+    return months;
+}
+
+PlanCells PlanModel::paymentHeaders()
+{
+    return {tr("Debt"), tr("Required each month"), tr("Paid by expense line")};
 }
 
 std::vector<PlanCells> PlanModel::paymentRows() const

@@ -30,6 +30,16 @@ enum class PlanCaption {
     CutHint,
     PayExtra,
     ExtraHint,
+    ThisMonth,
+    Payments,
+    RequiredHint,
+    MoveUp,
+    MoveDown,
+    PayOffBy,
+    NoPayOffBy,
+    OneOff,
+    AddOneOff,
+    RemoveOneOff,
     ThreeOrders,
     WhereToCut,
     ChartTitle,
@@ -135,6 +145,10 @@ public:
     QString payOffByText() const;
     // What to pay each creditor this month in the chosen plan: Debt | Payment, in the plan's order.
     std::vector<PlanCells> thisMonthRows() const;
+    // "This month: Car 1 429.00, Visa 1 50.00"; empty when nothing is paid.
+    QString thisMonthText() const;
+    // The months a one-off amount or the month to be debt-free by can name: month 1 on, ten years.
+    std::vector<PlanChoice<YearMonth>> monthChoices() const;
     // Each debt of the sheet in line order: Debt | Required | Paid by, as the household set them.
     std::vector<PlanCells> paymentRows() const;
 
@@ -142,6 +156,7 @@ public:
     static PlanCells comparisonHeaders();
     static PlanCells cutHeaders();
     static PlanCells debtHeaders();
+    static PlanCells paymentHeaders();
 
     // The three orders, in the order of kPlanOrders, and the household's own when it has one.
     std::vector<PlanComparisonRow> comparisonRows() const;

@@ -8,6 +8,7 @@
 #include "messages/ui/NewFileOpened.h"
 #include "messages/ui/SplashScreen.h"
 #include "plan/PlanModel.h"
+#include "plan/PlanSettingsFormat.h"
 #include "plan/ui/DebtPlanWindow.h"
 #include "report/ui/BudgetReport.h"
 #include "sheet/ui/BudgetSheetWindow.h"
@@ -84,11 +85,13 @@ void DesktopWindows::report(ProgramState &state, DocumentCommands &documents)
     report.run();
 }
 
-void DesktopWindows::debtPlan(const ProgramState &state)
+QByteArray DesktopWindows::debtPlan(const ProgramState &state)
 {
-    const PlanModel model(state.record, state.results, state.labels, state.numbers, currentMonth());
+    const PlanSettings kept = planSettingsFromBytes(state.planSettings);
+    const PlanModel model(state.record, state.results, state.labels, state.numbers, currentMonth(), kept);
     DebtPlanWindow plan(model, *this, m_sheet);
     plan.exec();
+    return plan.settings() == kept ? state.planSettings : planSettingsBytes(plan.settings());
 }
 
 void DesktopWindows::editExpenseLabels(Labels &labels, SettingsFile &settings)

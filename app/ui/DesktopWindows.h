@@ -36,7 +36,7 @@ public:
     void splashScreen() override;
     void firstUseNotice() override;
     void report(ProgramState &state, DocumentCommands &documents) override;
-    void debtPlan(const ProgramState &state) override;
+    QByteArray debtPlan(const ProgramState &state) override;
     void editExpenseLabels(Labels &labels, SettingsFile &settings) override;
     void editDebtLabels(Labels &labels, SettingsFile &settings) override;
     bool chooseNumberFormat(Labels &labels, SettingsFile &settings) override;

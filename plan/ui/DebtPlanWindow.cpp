@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -171,6 +172,12 @@ void DebtPlanWindow::buildWidgets()
     m_saving->setTextFormat(Qt::PlainText);
     layout->addWidget(m_saving);
 
+    m_thisMonth = new QLabel(this);
+    m_thisMonth->setObjectName(QStringLiteral("PlanThisMonth"));
+    m_thisMonth->setTextFormat(Qt::PlainText);
+    m_thisMonth->setWordWrap(true);
+    layout->addWidget(m_thisMonth);
+
     // What the plan pays each month, and in which order; each item carries the value it stands for.
     auto *choices = new QHBoxLayout;
     m_amountSource = new QComboBox(this);
@@ -318,6 +325,7 @@ void DebtPlanWindow::buildWidgets()
     m_debts->verticalHeader()->hide();
     m_debts->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tabs->addTab(m_debts, caption(PlanCaption::EachDebtTab));
+    m_tabs->addTab(buildPaymentsTab(), caption(PlanCaption::Payments));
     splitter->addWidget(m_tabs);
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 3);
@@ -331,6 +339,9 @@ void DebtPlanWindow::buildWidgets()
     m_print->setObjectName(QStringLiteral("PlanPrint"));
     QPushButton *close = buttons->addButton(QDialogButtonBox::Close);
     close->setObjectName(QStringLiteral("PlanClose"));
+    // Enter in a field is the end of typing, never a command: no button of the window is its default.
+    m_print->setAutoDefault(false);
+    close->setAutoDefault(false);
     layout->addWidget(buttons);
 
     connect(m_amountSource, &QComboBox::currentIndexChanged, this, [this] {
@@ -374,9 +385,193 @@ void DebtPlanWindow::buildWidgets()
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 }
 
+QWidget *DebtPlanWindow::buildPaymentsTab()
+{
+    const PlanModel &model = *m_model;
+    const auto caption = [](PlanCaption c) { return PlanModel::caption(c); };
+    auto *tab = new QWidget(m_tabs);
+    tab->setObjectName(QStringLiteral("PlanPaymentsTab"));
+    auto *layout = new QVBoxLayout(tab);
+
+    const PlanCells paymentHeaders = PlanModel::paymentHeaders();
+    m_payments = new QTableWidget(int(model.debts().size()), int(paymentHeaders.size()), tab);
+    m_payments->setObjectName(QStringLiteral("PlanPayments"));
+    m_payments->setHorizontalHeaderLabels(headers(paymentHeaders));
+    m_payments->verticalHeader()->hide();
+    m_payments->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_payments->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_payments->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int row = 0; row < int(model.debts().size()); ++row) {
+        const PlanDebt &debt = model.debts()[std::size_t(row)];
+        m_payments->setItem(row, 0, cell(debt.label, Qt::AlignLeft | Qt::AlignVCenter));
+        auto *required = new QLineEdit(m_payments);
+        required->setObjectName(QStringLiteral("PlanRequired%1").arg(debt.line));
+        required->setPlaceholderText(caption(PlanCaption::RequiredHint));
+        required->setAccessibleName(tr("Required each month: %1").arg(debt.label));
+        m_payments->setCellWidget(row, 1, required);
+        auto *paidBy = new QComboBox(m_payments);
+        paidBy->setObjectName(QStringLiteral("PlanPaidBy%1").arg(debt.line));
+        paidBy->setAccessibleName(tr("Paid by expense line: %1").arg(debt.label));
+        for (const PlanChoice<int> &choice : model.expenseChoices())
+            paidBy->addItem(choice.text, choice.value);
+        m_payments->setCellWidget(row, 2, paidBy);
+        const int line = debt.line;
+        connect(required, &QLineEdit::editingFinished, this, [this, line, required] {
+            m_model->setRequiredText(line, required->text());
+            showBase();
+        });
+        connect(paidBy, &QComboBox::currentIndexChanged, this, [this, line, paidBy] {
+            m_model->setPaidBy(line, paidBy->currentData().toInt());
+            showBase();
+        });
+    }
+    m_payments->resizeColumnsToContents();
+    m_payments->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    layout->addWidget(m_payments, 1);
+
+    // The household's own order: the debt chosen above is paid sooner or later than the plan pays it.
+    auto *moves = new QHBoxLayout;
+    auto *sooner = new QPushButton(caption(PlanCaption::MoveUp), tab);
+    sooner->setObjectName(QStringLiteral("PlanMoveUp"));
+    auto *later = new QPushButton(caption(PlanCaption::MoveDown), tab);
+    later->setObjectName(QStringLiteral("PlanMoveDown"));
+    for (QPushButton *button : {sooner, later}) {
+        button->setAutoDefault(false);
+        moves->addWidget(button);
+        const bool earlier = button == sooner;
+        connect(button, &QPushButton::clicked, this, [this, earlier] {
+            const int row = m_payments->currentRow();
+            if (row < 0 || row >= int(m_model->debts().size()))
+                return;
+            m_model->moveDebt(m_model->debts()[std::size_t(row)].line, earlier);
+            const QSignalBlocker blocker(m_order);
+            m_order->setCurrentIndex(m_order->findData(QVariant::fromValue(m_model->order())));
+            showBase();
+        });
+    }
+    moves->addStretch(1);
+    layout->addLayout(moves);
+
+    // One-off amounts and the month to be debt-free by.
+    auto *oneOff = new QHBoxLayout;
+    auto *oneOffLabel = new QLabel(caption(PlanCaption::OneOff), tab);
+    oneOffLabel->setObjectName(QStringLiteral("PlanOneOffLabel"));
+    m_oneOffMonth = new QComboBox(tab);
+    m_oneOffMonth->setObjectName(QStringLiteral("PlanOneOffMonth"));
+    oneOffLabel->setBuddy(m_oneOffMonth);
+    m_oneOffAmount = new QLineEdit(tab);
+    m_oneOffAmount->setObjectName(QStringLiteral("PlanOneOffAmount"));
+    m_oneOffAmount->setPlaceholderText(caption(PlanCaption::ExtraHint));
+    m_oneOffAmount->setAccessibleName(tr("One-off amount"));
+    auto *add = new QPushButton(caption(PlanCaption::AddOneOff), tab);
+    add->setObjectName(QStringLiteral("PlanAddOneOff"));
+    add->setAutoDefault(false);
+    auto *remove = new QPushButton(caption(PlanCaption::RemoveOneOff), tab);
+    remove->setObjectName(QStringLiteral("PlanRemoveOneOff"));
+    remove->setAutoDefault(false);
+    m_oneOffs = new QListWidget(tab);
+    m_oneOffs->setObjectName(QStringLiteral("PlanOneOffs"));
+    m_oneOffs->setAccessibleName(tr("One-off amounts"));
+    m_oneOffs->setMaximumHeight(m_oneOffs->fontMetrics().height() * 4);
+    auto *payOffLabel = new QLabel(caption(PlanCaption::PayOffBy), tab);
+    payOffLabel->setObjectName(QStringLiteral("PlanPayOffByLabel"));
+    m_payOffBy = new QComboBox(tab);
+    m_payOffBy->setObjectName(QStringLiteral("PlanPayOffBy"));
+    payOffLabel->setBuddy(m_payOffBy);
+    m_payOffBy->addItem(caption(PlanCaption::NoPayOffBy), 0);
+    for (const PlanChoice<YearMonth> &month : model.monthChoices()) {
+        const int key = month.value.year * 100 + month.value.month;
+        m_oneOffMonth->addItem(month.text, key);
+        m_payOffBy->addItem(month.text, key);
+    }
+    if (model.settings().payOffBy) {
+        const YearMonth by = *model.settings().payOffBy;
+        m_payOffBy->setCurrentIndex(std::max(0, m_payOffBy->findData(by.year * 100 + by.month)));
+    }
+    oneOff->addWidget(oneOffLabel);
+    oneOff->addWidget(m_oneOffMonth);
+    oneOff->addWidget(m_oneOffAmount);
+    oneOff->addWidget(add);
+    oneOff->addWidget(remove);
+    oneOff->addStretch(1);
+    layout->addLayout(oneOff);
+    layout->addWidget(m_oneOffs);
+    auto *payOff = new QHBoxLayout;
+    payOff->addWidget(payOffLabel);
+    payOff->addWidget(m_payOffBy);
+    m_payOffText = new QLabel(tab);
+    m_payOffText->setObjectName(QStringLiteral("PlanPayOffByText"));
+    m_payOffText->setTextFormat(Qt::PlainText);
+    m_payOffText->setWordWrap(true);
+    payOff->addWidget(m_payOffText, 1);
+    layout->addLayout(payOff);
+    m_paymentNote = new QLabel(tab);
+    m_paymentNote->setObjectName(QStringLiteral("PlanPaymentNote"));
+    m_paymentNote->setTextFormat(Qt::PlainText);
+    m_paymentNote->setWordWrap(true);
+    layout->addWidget(m_paymentNote);
+
+    const auto monthOf = [](int key) { return YearMonth {key / 100, key % 100}; };
+    connect(add, &QPushButton::clicked, this, [this, monthOf] {
+        m_model->addOneOff(monthOf(m_oneOffMonth->currentData().toInt()), m_oneOffAmount->text());
+        if (m_model->oneOffNote().isEmpty())
+            m_oneOffAmount->clear();
+        showBase();
+    });
+    connect(remove, &QPushButton::clicked, this, [this] {
+        if (m_oneOffs->currentRow() >= 0)
+            m_model->removeOneOff(std::size_t(m_oneOffs->currentRow()));
+        showBase();
+    });
+    connect(m_payOffBy, &QComboBox::currentIndexChanged, this, [this, monthOf] {
+        const int key = m_payOffBy->currentData().toInt();
+        m_model->setPayOffBy(key == 0 ? std::nullopt : std::optional<YearMonth>(monthOf(key)));
+        showWhatIf();
+    });
+    return tab;
+}
+
+void DebtPlanWindow::fillPayments()
+{
+    const PlanModel &model = *m_model;
+    const std::vector<PlanCells> rows = model.paymentRows();
+    for (int row = 0; row < int(rows.size()) && row < m_payments->rowCount(); ++row) {
+        const PlanDebt &debt = model.debts()[std::size_t(row)];
+        auto *required = qobject_cast<QLineEdit *>(m_payments->cellWidget(row, 1));
+        auto *paidBy = qobject_cast<QComboBox *>(m_payments->cellWidget(row, 2));
+        if (!required || !paidBy)
+            continue;
+        // A linked line's amount is the payment; a typed one stays as typed until the field is left.
+        const bool linked = debt.paidBy != 0;
+        required->setEnabled(!linked);
+        if (linked || !required->hasFocus()) {
+            const Money typed = model.settings().required[std::size_t(debt.line - 1)];
+            required->setText(linked ? rows[std::size_t(row)][1]
+                    : typed.isZero() ? QString()
+                                     : planMoneyText(typed, model.numbers()));
+        }
+        const QSignalBlocker blocker(paidBy);
+        paidBy->setCurrentIndex(std::max(0, paidBy->findData(debt.paidBy)));
+    }
+    m_oneOffs->clear();
+    for (const PlanOneOffAmount &o : model.settings().oneOffs)
+        m_oneOffs->addItem(
+            calendarMonthText(o.month) + QStringLiteral(": ") + planMoneyText(o.amount, model.numbers()));
+    QString note = model.requiredNote();
+    if (!model.oneOffNote().isEmpty())
+        note += (note.isEmpty() ? QString() : QStringLiteral(" ")) + model.oneOffNote();
+    m_paymentNote->setText(note);
+}
+
+const PlanSettings &DebtPlanWindow::settings() const
+{
+    return m_model->settings();
+}
+
 void DebtPlanWindow::showBase()
 {
     fillCuts();
+    fillPayments();
     showWhatIf();
 }
 
@@ -386,6 +581,8 @@ void DebtPlanWindow::showWhatIf()
     m_note->setText(model.whatIfNote());
     m_sentence->setText(model.sentence());
     m_saving->setText(model.amountSummary());
+    m_thisMonth->setText(model.thisMonthText());
+    m_payOffText->setText(model.payOffByText());
     fillComparison();
     fillDebts();
     fillChart();

@@ -10,6 +10,7 @@ class QChartView;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QTableView;
 class QTableWidget;
@@ -18,6 +19,7 @@ class QTabWidget;
 namespace tfx {
 
 class PlanModel;
+struct PlanSettings;
 class UserInterface;
 
 // Kept free of the record headers: moc cannot read <compare>.
@@ -32,10 +34,18 @@ public:
     DebtPlanWindow(const PlanModel &model, UserInterface &ui, QWidget *parent = nullptr);
     ~DebtPlanWindow() override;
 
+    // What the household set in the window (required payments, links, order, one-offs, the month to be
+    // debt-free by), to be kept with the budget when it changed.
+    const PlanSettings &settings() const;
+
 private:
     struct Parts;
 
     void buildWidgets();
+    // The tab of what the household pays: each debt's required payment and the line that pays it, its
+    // own order, one-off amounts and the month to be debt-free by.
+    QWidget *buildPaymentsTab();
+    void fillPayments();
     void nameForScreenReaders();
     // An input that changes the amount before the what-ifs: where to cut is shown again too.
     void showBase();
@@ -65,6 +75,14 @@ private:
     QTableView *m_schedule = nullptr;
     QTableWidget *m_debts = nullptr;
     QPushButton *m_print = nullptr;
+    QLabel *m_thisMonth = nullptr;
+    QTableWidget *m_payments = nullptr;
+    QLabel *m_paymentNote = nullptr;
+    QComboBox *m_payOffBy = nullptr;
+    QLabel *m_payOffText = nullptr;
+    QComboBox *m_oneOffMonth = nullptr;
+    QLineEdit *m_oneOffAmount = nullptr;
+    QListWidget *m_oneOffs = nullptr;
 };
 
 } // namespace tfx

@@ -4,11 +4,13 @@
 #include "budget/Calculations.h"
 #include "plan/DebtPlan.h"
 #include "plan/PlanModel.h"
+#include "plan/PlanSettingsFormat.h"
 #include "plan/ui/DebtPlanReport.h"
 #include "plan/ui/DebtPlanWindow.h"
 #include "report/ui/ReportPreview.h"
 #include "sheet/ui/BudgetSheet.h"
 #include "sheet/ui/BudgetSheetWindow.h"
+#include "store/RecordStore.h"
 #include "support/Household.h"
 #include "support/ModalDriver.h"
 #include "support/PageText.h"
@@ -26,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -599,4 +602,109 @@ TEST_F(DebtPlanMenu, ThePlanShowsAndReadsAmountsInTheChosenNumberFormat)
         EXPECT_TRUE(printed.contains(texts.balance));
         EXPECT_TRUE(printed.contains(texts.rate));
     }
+}
+
+namespace {
+
+// The program over the household's document: the plan keeps what is set in it.
+class PlanProgram : public DebtPlanMenu
+{
+protected:
+    // Opens the plan from its menu item, runs `check` on it and closes it with its button.
+    void withPlan(const std::function<void(QWidget &)> &check)
+    {
+        bool shown = false;
+        driver.onNextModal([&](QWidget *modal) {
+            shown = true;
+            check(*modal);
+            QTest::mouseClick(modal->findChild<QPushButton *>(QStringLiteral("PlanClose")), Qt::LeftButton);
+        });
+        planItem()->trigger();
+        EXPECT_TRUE(shown);
+    }
+
+    template<class Widget> static Widget *child(QWidget &window, const char *name)
+    {
+        auto *widget = window.findChild<Widget *>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+};
+
+} // namespace
+
+TEST_F(PlanProgram, WhatTheHouseholdPaysIsSetInThePlanAndKeptWithTheBudget)
+{
+    const QByteArray recordBefore = test::recordsIn(state.documentPath).records.at(0).image();
+    withPlan([&](QWidget &window) {
+        EXPECT_TRUE(
+            child<QLabel>(window, "PlanThisMonth")->text().startsWith(QStringLiteral("This month: ")));
+        // Expense line 4 (320.00, the largest want) pays debt line 1.
+        auto *paidBy = child<QComboBox>(window, "PlanPaidBy1");
+        ASSERT_NE(paidBy, nullptr);
+        PlanWidgets::choose(paidBy, 4);
+        auto *saving = child<QLabel>(window, "PlanSaving");
+        EXPECT_TRUE(
+            saving->text().contains(QStringLiteral(", and 320.00 of the expense lines that pay debts")))
+            << saving->text().toStdString();
+        auto *cuts = child<QTableWidget>(window, "WhereToCut");
+        ASSERT_EQ(cuts->rowCount(), 4);
+        EXPECT_EQ(cellText(cuts, 0, 1), QStringLiteral("186.00"));
+        auto *required1 = child<QLineEdit>(window, "PlanRequired1");
+        EXPECT_FALSE(required1->isEnabled());
+        EXPECT_EQ(required1->text(), QStringLiteral("320.00"));
+
+        // Debt line 2 asks 200.00 a month; Enter ends the typing and prints nothing.
+        bool previewed = false;
+        driver.onNextModal<ReportPreview>([&previewed](ReportPreview &preview) {
+            previewed = true;
+            qobject_cast<QAction *>(preview.control(3))->trigger();
+        });
+        auto *required2 = child<QLineEdit>(window, "PlanRequired2");
+        typeInto(required2, QStringLiteral("200"));
+        QTest::keyClick(required2, Qt::Key_Return);
+        EXPECT_EQ(driver.dropPending(), 1u);
+        EXPECT_FALSE(previewed);
+
+        // A one-off amount in the fourth month, and a month to be debt-free by.
+        auto *month = child<QComboBox>(window, "PlanOneOffMonth");
+        month->setCurrentIndex(3);
+        typeInto(child<QLineEdit>(window, "PlanOneOffAmount"), QStringLiteral("1,500"));
+        QTest::mouseClick(child<QPushButton>(window, "PlanAddOneOff"), Qt::LeftButton);
+        EXPECT_EQ(child<QListWidget>(window, "PlanOneOffs")->count(), 1);
+        EXPECT_EQ(child<QLabel>(window, "PlanPaymentNote")->text(), QString());
+        auto *by = child<QComboBox>(window, "PlanPayOffBy");
+        by->setCurrentIndex(24);
+        EXPECT_TRUE(child<QLabel>(window, "PlanPayOffByText")
+                        ->text()
+                        .startsWith(QStringLiteral("To be debt-free by %1, pay ").arg(by->currentText())))
+            << child<QLabel>(window, "PlanPayOffByText")->text().toStdString();
+    });
+    EXPECT_TRUE(ui.boxes().empty());
+
+    // Kept with the budget: version 2, the record as it was.
+    {
+        RecordStore store;
+        store.open(state.documentPath, AccessMode::ReadOnly);
+        ASSERT_EQ(store.errorCode(), NoError);
+        EXPECT_EQ(store.formatVersion(), 2);
+        const PlanSettings kept = planSettingsFromBytes(store.planSettings());
+        EXPECT_EQ(kept.paidBy[0], 4);
+        EXPECT_EQ(kept.required[1], Money::fromUnits(200));
+        ASSERT_EQ(kept.oneOffs.size(), 1u);
+        EXPECT_EQ(kept.oneOffs[0].amount, Money::fromUnits(1500));
+        EXPECT_EQ(kept.oneOffs[0].month, planCalendarMonth(currentMonth(), 4));
+        EXPECT_EQ(kept.payOffBy, planCalendarMonth(currentMonth(), 24));
+    }
+    EXPECT_EQ(test::recordsIn(state.documentPath).records.at(0).image(), recordBefore);
+
+    // The next time the plan opens with them; closed with nothing changed, the file stays as it is.
+    const QByteArray file = test::fileBytes(state.documentPath);
+    withPlan([&](QWidget &window) {
+        EXPECT_EQ(child<QComboBox>(window, "PlanPaidBy1")->currentData().toInt(), 4);
+        EXPECT_EQ(child<QLineEdit>(window, "PlanRequired2")->text(), QStringLiteral("200.00"));
+        EXPECT_EQ(child<QListWidget>(window, "PlanOneOffs")->count(), 1);
+        EXPECT_EQ(child<QComboBox>(window, "PlanPayOffBy")->currentIndex(), 24);
+    });
+    EXPECT_EQ(test::fileBytes(state.documentPath), file);
 }

@@ -1,6 +1,8 @@
 // Scripted answers and the record of what a test's code showed the user.
 #include "support/ScriptedUserInterface.h"
 
+#include "controller/ProgramState.h"
+
 #include <gtest/gtest.h>
 
 namespace tfx {
@@ -68,6 +70,12 @@ void ScriptedUserInterface::halt(const QString &text)
 {
     m_halts.append(text);
     throw ScriptedHalt {text};
+}
+
+QByteArray ScriptedUserInterface::debtPlan(const ProgramState &state)
+{
+    shown(QStringLiteral("debtPlan"));
+    return state.planSettings;
 }
 
 } // namespace tfx

@@ -86,7 +86,8 @@ public:
     void splashScreen() override { shown(QStringLiteral("splashScreen")); }
     void firstUseNotice() override { shown(QStringLiteral("firstUseNotice")); }
     void report(ProgramState &, DocumentCommands &) override { shown(QStringLiteral("report")); }
-    void debtPlan(const ProgramState &) override { shown(QStringLiteral("debtPlan")); }
+    // Changes nothing of the plan settings.
+    QByteArray debtPlan(const ProgramState &state) override;
     void editExpenseLabels(Labels &labels, SettingsFile &) override;
     void editDebtLabels(Labels &labels, SettingsFile &) override;
     bool chooseNumberFormat(Labels &labels, SettingsFile &) override;
