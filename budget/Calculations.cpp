@@ -26,7 +26,7 @@ std::int64_t wholeUnits(int128 cents)
     return std::int64_t(decimal::divideTruncated(cents, 100));
 }
 
-// TOTALS step 3: the debt divided by a whole-number surplus, stored as whole months.
+// The months: the debt divided by a whole-number surplus, stored as whole months.
 std::int64_t months(Money debt, std::int64_t surplus)
 {
     return std::int64_t(decimal::divideTruncated(int128(debt.cents()), int128(surplus) * 100));
@@ -38,7 +38,7 @@ BudgetResults calculate(const BudgetRecord &record)
 {
     BudgetResults r;
 
-    // CALCULATEWANTS: every amount goes into exactly one of the two totals by its flag. Thirty
+    // Wants and needs: every amount goes into exactly one of the two totals by its flag. Thirty
     // 13-digit amounts cannot leave 64 bits.
     const BudgetFigures f = record.figures();
     Money want;
@@ -71,8 +71,8 @@ BudgetResults calculate(const BudgetRecord &record)
     r.DEBTTOT = moneyResult(debt, kTotalDigits);
     r.MONTHLYDEBT = moneyResult(monthly, kTotalDigits);
 
-    // TOTALS. A difference outside 32 bits keeps its exact whole value, which also serves as the
-    // divisor of the months.
+    // The differences and the months. A difference outside 32 bits keeps its exact whole value, which also
+    // serves as the divisor of the months.
     const int128 income = int128(f.income) * 100;
     r.INCOMEEXPTOT = wholeResult(wholeUnits(income - need.cents() - want.cents()));
     r.INCOMENEEDS = wholeResult(wholeUnits(income - need.cents()));

@@ -6,8 +6,9 @@
 
 namespace tfx {
 
-// CALCULATEWANTS, EXPENSETOT, DEBTTOT, MI1..MI10, MONTHLYDEBT and TOTALS, in that order. A result that
-// does not fit keeps its exact value; a difference that does not fit is still the months' divisor.
+// Every result from the record, in this order: the wants and needs (CALCULATEWANTS), EXPENSETOT, DEBTTOT,
+// MI1..MI10, MONTHLYDEBT, then the differences and the months (TOTALS). A result that does not fit keeps
+// its exact value; a difference that does not fit is still the months' divisor.
 BudgetResults calculate(const BudgetRecord &record);
 
 } // namespace tfx

@@ -7,7 +7,7 @@
 
 namespace tfx {
 
-// The snapshot (CURRENTRECORD): a byte image of the whole record, blanks at program start.
+// The snapshot: a byte image of the whole record, blanks at program start.
 class RecordSnapshot
 {
 public:

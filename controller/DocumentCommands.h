@@ -72,8 +72,9 @@ public:
     std::optional<QString> copyExampleBudget();
     void closeDocument();
 
-    // The report's open-or-create (CHECKOPEN): opens documentPath in `openMode`, doing with a missing
-    // document what `ifMissing` says; may end the program through the warnings.
+    // The report's open-or-create (CHECKOPEN): opens documentPath in `openMode` (OPENMODE; the caller's
+    // choice, OVERRIDEOPENMODE, or the standard mode), doing with a missing document what `ifMissing`
+    // says (OVERRIDECREATE); may end the program through the warnings.
     void openOrCreate(
         IfMissing ifMissing = IfMissing::AccessWarning, AccessMode openMode = AccessMode::ReadWriteDenyWrite);
 
@@ -118,7 +119,7 @@ private:
     UserInterface &m_ui;
     SettingsFile &m_settings;
     RecordStore m_store; // (LEDGERBOOK)
-    int m_used = 0; // the borrowings that have not ended (LEDGERBOOKUSED)
+    int m_used = 0; // the borrowings that have not ended (LEDGERBOOK::USED)
 };
 
 } // namespace tfx

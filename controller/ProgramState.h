@@ -18,7 +18,7 @@ namespace tfx {
 struct ProgramState
 {
     BudgetRecord record; // the working record, edited by the sheet
-    RecordSnapshot snapshot; // what a save writes (snapshot)
+    RecordSnapshot snapshot; // what a save writes (CURRENTRECORD)
     BudgetResults results; // WANTTOT .. TIMENEEDS
     Labels labels;
     // The household's plan settings as the document keeps them (plan/PlanSettingsFormat reads them);
@@ -26,13 +26,13 @@ struct ProgramState
     QByteArray planSettings;
     NumberFormat numbers; // how amounts are shown and read, from the setting "fcurr" (labels.currency)
 
-    // Path of the current document, kept whole, not cut to 100 (documentPath).
+    // Path of the current document, kept whole, not cut to 100 (LEDGERBOOKFILE).
     QString documentPath;
-    QString saveAsPath; // last Save As target (saveAsPath)
-    // The window title before the document name (titleText).
+    QString saveAsPath; // last Save As target (CHANGEFILE)
+    // The window title before the document name (TITLESTRING).
     QString titleText = QStringLiteral("'Tallyfox'").leftJustified(40, QLatin1Char(' '));
 
-    // What the last report answered (reportResponse).
+    // What the last report answered (GLOBALRESPONSE).
     ReportResponse reportResponse = ReportResponse::None;
 };
 

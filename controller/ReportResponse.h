@@ -5,8 +5,8 @@
 
 namespace tfx {
 
-// What a report answers (LOCALRESPONSE, GLOBALRESPONSE). The preview answers in the same values: Print is
-// Completed, any other way out Cancelled.
+// What a report answers, and the program keeps as the last report's answer. The preview answers in the
+// same values: Print is Completed, any other way out Cancelled.
 enum class ReportResponse : std::int32_t {
     None = 0, // no answer yet
     Completed = 1, // read to the end; from the preview: print the pages

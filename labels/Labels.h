@@ -12,14 +12,16 @@ namespace tfx {
 struct Labels
 {
     // Index = label number 1..40 (index 0 unused). Values are blank-padded to labelWidth(n).
-    std::array<QString, 41> text; // text
-    std::array<QString, 41> defaults; // defaults
-    // Captions by label number (label 1 -> FE1, 16 -> FE21, 30 -> FE215, 31 -> FD1), padded to 20.
+    std::array<QString, 41> text; // the labels (FIELD1..FIELD40)
+    std::array<QString, 41> defaults; // their built-in defaults (DEF1..DEF40)
+    // Captions by label number (label 1 -> FE1, 16 -> FE21, 30 -> FE215, 31 -> FD1), padded to 20
+    // (FE1..FE215, FD1..FD10).
     std::array<QString, 41> caption;
 
-    QString currency, dateFormat, font, fontSize; // padded to 20 (currency .. fontSize)
-    QString defaultCurrency, defaultDateFormat, defaultFont,
-        defaultFontSize; // defaultCurrency .. defaultFontSize
+    // The four further settings, padded to 20 (FIELDCURR, FIELDDATE, FIELDFONT, FIELDFONTSIZE), and
+    // their defaults (DEFCURR, DEFDATE, DEFFONT, DEFFONTSIZE).
+    QString currency, dateFormat, font, fontSize;
+    QString defaultCurrency, defaultDateFormat, defaultFont, defaultFontSize;
 
     static constexpr int kCount = 40;
     static constexpr int kCaptionWidth = 20;
@@ -33,9 +35,9 @@ struct Labels
     static QString keyName(int n);
 };
 
-// Sets the defaults and loads labels and the four settings from tfx.ini (loadLabels).
+// Sets the defaults and loads labels and the four settings from tfx.ini (SETUPINITVARIABLES).
 void loadLabels(Labels &labels, const SettingsFile &settings);
-// Derives all forty captions from the current labels; redisplays nothing (deriveCaptions).
+// Derives all forty captions from the current labels; redisplays nothing (FIELDCOMMA).
 void deriveCaptions(Labels &labels);
 // What OK in a label editor stores: labels first..last and the four further settings, in one write.
 // On Failed, `why` (when given) says why.

@@ -33,8 +33,9 @@ enum class WarningAnswer : int {
     No = ButtonNo,
 };
 
-// Shows warning `warningNumber` with the texts inserted (STANDARDWARNING). InvalidFile, KeyRebuildError,
-// CreateError and OpenCreatedError (and InvalidKey answered No) end the program through
+// Shows warning `warningNumber` (STANDARDWARNING) with the texts `insert1` and `insert2` (WARNINGTEXT1,
+// WARNINGTEXT2) and the error that `status` reports on entry (CURRENTERRORCODE) inserted. InvalidFile,
+// KeyRebuildError, CreateError and OpenCreatedError (and InvalidKey answered No) end the program through
 // UserInterface::halt and do not return. Otherwise returns the answer (InvalidKey: Yes; the others: Ok).
 // A number outside the catalogue shows nothing and returns NotShown.
 WarningAnswer showWarning(UserInterface &ui, const StoreStatus &status, Warning warningNumber);

@@ -26,12 +26,11 @@ using ZoomChoices = std::array<bool, ZoomChoiceCount>;
 // units, toolbar included). Cells are row-major from (1, 1) below the toolbar.
 struct ThumbnailLayout
 {
-    // TOTALXSEPARATION, TOTALYSEPARATION, THUMBNAILWIDTH, THUMBNAILHEIGHT, THUMBNAILASPECTRATIO
-    int totalXSeparation = 0;
-    int totalYSeparation = 0;
-    int thumbnailWidth = 0;
-    int thumbnailHeight = 0;
-    double thumbnailAspectRatio = 0;
+    int totalXSeparation = 0; // room the gaps and margins take across (TOTALXSEPARATION)
+    int totalYSeparation = 0; // and down (TOTALYSEPARATION)
+    int thumbnailWidth = 0; // one cell's size (THUMBNAILWIDTH)
+    int thumbnailHeight = 0; // (THUMBNAILHEIGHT)
+    double thumbnailAspectRatio = 0; // height / width before fitting (THUMBNAILASPECTRATIO)
     std::vector<QRect> cells;
 };
 ThumbnailLayout positionThumbnails(int W, int H, int across, int down, double imageAspectRatio);
@@ -43,7 +42,7 @@ inline constexpr int kToolbarHeight = 18;
 struct ZoomRatio
 {
     bool found = false;
-    double zoomModifier = 1.0; // ZOOMMODIFIER
+    double zoomModifier = 1.0; // the enlarged page's scale factor
     bool horizontalScrollBar = true;
     QString zoneText;
 };

@@ -7,9 +7,8 @@
 
 namespace tfx {
 
-// The page shown, the grid's size asked for and built, the zoom choice and which view exists
-// (CURRENTPAGE, PAGESACROSS, PAGESDOWN, DISPLAYEDPAGESACROSS, DISPLAYEDPAGESDOWN, THUMBNAILSPRESENT,
-// ZOOMPRESENT, ZOOMNOZOOM .. ZOOM300). The window builds and fills what the redisplay asks for.
+// The page shown, the grid's size asked for and built, the zoom choice and which view exists. The
+// window builds and fills what the redisplay asks for.
 class PreviewNavigation
 {
 public:
@@ -41,8 +40,8 @@ public:
     // A click on grid cell `cell` (1-based): that cell's page, enlarged to the page width.
     void cellClicked(int cell);
 
-    // What a redisplay (CHANGEDISPLAY) takes down and builds, in this order, for the view the zoom choice
-    // asks for. changeDisplay() records them as done; the window then lays out and fills that view.
+    // What a redisplay takes down and builds, in this order, for the view the zoom choice asks for.
+    // changeDisplay() records them as done; the window then lays out and fills that view.
     struct ViewChanges
     {
         bool destroyZoomView = false;
@@ -61,14 +60,14 @@ public:
     QString pageText() const;
 
 private:
-    int m_imageCount = 0;
-    int m_currentPage = 1;
-    int m_pagesAcross = 1;
-    int m_pagesDown = 1;
-    int m_displayedPagesAcross = 0;
-    int m_displayedPagesDown = 0;
-    int m_thumbnailsPresent = 0;
-    bool m_zoomPresent = false;
+    int m_imageCount = 0; // the report's pages (IMAGECOUNT)
+    int m_currentPage = 1; // the page shown, or the grid's first page; 1-based (CURRENTPAGE)
+    int m_pagesAcross = 1; // the grid size asked for, 1 to 10 each (PAGESACROSS)
+    int m_pagesDown = 1; // (PAGESDOWN)
+    int m_displayedPagesAcross = 0; // the grid size built, 0 while none is (DISPLAYEDPAGESACROSS)
+    int m_displayedPagesDown = 0; // (DISPLAYEDPAGESDOWN)
+    int m_thumbnailsPresent = 0; // grid cells built (THUMBNAILSPRESENT)
+    bool m_zoomPresent = false; // the enlarged page's view exists (ZOOMPRESENT)
     ZoomChoices m_zoom {};
 };
 

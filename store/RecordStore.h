@@ -1,4 +1,4 @@
-// The keyed record store for one document file (LEDGERBOOK), kept as an SQLite database.
+// The keyed record store for one document file, kept as an SQLite database.
 #pragma once
 
 #include "budget/BudgetRecord.h"

@@ -21,24 +21,24 @@ BudgetReport::BudgetReport(
 
 void BudgetReport::run()
 {
-    // 1.
+    // Nothing answered yet: the run counts as cancelled until its read runs out.
     m_response = ReportResponse::Cancelled;
     m_state.reportResponse = ReportResponse::None;
     m_lastPrint = PagePrinter::Outcome::NotPrinted;
     m_timerSlices = 0;
 
-    // 2.
+    // The document is borrowed for the run and read through the income filter.
     m_document.emplace(m_documents);
     FilteredRead read(*m_document);
     m_read = &read;
 
-    // 3. The totals as they stand now; the report does not recalculate.
+    // The totals as they stand now; the report does not recalculate.
     m_results = m_state.results;
     m_recordsProcessed = 0;
     m_percentProgress = 0;
     m_thermometerShown = 0;
 
-    // 4.
+    // The progress window at 0 %, and quick reads while it runs.
     ProgressWindow window(m_parent);
     m_progressWindow = &window;
     window.setThermometer(0);
@@ -49,15 +49,16 @@ void BudgetReport::run()
     QObject::connect(&window, &ProgressWindow::cancelAccepted, &window, [this] { cancelAccepted(); });
     m_document->send(QStringLiteral("QUICKSCAN=on"));
 
-    // 5. Application modal, as exec() makes a window that has no modality of its own.
+    // The read runs in the progress window's loop, application modal, as exec() makes a window that
+    // has no modality of its own.
     window.exec();
     window.stopTimer();
     m_progressWindow = nullptr;
 
-    // 6.
+    // The read is over: the quick reads end.
     m_document->send(QStringLiteral("QUICKSCAN=off"));
 
-    // 7.
+    // A run read to the end goes to the preview, and a Print there to the printer.
     if (m_response == ReportResponse::Completed) {
         m_engine.endPage();
         showPreview();
@@ -65,7 +66,7 @@ void BudgetReport::run()
             m_lastPrint = m_printer.print(m_images, m_previewQueue);
     }
 
-    // 8.
+    // The layout, the page list and the read are closed, and the document given back.
     m_engine.close();
     m_previewQueue.clear();
     read.close();
@@ -131,7 +132,8 @@ void BudgetReport::closeProgressWindow()
 
 void BudgetReport::readNextRecord()
 {
-    // 1.-2.
+    // A failed read says why unless it is the end; either way the answer becomes Cancelled, which the
+    // timer takes for the end of the read.
     m_read->next(m_record);
     if (m_read->errorCode() != NoError) {
         if (m_read->errorCode() != RecordNotAvailable)
@@ -139,10 +141,10 @@ void BudgetReport::readNextRecord()
         m_response = ReportResponse::Cancelled;
         return;
     }
-    // 3.
+    // A record was read: its bytes count towards the thermometer.
     m_response = ReportResponse::Completed;
     m_recordsProcessed += m_read->recordSize();
-    // 4. Bytes read against the fixed 10000: one record is already more than all of it.
+    // Bytes read against the fixed 10000: one record is already more than all of it.
     if (m_percentProgress < 100) {
         std::int64_t percent = std::int64_t(m_recordsProcessed) * 100 / kRecordsToProcess;
         if (percent > 100)

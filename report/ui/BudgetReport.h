@@ -36,8 +36,9 @@ public:
     // Timer events that printed bands during the last run.
     int timerSlices() const { return m_timerSlices; }
 
-    // Fixed figures of the read (RECORDSTOPROCESS, RECORDSPERCYCLE).
+    // The bytes that count as 100 % on the thermometer (RECORDSTOPROCESS).
     static constexpr std::int32_t kRecordsToProcess = 10000;
+    // Detail bands printed per timer event at most (RECORDSPERCYCLE).
     static constexpr std::int32_t kRecordsPerCycle = 1000;
 
 private:
@@ -48,7 +49,7 @@ private:
     void readNextRecord();
     // Gives the document back and sets the program's response (PROCEDURERETURN).
     void finishReport();
-    // Runs the preview window over the pages (REPORTPREVIEW).
+    // Runs the preview window over the pages; its answer becomes the program's.
     void showPreview();
     void closeProgressWindow();
 
@@ -60,21 +61,22 @@ private:
     PagePrinter::Outcome m_lastPrint = PagePrinter::Outcome::NotPrinted;
     int m_timerSlices = 0;
 
-    // Procedure state, local to one call (LOCALRESPONSE, RECORDSPROCESSED, PERCENTPROGRESS,
-    // PROGRESSTHERMOMETER, PRINTPREVIEWQUEUE, REPORT, PROGRESSWINDOW).
+    // The state of one run, set up again by each run().
+    // The run's answer so far; between records Cancelled until the read runs out (LOCALRESPONSE).
     ReportResponse m_response = ReportResponse::Cancelled;
     // The document borrowed for the run, until finishReport gives it back (FILESOPENED).
     std::optional<DocumentCommands::Borrowed> m_document;
-    std::int32_t m_recordsProcessed = 0;
-    std::uint8_t m_percentProgress = 0;
-    std::uint8_t m_thermometerShown = 0;
+    std::int32_t m_recordsProcessed = 0; // bytes of the records read so far (RECORDSPROCESSED)
+    std::uint8_t m_percentProgress = 0; // 0 to 100 (PERCENTPROGRESS)
+    std::uint8_t m_thermometerShown = 0; // the percentage the bar shows (PROGRESS:THERMOMETER)
+    // The finished pages' image names in page order (PRINTPREVIEWQUEUE), one per page (PRINTPREVIEWIMAGE).
     QStringList m_previewQueue;
     PageImages m_images;
-    ReportEngine m_engine;
+    ReportEngine m_engine; // the open report layout (REPORT)
     BudgetRecord m_record; // the document's record buffer as the read fills it
     BudgetResults m_results;
     FilteredRead *m_read = nullptr;
-    QPointer<ProgressWindow> m_progressWindow;
+    QPointer<ProgressWindow> m_progressWindow; // (PROGRESSWINDOW)
 };
 
 } // namespace tfx

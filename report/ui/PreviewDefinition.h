@@ -9,38 +9,40 @@
 
 namespace tfx::preview {
 
+// The control numbers: the definition's menus, items, buttons and spin boxes (1..22), then the
+// controls made while the window runs (100..404). Object names are in the rows below.
 enum Control : int {
-    FILEMENU = 1,
-    PRINT = 2,
-    EXIT = 3,
-    VIEWMENU = 4,
-    NEXT = 5,
-    PREVIOUS = 6,
-    JUMP = 7,
-    CHANGEDISPLAYITEM = 8,
-    ZOOMMENU = 9,
-    ZOOMNOZOOMITEM = 10, // .. 16: ZOOMNOZOOM + choice
-    PRINTBUTTON = 17,
-    EXITBUTTON = 18,
-    ZOOMBUTTON = 19,
-    CURRENTPAGESPIN = 20,
-    PAGESACROSSSPIN = 21,
-    PAGESDOWNSPIN = 22,
-    MEASUREIMAGE = 100,
-    ZOOMIMAGE = 102,
-    FIRSTFRAME = 104,
-    FIRSTCELLIMAGE = 204,
-    LASTRUNTIME = 404,
+    FileMenu = 1,
+    Print = 2,
+    Exit = 3,
+    ViewMenu = 4,
+    Next = 5,
+    Previous = 6,
+    Jump = 7,
+    ChangeDisplayItem = 8,
+    ZoomMenu = 9,
+    ZoomNoZoomItem = 10, // .. 16: ZoomNoZoomItem + the zoom choice
+    PrintButton = 17,
+    ExitButton = 18,
+    ZoomButton = 19,
+    CurrentPageSpin = 20,
+    PagesAcrossSpin = 21,
+    PagesDownSpin = 22,
+    MeasureImage = 100,
+    ZoomImage = 102,
+    FirstFrame = 104,
+    FirstCellImage = 204,
+    LastRuntime = 404,
 };
 
 // Grid cell n (1-based) is frame 103 + n with its page image 203 + n.
 inline constexpr int frameNumber(int cell)
 {
-    return FIRSTFRAME - 1 + cell;
+    return FirstFrame - 1 + cell;
 }
 inline constexpr int cellImageNumber(int cell)
 {
-    return FIRSTCELLIMAGE - 1 + cell;
+    return FirstCellImage - 1 + cell;
 }
 
 // The menu bar in definition order; a row without a number is a separator of the menu above it.
@@ -55,29 +57,29 @@ struct MenuRow
 };
 
 inline constexpr MenuRow kMenuRows[] = {
-    {FILEMENU, 0, "?FILEMENU", "&File", "", false},
-    {PRINT, FILEMENU, "?PRINT", "&Print", "Print the report", false},
-    {0, FILEMENU, "", "", "", false},
-    {EXIT, FILEMENU, "?EXIT", "E&xit", "Exit without printing the report", false},
-    {VIEWMENU, 0, "?VIEWMENU", "&View", "", false},
-    {NEXT, VIEWMENU, "?NEXT", "&Next Page(s)", "View the next page or pages of the report", false},
-    {PREVIOUS, VIEWMENU, "?PREVIOUS", "&Previous Page(s)", "View the previous page or pages of the report",
+    {FileMenu, 0, "?FILEMENU", "&File", "", false},
+    {Print, FileMenu, "?PRINT", "&Print", "Print the report", false},
+    {0, FileMenu, "", "", "", false},
+    {Exit, FileMenu, "?EXIT", "E&xit", "Exit without printing the report", false},
+    {ViewMenu, 0, "?VIEWMENU", "&View", "", false},
+    {Next, ViewMenu, "?NEXT", "&Next Page(s)", "View the next page or pages of the report", false},
+    {Previous, ViewMenu, "?PREVIOUS", "&Previous Page(s)", "View the previous page or pages of the report",
         false},
-    {0, VIEWMENU, "", "", "", false},
-    {JUMP, VIEWMENU, "?JUMP", "&Jump to a page", "Jump to a specific page of the report", false},
-    {0, VIEWMENU, "", "", "", false},
-    {CHANGEDISPLAYITEM, VIEWMENU, "?CHANGEDISPLAY", "&Change Display", "Change the number of pages displayed",
+    {0, ViewMenu, "", "", "", false},
+    {Jump, ViewMenu, "?JUMP", "&Jump to a page", "Jump to a specific page of the report", false},
+    {0, ViewMenu, "", "", "", false},
+    {ChangeDisplayItem, ViewMenu, "?CHANGEDISPLAY", "&Change Display", "Change the number of pages displayed",
         false},
-    {ZOOMMENU, 0, "?ZOOMMENU", "&Zoom", "", false},
-    {10, ZOOMMENU, "?ZOOMNOZOOM", "No &Zoom", "", true},
-    {0, ZOOMMENU, "", "", "", false},
-    {11, ZOOMMENU, "?ZOOMPAGEWIDTH", "Page &Width", "", true},
-    {0, ZOOMMENU, "", "", "", false},
-    {12, ZOOMMENU, "?ZOOM50", "&50 Percent", "", true},
-    {13, ZOOMMENU, "?ZOOM75", "&75 Percent", "", true},
-    {14, ZOOMMENU, "?ZOOM100", "&100 Percent", "", true},
-    {15, ZOOMMENU, "?ZOOM200", "&200 Percent", "", true},
-    {16, ZOOMMENU, "?ZOOM300", "&300 Percent", "", true},
+    {ZoomMenu, 0, "?ZOOMMENU", "&Zoom", "", false},
+    {10, ZoomMenu, "?ZOOMNOZOOM", "No &Zoom", "", true},
+    {0, ZoomMenu, "", "", "", false},
+    {11, ZoomMenu, "?ZOOMPAGEWIDTH", "Page &Width", "", true},
+    {0, ZoomMenu, "", "", "", false},
+    {12, ZoomMenu, "?ZOOM50", "&50 Percent", "", true},
+    {13, ZoomMenu, "?ZOOM75", "&75 Percent", "", true},
+    {14, ZoomMenu, "?ZOOM100", "&100 Percent", "", true},
+    {15, ZoomMenu, "?ZOOM200", "&200 Percent", "", true},
+    {16, ZoomMenu, "?ZOOM300", "&300 Percent", "", true},
 };
 
 // Toolbar buttons (x, y, width, height in dialog units).
@@ -91,9 +93,9 @@ struct ButtonRow
 };
 
 inline const ButtonRow kButtonRows[] = {
-    {PRINTBUTTON, "?PRINTBUTTON", &printerIcon, "Print this report", 3},
-    {EXITBUTTON, "?EXITBUTTON", &exitIcon, "Exit without printing the report", 19},
-    {ZOOMBUTTON, "?ZOOMBUTTON", &magnifierIcon, "Zoom in on a page of the report", 37},
+    {PrintButton, "?PRINTBUTTON", &printerIcon, "Print this report", 3},
+    {ExitButton, "?EXITBUTTON", &exitIcon, "Exit without printing the report", 19},
+    {ZoomButton, "?ZOOMBUTTON", &magnifierIcon, "Zoom in on a page of the report", 37},
 };
 
 // Prompts and spin boxes of the toolbar.
@@ -109,10 +111,10 @@ struct SpinRow
 };
 
 inline const SpinRow kSpinRows[] = {
-    {CURRENTPAGESPIN, "?CURRENTPAGE", "&Page:", 60, QRect(85, 3, 33, 12), 4, ""},
-    {PAGESACROSSSPIN, "?PAGESACROSS", "&Across:", 123, QRect(152, 3, 20, 12), 2,
+    {CurrentPageSpin, "?CURRENTPAGE", "&Page:", 60, QRect(85, 3, 33, 12), 4, ""},
+    {PagesAcrossSpin, "?PAGESACROSS", "&Across:", 123, QRect(152, 3, 20, 12), 2,
         "Select the number of thumbnails in a row"},
-    {PAGESDOWNSPIN, "?PAGESDOWN", "&Down:", 177, QRect(202, 3, 20, 12), 2,
+    {PagesDownSpin, "?PAGESDOWN", "&Down:", 177, QRect(202, 3, 20, 12), 2,
         "Select the number of thumbnails in a column"},
 };
 

@@ -1,4 +1,4 @@
-// PREVIEW:JUMPTOPAGE and PREVIEW:SELECTDISPLAY, the preview's two small modal dialogs.
+// The preview's two small modal dialogs: jump to a page, and the grid's size.
 #pragma once
 
 #include <QDialog>
@@ -41,10 +41,11 @@ private:
 
 namespace preview {
 
-// The page chosen with OK, or `currentPage` when the dialog is left any other way (Escape included)
-// (JUMPTOPAGE).
+// The page chosen with OK (RETURNPAGE), or `currentPage` (INPUT:CURRENTPAGE) when the dialog is left any
+// other way, Escape included; `totalPages` is the last page (INPUT:TOTALPAGES) (PREVIEW:JUMPTOPAGE).
 int askJumpPage(int currentPage, int totalPages, QWidget *parent = nullptr);
-// The two variables hold whatever the spin boxes last accepted when the dialog closes (SELECTDISPLAY).
+// The two variables (INPUT:PAGESACROSS, INPUT:PAGESDOWN) hold whatever the spin boxes last accepted when
+// the dialog closes (PREVIEW:SELECTDISPLAY).
 void askDisplaySize(int &pagesAcross, int &pagesDown, QWidget *parent = nullptr);
 
 } // namespace preview

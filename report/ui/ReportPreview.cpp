@@ -82,9 +82,9 @@ ReportPreview::ReportPreview(const QStringList &queue, const PageImages &images,
 
     // Page Up and Page Down belong to the window whatever control has the focus.
     auto *pageUp = new QShortcut(QKeySequence(Qt::Key_PageUp), this);
-    connect(pageUp, &QShortcut::activated, this, [this] { accepted(PREVIOUS); });
+    connect(pageUp, &QShortcut::activated, this, [this] { accepted(Previous); });
     auto *pageDown = new QShortcut(QKeySequence(Qt::Key_PageDown), this);
-    connect(pageDown, &QShortcut::activated, this, [this] { accepted(NEXT); });
+    connect(pageDown, &QShortcut::activated, this, [this] { accepted(Next); });
 }
 
 ReportPreview::~ReportPreview() = default;
@@ -116,7 +116,7 @@ void ReportPreview::buildMenus()
         connect(action, &QAction::triggered, this, [this, number] { accepted(number); });
         m_controls[number] = action;
     }
-    static_cast<QAction *>(m_controls.at(PREVIOUS))->setEnabled(false);
+    static_cast<QAction *>(m_controls.at(Previous))->setEnabled(false);
 }
 
 void ReportPreview::buildToolbar()
@@ -154,9 +154,9 @@ void ReportPreview::buildToolbar()
         connect(spin, &LimitSpinBox::rejected, this, [this, number](int value) { rejected(number, value); });
         m_controls[number] = spin;
     }
-    m_currentPageSpin = static_cast<LimitSpinBox *>(m_controls.at(CURRENTPAGESPIN));
-    m_acrossSpin = static_cast<LimitSpinBox *>(m_controls.at(PAGESACROSSSPIN));
-    m_downSpin = static_cast<LimitSpinBox *>(m_controls.at(PAGESDOWNSPIN));
+    m_currentPageSpin = static_cast<LimitSpinBox *>(m_controls.at(CurrentPageSpin));
+    m_acrossSpin = static_cast<LimitSpinBox *>(m_controls.at(PagesAcrossSpin));
+    m_downSpin = static_cast<LimitSpinBox *>(m_controls.at(PagesDownSpin));
 }
 
 namespace {
@@ -253,7 +253,7 @@ void ReportPreview::openWindow()
 {
     if (m_opened)
         return;
-    // 1. The window, maximized, no narrower than 315 units.
+    // The window, maximized, no narrower than 315 units.
     setMinimumWidth(m_units.x(315));
     // The screen's size as well, for desktops whose window manager does not maximize.
     if (const QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())
@@ -266,10 +266,10 @@ void ReportPreview::openWindow()
     m_pageArea->setFocus();
     layoutClient();
 
-    // 2. Image 100 measures the first page; all pages are taken to be that size.
+    // Image 100 measures the first page; all pages are taken to be that size.
     auto *measure = new PageImageView(m_images, m_pageArea);
     measure->hide();
-    m_runtime[MEASUREIMAGE] = measure;
+    m_runtime[MeasureImage] = measure;
     measure->setImageName(entry(1));
     QSize natural = measure->naturalPixelSize();
     if (natural.isEmpty()) {
@@ -279,24 +279,25 @@ void ReportPreview::openWindow()
     m_imageWidth = std::max(1, m_units.unitsX(natural.width()));
     m_imageHeight = std::max(1, m_units.unitsY(natural.height()));
     m_imageAspectRatio = double(m_imageHeight) / double(m_imageWidth);
-    destroyControl(MEASUREIMAGE);
+    destroyControl(MeasureImage);
 
-    // 3.: page 1 in a grid of one, nothing built yet, and No Zoom as step 5 sets it.
+    // Page 1 in a grid of one, nothing built yet, and No Zoom chosen.
     m_navigation = PreviewNavigation(static_cast<int>(m_queue.size()));
     const int imageCount = m_navigation.imageCount();
 
-    // 4.
+    // With one page there is nowhere to go: the boxes and the View menu are off; otherwise the page
+    // box takes 1 to the last page.
     if (imageCount <= 1) {
         m_currentPageSpin->setEnabled(false);
         m_acrossSpin->setEnabled(false);
         m_downSpin->setEnabled(false);
-        static_cast<QAction *>(m_controls.at(VIEWMENU))->setEnabled(false);
+        static_cast<QAction *>(m_controls.at(ViewMenu))->setEnabled(false);
     } else {
         m_currentPageSpin->setLimits(1, imageCount);
         m_currentPageSpin->setStatusTip(QStringLiteral("Enter a page number from 1 to %1").arg(imageCount));
     }
 
-    // 5.
+    // Open: the first redisplay builds the grid.
     m_opened = true;
     changeDisplay();
 }
@@ -320,7 +321,7 @@ bool ReportPreview::eventFilter(QObject *watched, QEvent *event)
     } else if (m_zoomArea && watched == m_zoomArea->viewport() && event->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         // The enlarged page's control is the whole client area, not only the page drawn in it.
-        imageClicked(ZOOMIMAGE);
+        imageClicked(ZoomImage);
         return true;
     } else if (event->type() == QEvent::FocusIn) {
         if (auto *widget = qobject_cast<QWidget *>(watched))
@@ -332,29 +333,29 @@ bool ReportPreview::eventFilter(QObject *watched, QEvent *event)
 void ReportPreview::accepted(int number)
 {
     switch (number) {
-    case PRINT:
-    case PRINTBUTTON:
+    case Print:
+    case PrintButton:
         m_returnValue = true;
         accept();
         return;
-    case EXIT:
-    case EXITBUTTON:
+    case Exit:
+    case ExitButton:
         reject();
         return;
-    case NEXT:
+    case Next:
         m_navigation.showNextPage();
         changeDisplay();
         return;
-    case PREVIOUS:
+    case Previous:
         m_navigation.showPreviousPage();
         changeDisplay();
         return;
-    case JUMP:
+    case Jump:
         m_navigation.setCurrentPage(
             preview::askJumpPage(m_navigation.currentPage(), m_navigation.imageCount(), this));
         changeDisplay();
         return;
-    case CHANGEDISPLAYITEM: {
+    case ChangeDisplayItem: {
         int across = m_navigation.pagesAcross();
         int down = m_navigation.pagesDown();
         preview::askDisplaySize(across, down, this);
@@ -362,26 +363,26 @@ void ReportPreview::accepted(int number)
         changeDisplay();
         return;
     }
-    case ZOOMBUTTON: {
+    case ZoomButton: {
         const int picked = pickFromZoomPopup(zoomPopupText(m_navigation.zoomChoices()), this);
         if (picked >= 1 && picked <= ZoomChoiceCount) {
             chooseZoom(picked - 1);
         }
         return;
     }
-    case CURRENTPAGESPIN:
+    case CurrentPageSpin:
         m_navigation.setCurrentPage(m_currentPageSpin->value());
         changeDisplay();
         return;
-    case PAGESACROSSSPIN:
-    case PAGESDOWNSPIN:
+    case PagesAcrossSpin:
+    case PagesDownSpin:
         // A typed grid size is only stored; the grid takes it at the next redisplay, and only a
         // size reached with the arrows switches to the grid at once.
         storeGridSize();
         return;
     default:
-        if (number >= ZOOMNOZOOMITEM && number < int(ZOOMNOZOOMITEM) + int(ZoomChoiceCount)) {
-            chooseZoom(number - ZOOMNOZOOMITEM);
+        if (number >= ZoomNoZoomItem && number < int(ZoomNoZoomItem) + int(ZoomChoiceCount)) {
+            chooseZoom(number - ZoomNoZoomItem);
         }
         return;
     }
@@ -395,12 +396,12 @@ void ReportPreview::storeGridSize()
 void ReportPreview::newSelection(int number)
 {
     switch (number) {
-    case CURRENTPAGESPIN:
+    case CurrentPageSpin:
         m_navigation.setCurrentPage(m_currentPageSpin->value());
         changeDisplay();
         return;
-    case PAGESACROSSSPIN:
-    case PAGESDOWNSPIN:
+    case PagesAcrossSpin:
+    case PagesDownSpin:
         storeGridSize();
         chooseZoom(ZOOMNOZOOM);
         return;
@@ -414,9 +415,9 @@ void ReportPreview::rejected(int number, int value)
     auto *spin = static_cast<LimitSpinBox *>(m_controls.at(number));
     const int limit = value > spin->upperLimit() ? spin->upperLimit() : spin->lowerLimit();
     spin->showValue(limit);
-    if (number == CURRENTPAGESPIN)
+    if (number == CurrentPageSpin)
         m_navigation.setCurrentPage(limit);
-    else if (number == PAGESACROSSSPIN)
+    else if (number == PagesAcrossSpin)
         m_navigation.setGridSize(limit, m_navigation.pagesDown());
     else
         m_navigation.setGridSize(m_navigation.pagesAcross(), limit);
@@ -425,11 +426,11 @@ void ReportPreview::rejected(int number, int value)
 
 void ReportPreview::imageClicked(int number)
 {
-    if (number == ZOOMIMAGE) {
+    if (number == ZoomImage) {
         chooseZoom(ZOOMNOZOOM);
         return;
     }
-    m_navigation.cellClicked(number - (FIRSTCELLIMAGE - 1));
+    m_navigation.cellClicked(number - (FirstCellImage - 1));
     changeDisplay();
 }
 
@@ -457,7 +458,7 @@ void ReportPreview::changeDisplay()
 void ReportPreview::redrawChecksAndSpins()
 {
     for (int choice = 0; choice < ZoomChoiceCount; ++choice) {
-        static_cast<QAction *>(m_controls.at(ZOOMNOZOOMITEM + choice))
+        static_cast<QAction *>(m_controls.at(ZoomNoZoomItem + choice))
             ->setChecked(m_navigation.zoomChoices()[static_cast<std::size_t>(choice)]);
     }
     m_currentPageSpin->showValue(m_navigation.currentPage());
@@ -504,12 +505,12 @@ void ReportPreview::createZoomView()
     m_zoomArea->viewport()->setCursor(m_magnifierPlus);
     m_zoomArea->setWidget(m_zoomImage);
     m_zoomArea->viewport()->installEventFilter(this);
-    connect(m_zoomImage, &PageImageView::clicked, this, [this] { imageClicked(ZOOMIMAGE); });
+    connect(m_zoomImage, &PageImageView::clicked, this, [this] { imageClicked(ZoomImage); });
     m_zoomArea->show();
     // The page keeps the focus in the enlarged view too, where the keys scroll it.
     if (m_pageArea->hasFocus())
         m_zoomArea->setFocus();
-    m_runtime[ZOOMIMAGE] = m_zoomArea;
+    m_runtime[ZoomImage] = m_zoomArea;
 }
 
 void ReportPreview::fillZoomView()
@@ -525,7 +526,7 @@ void ReportPreview::fillZoomView()
 
 void ReportPreview::destroyZoomView()
 {
-    destroyControl(ZOOMIMAGE);
+    destroyControl(ZoomImage);
     m_zoomArea = nullptr;
     m_zoomImage = nullptr;
 }
@@ -549,7 +550,7 @@ void ReportPreview::createThumbnails(int count)
 
 void ReportPreview::destroyThumbnails()
 {
-    for (int number = FIRSTFRAME; number <= LASTRUNTIME; ++number)
+    for (int number = FirstFrame; number <= LastRuntime; ++number)
         destroyControl(number);
 }
 
@@ -588,8 +589,8 @@ void ReportPreview::fillThumbnails()
     }
     // With one page both stay as the window was built; in the enlarged view they keep what the grid left.
     if (m_navigation.imageCount() > 1) {
-        static_cast<QAction *>(m_controls.at(PREVIOUS))->setEnabled(m_navigation.previousPossible());
-        static_cast<QAction *>(m_controls.at(NEXT))->setEnabled(m_navigation.nextPossible());
+        static_cast<QAction *>(m_controls.at(Previous))->setEnabled(m_navigation.previousPossible());
+        static_cast<QAction *>(m_controls.at(Next))->setEnabled(m_navigation.nextPossible());
     }
     m_zone2->setText(m_navigation.pageText());
 }

@@ -1,4 +1,4 @@
-// The preview window (REPORTPREVIEW): the maximized window that shows a report's pages as a grid or one
+// The preview window: the maximized window that shows a report's pages as a grid or one
 // enlarged page.
 #pragma once
 
@@ -34,7 +34,8 @@ public:
     ReportPreview(const QStringList &queue, const PageImages &images, QWidget *parent = nullptr);
     ~ReportPreview() override;
 
-    // Opens the window maximized and runs it until it closes; returns Completed after Print, else Cancelled.
+    // Opens the window maximized and runs it until it closes; returns Completed after Print, else Cancelled
+    // (REPORTPREVIEW).
     ReportResponse run();
     // The opening steps without entering the event loop (run() calls it).
     void openWindow();
@@ -53,7 +54,7 @@ public:
     int thumbnailsPresent() const { return m_navigation.thumbnailsPresent(); }
     bool zoomPresent() const { return m_navigation.zoomPresent(); }
     const ZoomChoices &zoomChoices() const { return m_navigation.zoomChoices(); }
-    // The drawing's figures (ZOOMMODIFIER, IMAGEWIDTH, IMAGEHEIGHT, THUMBNAILWIDTH).
+    // The drawing's figures.
     double zoomModifier() const { return m_zoomModifier; }
     int imageWidth() const { return m_imageWidth; }
     int imageHeight() const { return m_imageHeight; }
@@ -78,20 +79,25 @@ private:
     void rejected(int number, int value);
     void imageClicked(int number);
 
-    // The preview's routines that build and fill its views (CHANGEDISPLAY, CONFIGUREZOOMRATIO,
-    // CREATEZOOMCONTROL, FILLZOOMCONTROL, DESTROYZOOMCONTROL, CREATETHUMBNAILS, POSITIONTHUMBNAILS,
-    // FILLTHUMBNAILS, DESTROYTHUMBNAILS), in that order.
+    // Takes down and builds the views the navigation asks for, then lays out and fills the one shown
+    // (CHANGEDISPLAY).
     void changeDisplay();
     // Makes `choice` the only zoom choice and redisplays.
     void chooseZoom(int choice);
+    // The enlarged page's scale, scroll bar and zone 3 text for the zoom choice.
     void applyZoomRatio();
+    // The enlarged page's view, control 102 (CREATEZOOMCONTROL).
     void createZoomView();
+    // Shows the current page in it at the zoom choice's scale (FILLZOOMCONTROL).
     void fillZoomView();
-    void destroyZoomView();
+    void destroyZoomView(); // (DESTROYZOOMCONTROL)
+    // `count` grid cells, each a frame and its page image, hidden until filled (CREATETHUMBNAILS).
     void createThumbnails(int count);
+    // Places the cells for the window's size and the grid asked for.
     void layOutThumbnails();
+    // Each cell shows its page or hides past the last; Previous and Next follow (FILLTHUMBNAILS).
     void fillThumbnails();
-    void destroyThumbnails();
+    void destroyThumbnails(); // (DESTROYTHUMBNAILS)
 
     void destroyControl(int number);
     QString entry(int page) const;
@@ -118,12 +124,14 @@ private:
 
     bool m_opened = false;
     PreviewNavigation m_navigation;
-    double m_zoomModifier = 1.0;
+    double m_zoomModifier = 1.0; // (ZOOMMODIFIER)
+    // The first page's natural size in window units (IMAGEWIDTH, IMAGEHEIGHT) and its height / width
+    // (IMAGEASPECTRATIO).
     int m_imageWidth = 0;
     int m_imageHeight = 0;
     double m_imageAspectRatio = 1.0;
     ThumbnailLayout m_grid;
-    bool m_returnValue = false;
+    bool m_returnValue = false; // true once Print was chosen (RETURNVALUE)
 };
 
 } // namespace tfx
