@@ -690,17 +690,18 @@ bool BudgetSheetWindow::moveAlongColumn(QWidget *from, const QKeyEvent &key)
     if (key.modifiers() & ~Qt::KeypadModifier)
         return false;
     const auto found = m_columnMoves.constFind(from);
-    if (found == m_columnMoves.constEnd())
-        return false;
+    const bool inColumn = found != m_columnMoves.constEnd();
     QWidget *to = nullptr;
     Qt::FocusReason reason = Qt::TabFocusReason;
     switch (key.key()) {
     case Qt::Key_Down:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        to = found->down;
+        to = inColumn ? found->down : nullptr;
         break;
     case Qt::Key_Up:
+        if (!inColumn)
+            return false;
         to = found->up;
         reason = Qt::BacktabFocusReason;
         break;
@@ -708,9 +709,18 @@ bool BudgetSheetWindow::moveAlongColumn(QWidget *from, const QKeyEvent &key)
         return false;
     }
     // Leaving by an arrow is leaving like Tab: the entry stores, the next control is selected and
-    // its text selected for typing over. At a column's end the key does nothing.
-    if (to)
+    // its text selected for typing over.
+    if (to) {
         to->setFocus(reason);
+        return true;
+    }
+    // At a column's end (and in the income, which stands in no column) the focus stays, but the
+    // typed value is taken as Tab would take it; otherwise totals and file kept the old value.
+    auto *entry = qobject_cast<SheetEntry *>(from);
+    if (!entry)
+        return inColumn;
+    if (const std::optional<TypedEntry> typed = typedIn(entry))
+        act(entry, typed, m_controller.entryAccepted(*typed));
     return true;
 }
 

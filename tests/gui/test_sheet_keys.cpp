@@ -8,7 +8,9 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <string_view>
 
 using namespace tfx;
 
@@ -240,4 +242,50 @@ TEST(SheetKeys, ArrowsWithAModifierAndTheIncomeEntryKeepTheirOwnMeaning)
     f.control(QStringLiteral("?MOV:INCOME"))->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     EXPECT_EQ(f.focusName(), QStringLiteral("?MOV:INCOME"));
+}
+
+TEST(SheetKeys, EnterOrDownAtAColumnsEndTakesTheTypedValueAndStays)
+{
+    const struct
+    {
+        const char *entry;
+        const char *typed;
+        const char *field;
+        std::int64_t stored; // in cents, or whole units for the income
+        const char *total; // a result the value feeds
+        const char *totalShown;
+    } cases[] = {
+        {"?MOV:INCOME", "2500", "INCOME", 2500, "", ""},
+        {"?MOV:E215", "75", "E215", 7500, "?EXPENSETOT", "$75.00"},
+        {"?MOV:DT9", "1,200", "DT9", 120000, "", ""},
+        {"?MOV:DR9", "18", "DR9", 180000, "", ""},
+    };
+    for (const auto &c : cases) {
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Down}) {
+            SCOPED_TRACE(std::string(c.entry) + " key " + std::to_string(key));
+            SheetFixture f;
+            f.start();
+            const QString name = QString::fromLatin1(c.entry);
+            f.control(name)->setFocus(Qt::TabFocusReason);
+            f.resetSaves();
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
+            QTest::keyClick(QApplication::focusWidget(), key);
+            EXPECT_EQ(f.focusName(), name);
+            ASSERT_EQ(f.saves(), 1);
+            const BudgetRecord saved = f.stored();
+            if (std::string_view(c.field) == "INCOME") {
+                EXPECT_EQ(saved.income(), c.stored);
+            } else {
+                EXPECT_EQ(saved.decimal(c.field), Money::fromCents(c.stored));
+            }
+            // The entry shows the stored value in the number format, not the typed text.
+            EXPECT_NE(f.entry(name)->text(), QString::fromLatin1(c.typed));
+            if (*c.totalShown) {
+                EXPECT_EQ(f.shown(QString::fromLatin1(c.total)), QString::fromLatin1(c.totalShown));
+            }
+            // A second press with nothing new typed takes nothing more.
+            QTest::keyClick(QApplication::focusWidget(), key);
+            EXPECT_EQ(f.saves(), 1);
+        }
+    }
 }
