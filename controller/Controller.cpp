@@ -38,25 +38,25 @@ BudgetRecord Controller::snapshot() const
 
 void Controller::startUp(const QString &givenDocument)
 {
-    // Step 1, building the window, is the view's.
-    m_helpFile = QStringLiteral("tfx.hlp"); // 2. the help file
-    loadLabels(m_state.labels, m_settings); // 3. labels
+    // The view has built the sheet's window already; it is not shown yet.
+    m_helpFile = QStringLiteral("tfx.hlp"); // the help file the Help menu opens
+    loadLabels(m_state.labels, m_settings); // the labels and the number format from tfx.ini
     m_state.numbers = NumberFormat::fromSetting(m_state.labels.currency);
     if (!m_state.numbers.isUs())
         tell(NumberFormatChanged); // values as wide as the locale writes them
-    m_windows.splashScreen(); // 4. splash, the sheet still hidden
+    m_windows.splashScreen(); // the splash, while the sheet is still hidden
     if (m_view)
-        m_view->showSheet(); // 5. to 7.
-    deriveCaptions(m_state.labels); // 8. captions
-    // 9. which document: the one named on the command line, else the remembered one or a first one
+        m_view->showSheet(); // maximized, with its icon, laid out for a wide screen
+    deriveCaptions(m_state.labels); // the captions from the labels
+    // Which document: the one named on the command line, else the remembered one or a first one.
     const bool given = !givenDocument.isEmpty() && m_documents.takeGivenDocument(givenDocument);
     const bool newFile = !given && m_documents.loadLastDocument();
-    m_documents.openDocument(); // 10. open, title, recalculate
+    m_documents.openDocument(); // opens it, titles the sheet and recalculates
     m_history.reset(snapshot());
-    tell(FiguresChanged | TitleChanged | HistoryChanged); // 11.
+    tell(FiguresChanged | TitleChanged | HistoryChanged); // the sheet shows the document's figures
     if (m_view)
         m_view->focusFirstControl();
-    if (newFile) // 12. first-use notice
+    if (newFile) // a document was created: the first-use notice says so
         m_windows.firstUseNotice();
 }
 

@@ -89,7 +89,7 @@ private:
     // Recalculates every total and tells the view (DISPLAYSELECTION).
     void recalculate();
     void recalculateAndSave(Answer &answer);
-    // The document's save; a save that happened becomes a step of the history (SAVERECORD).
+    // The document's save; a save that happened becomes a step of the history.
     void save(Answer &answer);
     // Undo and Redo: the record of one step back or forward shown and saved.
     void step(Direction direction, Answer &answer);

@@ -21,7 +21,7 @@ public:
     virtual void splashScreen() = 0;
     // Start-up step 12, when the start created the document it opened (showNewFileOpened).
     virtual void firstUseNotice() = 0;
-    // The budget report on the open document; sets state.reportResponse (TFXREPORT).
+    // The budget report on the open document; sets state.reportResponse.
     virtual void report(ProgramState &state, DocumentCommands &documents) = 0;
     // The debt-free plan of the figures the sheet shows. Returns the plan settings as the household left
     // them in the window (as plan/PlanSettingsFormat writes them): state.planSettings itself when

@@ -56,9 +56,9 @@ void BudgetSheet::startUp(const QString &givenDocument)
 
 void BudgetSheet::showSheet()
 {
-    showMaximized(*m_window); // 5.
-    m_window->setWindowIcon(programIcon()); // 6.
-    checkScreenSize(); // 7. scaleToResolution and a beep if wide
+    showMaximized(*m_window);
+    m_window->setWindowIcon(programIcon());
+    checkScreenSize(); // laid out anew and a beep when the screen is wide
 }
 
 void BudgetSheet::focusFirstControl()
@@ -96,8 +96,8 @@ void BudgetSheet::checkScreenSize()
 
 void BudgetSheet::scaleToResolution()
 {
-    m_K = kResolutionK;
-    m_window->placeControls(m_K);
+    m_scale = kResolutionK;
+    m_window->placeControls(m_scale);
 }
 
 } // namespace tfx

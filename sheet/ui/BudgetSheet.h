@@ -18,26 +18,26 @@ class UserInterface;
 class BudgetSheet : public ProgramView
 {
 public:
-    // Start-up step 1: builds the sheet window over the controller and binds its controls. Not shown yet.
+    // Builds the sheet window over the controller and binds its controls; it is not shown yet.
     BudgetSheet(Controller &controller, UserInterface &ui);
     ~BudgetSheet() override;
     BudgetSheet(const BudgetSheet &) = delete;
     BudgetSheet &operator=(const BudgetSheet &) = delete;
 
-    // Steps 2 to 13, then the shutdown: returns when the user has left. `givenDocument` is the
-    // document named on the command line, or empty.
+    // The start-up, the event loop and the shutdown: returns when the user has left. `givenDocument`
+    // is the document named on the command line, or empty.
     void run(const QString &givenDocument = {});
-    // Steps 2 to 12.
+    // The start-up: labels, splash, the sheet shown, the document opened, the first-use notice.
     void startUp(const QString &givenDocument = {});
-    // Step 13 and the shutdown.
+    // The sheet's event loop until the user leaves, then the document closed and the window with it.
     void runEventLoop();
 
-    // Step 7: scaleToResolution and one beep when the sheet is wider than 429 dialog units.
+    // scaleToResolution and one beep when the sheet is wider than 429 dialog units.
     void checkScreenSize();
-    // Places every control from the base layout x K (K := 1.55) (scaleToResolution).
+    // Places every control from the base layout times the scale, 1.55 (RESOLUTION).
     void scaleToResolution();
-    // K in thousandths; 0 until scaleToResolution has run.
-    int K() const { return m_K; }
+    // The layout's scale in thousandths; 0 until scaleToResolution has run (K).
+    int scaleThousandths() const { return m_scale; }
 
     BudgetSheetWindow &window() { return *m_window; }
 
@@ -49,7 +49,7 @@ private:
     Controller &m_controller;
     UserInterface &m_ui;
     std::unique_ptr<BudgetSheetWindow> m_window;
-    int m_K = 0;
+    int m_scale = 0;
     QEventLoop *m_loop = nullptr;
 };
 

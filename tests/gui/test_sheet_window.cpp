@@ -343,7 +343,7 @@ TEST(SheetLayout, ResolutionPlacesTheWidgetsInDialogUnitsOfTheWindowFont)
     for (const char *name : {"?MOV:E1", "?MOV:DT10", "?MOV:C15", "?FD10", "?FD1", "?DEBTTITLE"})
         f.control(QString::fromLatin1(name))->setGeometry(0, 0, 1, 1);
     f.sheet().scaleToResolution();
-    EXPECT_EQ(f.sheet().K(), 1550);
+    EXPECT_EQ(f.sheet().scaleThousandths(), 1550);
     const DialogUnits &units = f.window().dialogUnits();
     EXPECT_EQ(f.control(QStringLiteral("?MOV:E1"))->geometry(), units.rect(60, 60, 62, 13));
     EXPECT_EQ(f.control(QStringLiteral("?MOV:DT10"))->geometry(), units.rect(418, 182, 62, 13));
@@ -392,7 +392,7 @@ TEST(SheetStartUp, WidthCheckRunsResolutionAndBeepsOnlyWhenWider)
         const int exact = 429 * u.averageCharWidth() / 4;
         f.window().resize(exact + c.extraPixels, 500);
         f.sheet().checkScreenSize();
-        EXPECT_EQ(f.sheet().K(), c.laidOut ? 1550 : 0) << c.extraPixels;
+        EXPECT_EQ(f.sheet().scaleThousandths(), c.laidOut ? 1550 : 0) << c.extraPixels;
         EXPECT_EQ(f.ui().beeps(), c.laidOut ? 1 : 0) << c.extraPixels;
         // A narrow sheet shows the same arrangement, never the overlapping definition positions.
         EXPECT_EQ(f.control(QStringLiteral("?MOV:E1"))->geometry(), u.rect(60, 60, 62, 13)) << c.extraPixels;
