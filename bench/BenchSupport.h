@@ -20,6 +20,11 @@ struct SilentUserInterface : UserInterface
     {
         return defaultButton;
     }
+    int choiceBox(
+        const QString &, const QString &, MessageIcon, const QStringList &, int defaultChoice) override
+    {
+        return defaultChoice;
+    }
     bool fileDialog(FileDialogKind, const QString &, const QString &, QString &) override { return false; }
     [[noreturn]] void halt(const QString &) override { std::abort(); }
     void beep() override { }

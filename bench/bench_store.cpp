@@ -33,6 +33,12 @@ public:
         std::fprintf(stderr, "unexpected box %s: %s\n", qPrintable(caption), qPrintable(text));
         return defaultButton;
     }
+    int choiceBox(const QString &caption, const QString &text, MessageIcon, const QStringList &,
+        int defaultChoice) override
+    {
+        std::fprintf(stderr, "unexpected box %s: %s\n", qPrintable(caption), qPrintable(text));
+        return defaultChoice;
+    }
     bool fileDialog(FileDialogKind, const QString &, const QString &, QString &) override { return false; }
     [[noreturn]] void halt(const QString &text) override
     {

@@ -9,13 +9,41 @@
 #include "messages/HomePage.h"
 #include "platform/FixedText.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
 namespace tfx {
+
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("tfx::Controller", text);
+}
+
+} // namespace
 
 Controller::Controller(ProgramWindows &windows, SettingsFile &settings)
     : m_windows(windows)
     , m_settings(settings)
     , m_documents(m_state, windows, settings)
+    , m_watch([this] { noticed(); })
 { }
+
+Controller::Busy::Busy(Controller &controller)
+    : m_controller(controller)
+{
+    ++m_controller.m_busy;
+}
+
+Controller::Busy::~Busy()
+{
+    if (--m_controller.m_busy == 0 && m_controller.m_noticeWaiting) {
+        m_controller.m_noticeWaiting = false;
+        m_controller.m_watch.noticeLater();
+    }
+}
 
 QString Controller::title() const
 {
@@ -38,6 +66,8 @@ BudgetRecord Controller::snapshot() const
 
 void Controller::startUp(const QString &givenDocument)
 {
+    // The first-use notice is a window of its own: a change noticed meanwhile waits for it.
+    const Busy busy(*this);
     // The view has built the sheet's window already; it is not shown yet.
     m_helpFile = QStringLiteral("tfx.hlp"); // the help file the Help menu opens
     loadLabels(m_state.labels, m_settings); // the labels and the number format from tfx.ini
@@ -52,6 +82,7 @@ void Controller::startUp(const QString &givenDocument)
     const bool given = !givenDocument.isEmpty() && m_documents.takeGivenDocument(givenDocument);
     const bool newFile = !given && m_documents.loadLastDocument();
     m_documents.openDocument(); // opens it, titles the sheet and recalculates
+    m_watch.follow(m_state.documentPath);
     m_history.reset(snapshot());
     tell(FiguresChanged | TitleChanged | HistoryChanged); // the sheet shows the document's figures
     if (m_view)
@@ -65,6 +96,7 @@ Answer Controller::run(Command command, const std::optional<TypedEntry> &typed)
     Answer answer;
     if (m_leaving)
         return answer;
+    const Busy busy(*this);
     switch (command) {
     case Command::New:
     case Command::Open:
@@ -133,8 +165,10 @@ Answer Controller::run(Command command, const std::optional<TypedEntry> &typed)
 Answer Controller::entryAccepted(const TypedEntry &typed)
 {
     Answer answer;
-    if (!m_leaving)
-        takeTyped(typed, answer);
+    if (m_leaving)
+        return answer;
+    const Busy busy(*this);
+    takeTyped(typed, answer);
     return answer;
 }
 
@@ -143,6 +177,7 @@ Answer Controller::needToggled(int control, bool ticked)
     const ControlDef *def = findControl(control);
     if (m_leaving || !def || def->kind != ControlKind::NeedBox)
         return {};
+    const Busy busy(*this);
     storeNeed(*def, m_state, ticked);
     return dispatch(control, SheetEvent::Accepted);
 }
@@ -151,6 +186,7 @@ Answer Controller::selected(int control)
 {
     if (m_leaving)
         return {};
+    const Busy busy(*this);
     return dispatch(control, SheetEvent::Selected);
 }
 
@@ -159,11 +195,126 @@ Answer Controller::closeRequested(const std::optional<TypedEntry> &typed)
     Answer answer;
     if (m_leaving)
         return answer;
+    const Busy busy(*this);
     if (dispatchAction(0, SheetEvent::CloseRequest) == SheetAction::SaveAndLeave) {
         saveWhatIsShown(typed, answer);
         leave(answer);
     }
     return answer;
+}
+
+Answer Controller::outsideChange(const std::optional<TypedEntry> &typed)
+{
+    Answer answer;
+    if (m_leaving || m_watch.change() == DocumentWatch::Change::None)
+        return answer;
+    const Busy busy(*this);
+    // What is typed belongs to what was shown here: taking it saves, and the save asks first.
+    takeTyped(typed, answer);
+    if (!m_leaving && m_watch.change() != DocumentWatch::Change::None)
+        documentIsOurs(answer);
+    return answer;
+}
+
+void Controller::noticed()
+{
+    if (m_leaving)
+        return;
+    if (m_busy > 0) {
+        m_noticeWaiting = true;
+        return;
+    }
+    // Most notices are our own saves and the journal beside the file.
+    if (m_watch.change() == DocumentWatch::Change::None)
+        return;
+    if (m_view)
+        m_view->documentChangedOutside();
+    else
+        outsideChange();
+}
+
+bool Controller::documentIsOurs(Answer &answer)
+{
+    const QString caption = translated("Tallyfox");
+    const QString openTheirsChoice = translated("Open Theirs");
+    const QString keepMineChoice = translated("Keep Mine as a Copy…");
+    const QString closeChoice = translated("Close");
+    // Asked until the user has chosen: a cancelled copy dialog asks again, about the file as it is then.
+    for (DocumentWatch::Change change = m_watch.change(); change != DocumentWatch::Change::None;
+         change = m_watch.change()) {
+        const QString name = QFileInfo(m_watch.path()).fileName();
+        if (change == DocumentWatch::Change::Changed) {
+            const int choice = m_windows.choiceBox(caption,
+                translated("%1 was changed by another program since Tallyfox opened it.").arg(name),
+                MessageIcon::Exclamation, {openTheirsChoice, keepMineChoice}, 1);
+            if (choice == 0) {
+                openTheirs();
+                return false;
+            }
+        } else {
+            const int choice = m_windows.choiceBox(caption,
+                translated("%1 was deleted or moved away by another program since Tallyfox opened it.")
+                    .arg(name),
+                MessageIcon::Exclamation, {keepMineChoice, closeChoice}, 0);
+            if (choice == 1) {
+                // The user lets what is shown go; there is no file of it to write into.
+                leave(answer);
+                return false;
+            }
+        }
+        if (keepMineAsCopy(answer))
+            return false;
+    }
+    return true;
+}
+
+void Controller::openTheirs()
+{
+    // What was shown here becomes a step even when it never reached a file, so Undo brings it back.
+    if (m_history.recordSaved(snapshot()))
+        tell(HistoryChanged);
+    m_documents.switchTo(m_state.documentPath);
+    m_watch.follow(m_state.documentPath);
+    m_history.recordSaved(snapshot());
+    tell(FiguresChanged | TitleChanged | HistoryChanged);
+}
+
+bool Controller::keepMineAsCopy(Answer &answer)
+{
+    const QFileInfo theirs(m_watch.path());
+    QString path = theirs.dir().filePath(translated("%1 (mine).tfx").arg(theirs.completeBaseName()));
+    if (!m_windows.fileDialog(FileDialogKind::Save, translated("Keep Mine as a Copy"),
+            QStringLiteral("TFX|*.tfx|ALL|*.*"), path))
+        return false;
+    path = withoutTrailingBlanks(path);
+    if (QFileInfo(path).absoluteFilePath() == theirs.absoluteFilePath()) {
+        m_windows.messageBox(translated("Keep Mine as a Copy"),
+            translated("%1 is the file the other program wrote. Choose another name for yours.")
+                .arg(theirs.fileName()),
+            MessageIcon::Exclamation, ButtonOk, ButtonOk);
+        return false;
+    }
+    const BudgetRecord mine = snapshot();
+    const QString previous = m_state.documentPath;
+    // Closed without a save: the file there is not ours to write. Nothing was open before the copy, so
+    // a copy that fails does not go back to it.
+    m_documents.closeDocument();
+    m_documents.createNew(path);
+    m_state.record = mine;
+    const bool made = m_documents.isDocumentOpen();
+    if (!made)
+        m_state.documentPath = previous;
+    recalculate();
+    if (!made)
+        return false;
+    m_watch.follow(m_state.documentPath);
+    answer.save = m_documents.saveRecord();
+    m_watch.wroteIt();
+    // The steps that led here lead to the copy as well.
+    if (answer.save->saved)
+        m_history.recordSaved(snapshot());
+    tell(TitleChanged | HistoryChanged);
+    return true;
 }
 
 Answer Controller::dispatch(int control, SheetEvent event)
@@ -229,8 +380,13 @@ void Controller::recalculateAndSave(Answer &answer)
 void Controller::save(Answer &answer)
 {
     // Every save passes here, whatever caused it, so every saved change can be taken back; a save that
-    // failed left the document as it was, and there is nothing to take back.
+    // failed left the document as it was, and there is nothing to take back. A file that another
+    // program changed or took away is not written.
+    if (!documentIsOurs(answer))
+        return;
     answer.save = m_documents.saveRecord();
+    // What is on disk now is our own doing, whether the save went through or not.
+    m_watch.wroteIt();
     if (answer.save->saved && m_history.recordSaved(snapshot()))
         tell(HistoryChanged);
 }
@@ -249,6 +405,7 @@ void Controller::step(Direction direction, Answer &answer)
 
 void Controller::startHistory()
 {
+    m_watch.follow(m_state.documentPath);
     m_history.reset(snapshot());
     tell(FiguresChanged | TitleChanged | HistoryChanged);
 }
@@ -292,6 +449,7 @@ void Controller::fileCommand(Command command, const std::optional<TypedEntry> &t
 void Controller::documentReread()
 {
     m_documents.openDocument();
+    m_watch.follow(m_state.documentPath);
     m_history.reread(snapshot());
     tell(FiguresChanged | TitleChanged | HistoryChanged);
 }

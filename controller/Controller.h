@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controller/DocumentCommands.h"
+#include "controller/DocumentWatch.h"
 #include "controller/ProgramState.h"
 #include "controller/ProgramView.h"
 #include "controller/RecordHistory.h"
@@ -63,6 +64,10 @@ public:
     Answer selected(int control);
     // The window's close box: as Exit.
     Answer closeRequested(const std::optional<TypedEntry> &typed = std::nullopt);
+    // The document's file was changed, replaced or removed by another program (the view was told so):
+    // what the focused entry holds is taken into what is shown here, and the user chooses what becomes
+    // of the two budgets. Nothing when the file is still ours.
+    Answer outsideChange(const std::optional<TypedEntry> &typed = std::nullopt);
 
     const ProgramState &state() const { return m_state; }
     const RecordHistory &history() const { return m_history; }
@@ -78,6 +83,20 @@ public:
 
 private:
     enum class Direction { Back, Forward };
+
+    // A command or event under way: a notice of the watcher that comes meanwhile (from the loop of a
+    // window it opened) is taken once it is done.
+    class Busy
+    {
+    public:
+        explicit Busy(Controller &controller);
+        ~Busy();
+        Busy(const Busy &) = delete;
+        Busy &operator=(const Busy &) = delete;
+
+    private:
+        Controller &m_controller;
+    };
 
     Answer dispatch(int control, SheetEvent event);
     // Parses the typed text into its field; on success recalculates and saves as an accepted value
@@ -98,6 +117,18 @@ private:
     // The file commands: the dialog, then the typed value into the current document, then the switch.
     void fileCommand(Command command, const std::optional<TypedEntry> &typed, Answer &answer);
     void documentReread();
+    // The watcher saw the file or its folder change: when the file is no longer ours, the view hands
+    // over what is typed (outsideChange).
+    void noticed();
+    // Before each save: the file at the document's path is still the one opened or last written here,
+    // else the user has chosen what becomes of it. True when the save is to go on into it.
+    bool documentIsOurs(Answer &answer);
+    // Open Theirs: the file as it is now is opened and shown; what was shown here is a step of the
+    // history before it.
+    void openTheirs();
+    // Keep Mine as a Copy: what is shown goes into a new document the user names beside the old one,
+    // which is never written. False when the dialog was cancelled or the copy could not be made.
+    bool keepMineAsCopy(Answer &answer);
     void leave(Answer &answer);
     void tell(unsigned changes);
     BudgetRecord snapshot() const;
@@ -110,6 +141,9 @@ private:
     ProgramView *m_view = nullptr;
     QString m_helpFile;
     bool m_leaving = false;
+    DocumentWatch m_watch;
+    int m_busy = 0;
+    bool m_noticeWaiting = false;
 };
 
 } // namespace tfx

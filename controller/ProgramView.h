@@ -23,6 +23,9 @@ public:
     virtual void showSheet() = 0;
     // After step 11: the first control has the focus and its text selected, as Tab leaves it.
     virtual void focusFirstControl() = 0;
+    // The document's file was changed, replaced or removed by another program: the view hands what its
+    // focused entry holds to Controller::outsideChange, as it does with a command.
+    virtual void documentChangedOutside() = 0;
 };
 
 } // namespace tfx

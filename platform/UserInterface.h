@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace tfx {
 
@@ -29,6 +30,13 @@ public:
     // Shows a modal box and returns the value of the button pressed.
     virtual int messageBox(
         const QString &caption, const QString &text, MessageIcon icon, int buttons, int defaultButton)
+        = 0;
+
+    // Shows a modal box whose buttons say `choices`, in that order, and returns the index of the one
+    // pressed. Escape and the window's close button answer `defaultChoice`: a box of choices has no
+    // Cancel, so each of them must leave nothing lost.
+    virtual int choiceBox(const QString &caption, const QString &text, MessageIcon icon,
+        const QStringList &choices, int defaultChoice)
         = 0;
 
     // Asks for a file name. `filter` is in the "TFX|*.tfx|ALL|*.*" form. Returns true and changes

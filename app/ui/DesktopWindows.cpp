@@ -37,6 +37,12 @@ int DesktopWindows::messageBox(
     return m_ui.messageBox(caption, text, icon, buttons, defaultButton);
 }
 
+int DesktopWindows::choiceBox(const QString &caption, const QString &text, MessageIcon icon,
+    const QStringList &choices, int defaultChoice)
+{
+    return m_ui.choiceBox(caption, text, icon, choices, defaultChoice);
+}
+
 bool DesktopWindows::fileDialog(
     FileDialogKind kind, const QString &title, const QString &filter, QString &path)
 {

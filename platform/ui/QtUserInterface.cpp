@@ -23,6 +23,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace tfx {
 
@@ -164,6 +165,24 @@ int QtUserInterface::messageBox(
         if (pressed == b.qt && (buttons & b.ours))
             return b.ours;
     return escape ? escape : defaultButton;
+}
+
+int QtUserInterface::choiceBox(const QString &caption, const QString &text, MessageIcon icon,
+    const QStringList &choices, int defaultChoice)
+{
+    QMessageBox box(qtIcon(icon), caption, text, QMessageBox::NoButton, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    std::vector<QPushButton *> buttons;
+    for (const QString &choice : choices)
+        buttons.push_back(box.addButton(choice, QMessageBox::ActionRole));
+    if (defaultChoice >= 0 && defaultChoice < int(buttons.size())) {
+        box.setDefaultButton(buttons[std::size_t(defaultChoice)]);
+        box.setEscapeButton(buttons[std::size_t(defaultChoice)]);
+    }
+    keepCaptionWhole(box);
+    box.exec();
+    const auto pressed = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    return pressed == buttons.end() ? defaultChoice : int(pressed - buttons.begin());
 }
 
 bool QtUserInterface::fileDialog(

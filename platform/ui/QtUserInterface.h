@@ -14,6 +14,8 @@ class QtUserInterface : public UserInterface
 public:
     int messageBox(const QString &caption, const QString &text, MessageIcon icon, int buttons,
         int defaultButton) override;
+    int choiceBox(const QString &caption, const QString &text, MessageIcon icon, const QStringList &choices,
+        int defaultChoice) override;
     bool fileDialog(FileDialogKind kind, const QString &title, const QString &filter, QString &path) override;
     [[noreturn]] void halt(const QString &text) override;
     void beep() override;

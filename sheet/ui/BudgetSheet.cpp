@@ -66,6 +66,11 @@ void BudgetSheet::focusFirstControl()
     m_window->focusFirstControl();
 }
 
+void BudgetSheet::documentChangedOutside()
+{
+    m_window->documentChangedOutside();
+}
+
 void BudgetSheet::programChanged(unsigned changes)
 {
     m_window->showChanges(changes);

@@ -44,6 +44,7 @@ public:
     void programChanged(unsigned changes) override;
     void showSheet() override;
     void focusFirstControl() override;
+    void documentChangedOutside() override;
 
 private:
     Controller &m_controller;

@@ -257,6 +257,13 @@ void BudgetSheetWindow::send(Command command)
     act(entry, typed, m_controller.run(command, typed));
 }
 
+void BudgetSheetWindow::documentChangedOutside()
+{
+    SheetEntry *entry = focusedEntry();
+    const std::optional<TypedEntry> typed = typedIn(entry);
+    act(entry, typed, m_controller.outsideChange(typed));
+}
+
 std::optional<TypedEntry> BudgetSheetWindow::typedIn(const SheetEntry *entry)
 {
     if (!entry)

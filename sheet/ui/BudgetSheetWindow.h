@@ -65,6 +65,9 @@ public:
     // The sheet opens ready for typing: the first control has the focus and its text selected, as Tab
     // would leave it.
     void focusFirstControl();
+    // The document's file changed on disk: the focused entry's typed text goes to the controller, which
+    // asks the user what becomes of it.
+    void documentChangedOutside();
 
     // The next close request is let through (shutdown), instead of going to the controller.
     void allowClose() { m_closeAllowed = true; }

@@ -48,6 +48,7 @@ public:
     }
     void showSheet() override { m_log << QStringLiteral("showSheet"); }
     void focusFirstControl() override { m_log << QStringLiteral("focusFirstControl"); }
+    void documentChangedOutside() override { m_log << QStringLiteral("documentChangedOutside"); }
 
     int redraws = 0;
 

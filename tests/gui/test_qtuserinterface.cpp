@@ -138,6 +138,37 @@ TEST(QtUserInterface, EscapeAnswersCancelOrNoOrTheOnlyButton)
     }
 }
 
+TEST(QtUserInterface, AChoiceBoxShowsItsChoicesAndReturnsTheIndexPressedOrItsDefaultAtEscape)
+{
+    const QStringList choices {QStringLiteral("Open Theirs"), QStringLiteral("Keep Mine as a Copy…")};
+    QtUserInterface ui;
+    const struct
+    {
+        const char *press; // nullptr: Escape
+        int expected;
+    } cases[] = {{"Open Theirs", 0}, {"Keep Mine as a Copy…", 1}, {nullptr, 1}};
+    for (const auto &c : cases) {
+        ModalDriver driver;
+        SeenBox seen;
+        driver.onNextModal([&](QWidget *w) {
+            seen = look(w);
+            if (c.press)
+                ModalDriver::clickButton(w, QString::fromUtf8(c.press));
+            else
+                QTest::keyClick(w, Qt::Key_Escape);
+        });
+        EXPECT_EQ(ui.choiceBox("Tallyfox", "<b>a.tfx</b> was changed", MessageIcon::Exclamation, choices, 1),
+            c.expected)
+            << (c.press ? c.press : "Escape");
+        EXPECT_EQ(seen.caption, "Tallyfox");
+        EXPECT_EQ(seen.text, "<b>a.tfx</b> was changed");
+        EXPECT_EQ(seen.format, Qt::PlainText);
+        EXPECT_EQ(seen.icon, QMessageBox::Warning);
+        EXPECT_EQ(seen.buttons, (QStringList {"Keep Mine as a Copy…", "Open Theirs"}));
+        EXPECT_EQ(seen.defaultButton, "Keep Mine as a Copy…");
+    }
+}
+
 TEST(QtUserInterface, HaltShowsTheHaltBoxThenEndsWithExitCodeZero)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

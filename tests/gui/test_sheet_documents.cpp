@@ -9,11 +9,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 using namespace tfx;
 using tfx::test::ScopedCurrentDirectory;
@@ -193,4 +197,47 @@ TEST(SheetDocuments, UndoAndRedoReachTheDocumentAndSaveAsStartsANewHistory)
     EXPECT_EQ(rentIn(copy), Money::fromCents(45050));
     EXPECT_EQ(rentIn(file), Money::fromCents(45050));
     run.exit();
+}
+
+// A sync client renames the other computer's copy over the budget while an amount is being typed: the
+// real window hands the typed text over when the watcher notices, and Keep Mine puts it into the copy.
+TEST(SheetDocuments, ABudgetReplacedWhileTypingKeepsTheTypedAmountInTheCopyAndTheirsUntouched)
+{
+    QTemporaryDir dir;
+    ScopedCurrentDirectory cwd(dir.path());
+    const QString document = dir.filePath(QStringLiteral("Newfile.tfx"));
+    const QString copy = dir.filePath(QStringLiteral("Newfile (mine).tfx"));
+    ProgramRun run(dir.path());
+    run.type("?MOV:E1", "450");
+    run.tab();
+
+    BudgetRecord theirs;
+    theirs.setIncome(700);
+    const QString beside = dir.filePath(QStringLiteral(".Newfile.tfx.sync"));
+    test::writeDocument(beside, {theirs});
+    const QByteArray theirBytes = test::fileBytes(beside);
+    run.ui.answerNextChoice(QStringLiteral("Keep Mine as a Copy…"));
+    run.ui.confirmNextFileDialog(copy);
+    run.type("?MOV:E2", "75");
+    ASSERT_EQ(std::rename(QFile::encodeName(beside).constData(), QFile::encodeName(document).constData()), 0);
+
+    const QDeadlineTimer deadline(10000);
+    while (run.ui.choiceBoxes().empty() && !deadline.hasExpired())
+        QTest::qWait(50);
+    ASSERT_EQ(run.ui.choiceBoxes().size(), 1U);
+    EXPECT_EQ(run.ui.choiceBoxes().front().text,
+        QStringLiteral("Newfile.tfx was changed by another program since Tallyfox opened it."));
+    EXPECT_TRUE(run.sheet->window().windowTitle().endsWith(QStringLiteral("(%1)").arg(copy)))
+        << run.sheet->window().windowTitle().toStdString();
+    EXPECT_EQ(run.entry("?MOV:E2")->text(), QStringLiteral("$75.00"));
+
+    run.tab();
+    QTest::qWait(400);
+    EXPECT_EQ(run.ui.choiceBoxes().size(), 1U) << "the box came again";
+    run.exit();
+    const auto mine = test::recordsIn(copy);
+    ASSERT_EQ(mine.records.size(), 1U);
+    EXPECT_EQ(mine.records[0].decimal("E1"), Money::fromUnits(450));
+    EXPECT_EQ(mine.records[0].decimal("E2"), Money::fromUnits(75));
+    EXPECT_EQ(test::fileBytes(document), theirBytes) << "their file was written";
 }

@@ -22,6 +22,25 @@ int ScriptedUserInterface::messageBox(
     return answer;
 }
 
+int ScriptedUserInterface::choiceBox(const QString &caption, const QString &text, MessageIcon icon,
+    const QStringList &choices, int defaultChoice)
+{
+    int answer = defaultChoice;
+    if (!m_choiceAnswers.empty()) {
+        const QString choice = m_choiceAnswers.front();
+        m_choiceAnswers.pop_front();
+        answer = int(choices.indexOf(choice));
+        if (answer < 0) {
+            ADD_FAILURE() << "scripted choice \"" << choice.toStdString()
+                          << "\" is not a choice of the box \"" << caption.toStdString() << "\" ("
+                          << choices.join(QStringLiteral(", ")).toStdString() << ")";
+            answer = defaultChoice;
+        }
+    }
+    m_choiceBoxes.push_back({caption, text, icon, choices, defaultChoice, answer});
+    return answer;
+}
+
 bool ScriptedUserInterface::fileDialog(
     FileDialogKind kind, const QString &title, const QString &filter, QString &path)
 {

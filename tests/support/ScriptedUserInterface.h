@@ -38,6 +38,16 @@ public:
         int answer; // what the box returned
     };
 
+    struct ShownChoice
+    {
+        QString caption;
+        QString text;
+        MessageIcon icon;
+        QStringList choices;
+        int defaultChoice;
+        int answer; // the index of the choice the box returned
+    };
+
     struct FileDialogCall
     {
         FileDialogKind kind;
@@ -50,6 +60,9 @@ public:
     // Answers for the next boxes, in order; without one a box answers its default button.
     // An answer that is not among the box's buttons fails the running test.
     void answerNext(int button) { m_answers.push_back(button); }
+    // Answers for the next boxes of choices, by the text of the choice, in order; without one a box
+    // answers its default. A text that is not among the box's choices fails the running test.
+    void answerNextChoice(const QString &choice) { m_choiceAnswers.push_back(choice); }
     // Answers for the next file dialogs; without one a dialog is cancelled.
     void confirmNextFileDialog(const QString &path) { m_fileAnswers.push_back({true, path}); }
     void cancelNextFileDialog() { m_fileAnswers.push_back({false, {}}); }
@@ -58,13 +71,17 @@ public:
     void setDefaultPrinter(const QString &name) { m_printer = name; }
 
     const std::vector<ShownBox> &boxes() const { return m_boxes; }
+    const std::vector<ShownChoice> &choiceBoxes() const { return m_choiceBoxes; }
     const std::vector<FileDialogCall> &fileDialogs() const { return m_fileDialogs; }
     // Texts given to halt(), in order (normally at most one).
     const QStringList &halts() const { return m_halts; }
     int beeps() const { return m_beeps; }
     const QStringList &openedUrls() const { return m_urls; }
     // Scripted answers not used up yet.
-    std::size_t pendingAnswers() const { return m_answers.size() + m_fileAnswers.size(); }
+    std::size_t pendingAnswers() const
+    {
+        return m_answers.size() + m_choiceAnswers.size() + m_fileAnswers.size();
+    }
 
     // What the window named `window` does while it is open (after the labels' edit, for the editors).
     void whenShown(const QString &window, std::function<void()> act) { m_acts[window] = std::move(act); }
@@ -76,6 +93,8 @@ public:
 
     int messageBox(const QString &caption, const QString &text, MessageIcon icon, int buttons,
         int defaultButton) override;
+    int choiceBox(const QString &caption, const QString &text, MessageIcon icon, const QStringList &choices,
+        int defaultChoice) override;
     bool fileDialog(FileDialogKind kind, const QString &title, const QString &filter, QString &path) override;
     // Records the text and throws ScriptedHalt.
     [[noreturn]] void halt(const QString &text) override;
@@ -105,6 +124,8 @@ private:
     };
 
     std::deque<int> m_answers;
+    std::deque<QString> m_choiceAnswers;
+    std::vector<ShownChoice> m_choiceBoxes;
     std::deque<FileAnswer> m_fileAnswers;
     std::vector<ShownBox> m_boxes;
     std::vector<FileDialogCall> m_fileDialogs;

@@ -22,6 +22,12 @@ public:
         std::fprintf(stderr, "box: %s: %s\n", qPrintable(caption), qPrintable(text));
         return defaultButton;
     }
+    int choiceBox(const QString &caption, const QString &text, tfx::MessageIcon, const QStringList &,
+        int defaultChoice) override
+    {
+        std::fprintf(stderr, "box: %s: %s\n", qPrintable(caption), qPrintable(text));
+        return defaultChoice;
+    }
     bool fileDialog(tfx::FileDialogKind, const QString &, const QString &, QString &) override
     {
         return false;
