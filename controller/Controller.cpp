@@ -116,8 +116,12 @@ Answer Controller::run(Command command, const std::optional<TypedEntry> &typed)
     case Command::DebtPlan:
         // The plan is built from the figures the sheet shows, and they are on disk before it opens.
         saveWhatIsShown(typed, answer);
-        if (const QByteArray settings = m_windows.debtPlan(m_state); settings != m_state.planSettings)
-            m_documents.storePlanSettings(settings); // kept with the budget, once they changed
+        // Kept with the budget once they changed, and never into a file another program wrote meanwhile.
+        if (const QByteArray settings = m_windows.debtPlan(m_state);
+            settings != m_state.planSettings && documentIsOurs(answer)) {
+            m_documents.storePlanSettings(settings);
+            m_watch.wroteIt(); // what is on disk now is our own doing
+        }
         break;
     case Command::Undo:
         takeTyped(typed, answer);
