@@ -34,9 +34,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (!labels.caption[n].contains(QLatin1Char(':')))
             std::abort();
     }
-    // A write over whatever was there must leave a file the next load reads back.
-    settings.write(QString::fromLatin1(kCurrentFileSection), QString::fromLatin1(kLedgerbookFileKey),
-        QStringLiteral("a.tfx"), QString::fromLatin1(kSettingsFileName));
+    // A write over whatever was there must leave a file the next load reads back. A file whose text
+    // cannot be read whole (damaged UTF-16) is left as it was, and then it must say so and be unchanged.
+    const QByteArray before(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const SettingsWrite written
+        = settings.write(QString::fromLatin1(kCurrentFileSection), QString::fromLatin1(kLedgerbookFileKey),
+            QStringLiteral("a.tfx"), QString::fromLatin1(kSettingsFileName));
+    if (written != SettingsWrite::Written) {
+        const bool utf16 = before.startsWith("\xFF\xFE") || before.startsWith("\xFE\xFF");
+        if (!utf16 || !file.open(QIODevice::ReadOnly) || file.readAll() != before)
+            std::abort();
+        return 0;
+    }
     const QString back = settings.read(QString::fromLatin1(kCurrentFileSection),
         QString::fromLatin1(kLedgerbookFileKey), {}, QString::fromLatin1(kSettingsFileName));
     if (back != QStringLiteral("a.tfx"))
