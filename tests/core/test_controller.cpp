@@ -78,13 +78,7 @@ protected:
         EXPECT_EQ(read.openCode, NoError) << file.toStdString();
         return read.records.empty() ? BudgetRecord() : read.records.back();
     }
-    QStringList boxCaptions() const
-    {
-        QStringList captions;
-        for (const auto &box : m_ui.boxes())
-            captions << box.caption;
-        return captions;
-    }
+    QStringList boxCaptions() const { return m_ui.boxCaptions(); }
 
     QTemporaryDir m_dir;
     test::ScopedCurrentDirectory m_here;

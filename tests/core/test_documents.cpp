@@ -131,13 +131,7 @@ protected:
         EXPECT_EQ(m_ui.boxes().size(), 1u);
         expectTheOnlyRecordTyped(file, 22);
     }
-    QStringList boxCaptions() const
-    {
-        QStringList captions;
-        for (const auto &box : m_ui.boxes())
-            captions << box.caption;
-        return captions;
-    }
+    QStringList boxCaptions() const { return m_ui.boxCaptions(); }
 
     QTemporaryDir m_dir;
     test::ScopedCurrentDirectory m_here;
@@ -969,10 +963,7 @@ TEST_F(DocumentsTest, CheckopenWarningsEndTheProgram)
         DocumentCommands commands(m_state, ui, m_settings);
         m_state.documentPath = file;
         EXPECT_THROW(commands.openOrCreate(c.ifMissing), ScriptedHalt);
-        QStringList captions;
-        for (const auto &box : ui.boxes())
-            captions << box.caption;
-        EXPECT_EQ(captions, c.captions);
+        EXPECT_EQ(ui.boxCaptions(), c.captions);
         EXPECT_EQ(ui.halts(), QStringList {QString::fromLatin1(c.halt)});
         ASSERT_FALSE(ui.boxes().empty());
         EXPECT_TRUE(ui.boxes()[0].text.contains(file));

@@ -49,10 +49,7 @@ Stored readBack(const QString &path)
 
 int boxesCaptioned(const ScriptedUserInterface &ui, const QString &caption)
 {
-    int count = 0;
-    for (const auto &box : ui.boxes())
-        count += box.caption == caption ? 1 : 0;
-    return count;
+    return int(ui.boxCaptions().count(caption));
 }
 
 const char *opName(FaultOp op)

@@ -71,6 +71,14 @@ public:
     void setDefaultPrinter(const QString &name) { m_printer = name; }
 
     const std::vector<ShownBox> &boxes() const { return m_boxes; }
+    // The captions of the boxes shown, in order.
+    QStringList boxCaptions() const
+    {
+        QStringList captions;
+        for (const ShownBox &box : m_boxes)
+            captions << box.caption;
+        return captions;
+    }
     const std::vector<ShownChoice> &choiceBoxes() const { return m_choiceBoxes; }
     const std::vector<FileDialogCall> &fileDialogs() const { return m_fileDialogs; }
     // Texts given to halt(), in order (normally at most one).
