@@ -436,18 +436,25 @@ void Controller::fileCommand(Command command, const std::optional<TypedEntry> &t
     // What was typed goes into the document it was typed for, before that one is closed; the path of
     // the next one is taken only after this last save.
     takeTyped(typed, answer);
+    bool switched = false;
     switch (command) {
     case Command::New:
-        m_documents.createNew(*path);
+        switched = m_documents.createNew(*path);
         break;
     case Command::SaveAs:
-        m_documents.saveAs(*path);
+        switched = m_documents.saveAs(*path);
         break;
     default:
-        m_documents.switchTo(*path);
+        switched = m_documents.switchTo(*path);
         break;
     }
-    startHistory();
+    if (switched) {
+        startHistory();
+        return;
+    }
+    // Back on the document it had, read again as it is on disk: its steps still lead to it.
+    m_watch.follow(m_state.documentPath);
+    tell(FiguresChanged | TitleChanged | HistoryChanged);
 }
 
 void Controller::documentReread()

@@ -258,36 +258,37 @@ std::optional<QString> DocumentCommands::askForSaveAsPath()
     return path;
 }
 
-void DocumentCommands::openOrGoBack(const QString &previous, bool previousWasOpen)
+bool DocumentCommands::openOrGoBack(const QString &previous, bool previousWasOpen)
 {
     if (openDocument() || !previousWasOpen || previous == m_state.documentPath)
-        return;
+        return true;
     // The failure has been told; the sheet goes on with the budget it had, where saves still work.
     m_state.documentPath = previous;
     m_store.close();
     openDocument();
+    return false;
 }
 
-void DocumentCommands::createNew(const QString &path)
+bool DocumentCommands::createNew(const QString &path)
 {
     const QString previous = m_state.documentPath;
     const bool wasOpen = m_store.isOpen();
     m_store.close();
     m_state.documentPath = path;
     createDocument();
-    openOrGoBack(previous, wasOpen);
+    return openOrGoBack(previous, wasOpen);
 }
 
-void DocumentCommands::switchTo(const QString &path)
+bool DocumentCommands::switchTo(const QString &path)
 {
     const QString previous = m_state.documentPath;
     const bool wasOpen = m_store.isOpen();
     m_store.close();
     m_state.documentPath = path;
-    openOrGoBack(previous, wasOpen);
+    return openOrGoBack(previous, wasOpen);
 }
 
-void DocumentCommands::saveAs(const QString &path)
+bool DocumentCommands::saveAs(const QString &path)
 {
     m_store.close();
     checkError(QStringLiteral("Can't Close TFX"));
@@ -298,30 +299,25 @@ void DocumentCommands::saveAs(const QString &path)
     if (copied)
         m_state.documentPath = path;
     openDocument();
+    return copied;
 }
 
 bool DocumentCommands::fileNew()
 {
     const std::optional<QString> path = askForNewPath();
-    if (path)
-        createNew(*path);
-    return path.has_value();
+    return path && createNew(*path);
 }
 
 bool DocumentCommands::fileOpen()
 {
     const std::optional<QString> path = askForOpenPath();
-    if (path)
-        switchTo(*path);
-    return path.has_value();
+    return path && switchTo(*path);
 }
 
 bool DocumentCommands::fileSaveAs()
 {
     const std::optional<QString> path = askForSaveAsPath();
-    if (path)
-        saveAs(*path);
-    return path.has_value();
+    return path && saveAs(*path);
 }
 
 std::optional<QString> DocumentCommands::copyExampleBudget()

@@ -53,17 +53,18 @@ public:
     std::optional<QString> askForNewPath();
     std::optional<QString> askForOpenPath();
     std::optional<QString> askForSaveAsPath();
+    // Each of the three returns whether the sheet went on to the document at `path`: false when it went
+    // back to (or stayed on) the one it had, whose history then goes on.
     // New: creates `path` and opens it; when that fails, goes back to the document open before.
-    void createNew(const QString &path);
+    bool createNew(const QString &path);
     // Open: closes the document and opens `path`, which becomes documentPath; when that fails, goes
     // back to the document open before.
-    void switchTo(const QString &path);
+    bool switchTo(const QString &path);
     // Save As: copies the document to `path` and opens the copy; a target that could not be written is
     // not switched to, and the document is opened again.
-    void saveAs(const QString &path);
-    // New, Open and Save As in one: true when the user confirmed the dialog and the sheet opened a
-    // document (the chosen one, or its own again when the chosen one failed), false when nothing
-    // happened.
+    bool saveAs(const QString &path);
+    // New, Open and Save As in one: true when the user confirmed the dialog and the sheet went on to the
+    // chosen document, false when the dialog was cancelled or the sheet stayed on its own.
     bool fileNew();
     bool fileOpen();
     bool fileSaveAs();
@@ -112,8 +113,9 @@ private:
     // A file dialog of New, Open or Save As starting at `path`; on confirmation the path without
     // trailing blanks.
     std::optional<QString> askForPath(FileDialogKind kind, const QString &title, const QString &path);
-    // Opens documentPath; when that fails, goes back to the document that was open before.
-    void openOrGoBack(const QString &previous, bool previousWasOpen);
+    // Opens documentPath; when that fails, goes back to the document that was open before. False when
+    // it went back.
+    bool openOrGoBack(const QString &previous, bool previousWasOpen);
 
     ProgramState &m_state;
     UserInterface &m_ui;

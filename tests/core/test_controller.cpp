@@ -132,6 +132,17 @@ void accept(Controller &c, const char *useName, const char *text)
     EXPECT_TRUE(answer.refusal.isEmpty()) << answer.refusal.toStdString();
 }
 
+// Two values saved, then a file command whose target fails, then Undo: the history still leads back.
+void failedFileCommandThenUndo(Controller &c, Command command, const std::function<void()> &makeItFail)
+{
+    accept(c, "?MOV:E1", "450");
+    accept(c, "?MOV:E1", "500");
+    makeItFail();
+    c.run(command);
+    EXPECT_TRUE(c.history().canUndo()) << "the history went with the failed command";
+    c.run(Command::Undo);
+}
+
 const Case kCases[] = {
     {"AnAcceptedAmountIsStoredRecalculatedAndSavedOnce",
         [](Controller &c, ScriptedUserInterface &, const QString &) { accept(c, "?MOV:E1", "450.50"); },
@@ -252,6 +263,37 @@ const Case kCases[] = {
             EXPECT_FALSE(c.run(Command::Undo).save.has_value()) << "nothing to take back";
         },
         {0, 0, 0, {QStringLiteral("Can't Add Saved Record")}, "Newfile.tfx", 0, 1}},
+    {"AFailedOpenKeepsTheHistory",
+        [](Controller &c, ScriptedUserInterface &ui, const QString &folder) {
+            failedFileCommandThenUndo(c, Command::Open, [&] {
+                const QString junk = folder + QStringLiteral("/junk.tfx");
+                QFile file(junk);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write("a shopping list");
+                file.close();
+                ui.confirmNextFileDialog(junk);
+            });
+        },
+        {3, 1, 1, {QStringLiteral("File Access Error")}, "Newfile.tfx", 45000, 4}},
+    {"AFailedSaveAsKeepsTheHistory",
+        [](Controller &c, ScriptedUserInterface &ui, const QString &folder) {
+            const test::ReadOnlyDirectory locked(folder + QStringLiteral("/locked"));
+            ASSERT_TRUE(locked.isEffective());
+            failedFileCommandThenUndo(c, Command::SaveAs,
+                [&] { ui.confirmNextFileDialog(locked.path() + QStringLiteral("/copy.tfx")); });
+        },
+        {3, 1, 1, {QStringLiteral("Can't Copy TFX")}, "Newfile.tfx", 45000, 4}},
+    {"AFailedNewKeepsTheHistory",
+        [](Controller &c, ScriptedUserInterface &ui, const QString &folder) {
+            const test::ReadOnlyDirectory locked(folder + QStringLiteral("/locked"));
+            ASSERT_TRUE(locked.isEffective());
+            failedFileCommandThenUndo(c, Command::New,
+                [&] { ui.confirmNextFileDialog(locked.path() + QStringLiteral("/new.tfx")); });
+        },
+        {3, 1, 1,
+            {QStringLiteral("Can't Create File"), QStringLiteral("Can't Open New File"),
+                QStringLiteral("Can't Add First Record"), QStringLiteral("File Access Error")},
+            "Newfile.tfx", 45000, 4}},
 };
 
 void PrintTo(const Case &c, std::ostream *os)

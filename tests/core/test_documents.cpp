@@ -1071,7 +1071,7 @@ TEST_F(DocumentsTest, ADocumentTooLargeToBeOursIsRefusedWithItsSizeAndTheSheetGo
                 commands.loadLastDocument();
                 commands.openDocument();
                 ui.confirmNextFileDialog(large);
-                EXPECT_TRUE(commands.fileOpen());
+                EXPECT_FALSE(commands.fileOpen()) << "the sheet stays on the budget it had";
                 return current;
             },
             ""},
