@@ -105,8 +105,7 @@ Answer Controller::run(Command command, const std::optional<TypedEntry> &typed)
         fileCommand(command, typed, answer);
         break;
     case Command::Exit:
-        saveWhatIsShown(typed, answer);
-        leave(answer);
+        saveAndLeave(typed, answer);
         break;
     case Command::Report:
         saveWhatIsShown(typed, answer);
@@ -200,10 +199,8 @@ Answer Controller::closeRequested(const std::optional<TypedEntry> &typed)
     if (m_leaving)
         return answer;
     const Busy busy(*this);
-    if (dispatchAction(0, SheetEvent::CloseRequest) == SheetAction::SaveAndLeave) {
-        saveWhatIsShown(typed, answer);
-        leave(answer);
-    }
+    if (dispatchAction(0, SheetEvent::CloseRequest) == SheetAction::SaveAndLeave)
+        saveAndLeave(typed, answer);
     return answer;
 }
 
@@ -367,6 +364,28 @@ void Controller::saveWhatIsShown(const std::optional<TypedEntry> &typed, Answer 
     // A value taken from the entry has been saved already.
     if (!takeTyped(typed, answer))
         recalculateAndSave(answer);
+}
+
+void Controller::saveAndLeave(const std::optional<TypedEntry> &typed, Answer &answer)
+{
+    if (!takeTyped(typed, answer)) {
+        // A value refused now would be gone with the program: the box says why, as the note beside
+        // the entry does after Tab, and going back is the choice that loses nothing.
+        if (typed && !answer.refusal.isEmpty()) {
+            const int choice = m_windows.choiceBox(translated("Tallyfox"),
+                translated("\"%1\" was not accepted: %2\n\nGo back to the entry to correct it, or exit "
+                           "without it and keep the value shown before.")
+                    .arg(typed->text.trimmed(), answer.refusal),
+                MessageIcon::Question, {translated("Go Back to the Entry"), translated("Exit Without It")},
+                0);
+            if (choice == 0) {
+                answer.backToEntry = true;
+                return;
+            }
+        }
+        recalculateAndSave(answer);
+    }
+    leave(answer);
 }
 
 void Controller::recalculate()

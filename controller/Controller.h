@@ -36,6 +36,8 @@ struct Answer
     std::optional<SaveResult> save;
     // The program is to end: the sheet's loop is left and its window may close.
     bool leave = false;
+    // Exit met a refused value and the user goes back to mend it: the entry keeps the typed text.
+    bool backToEntry = false;
 };
 
 class Controller
@@ -62,7 +64,8 @@ public:
     Answer needToggled(int control, bool ticked);
     // A control received the focus from the user (the selection event of the dispatch).
     Answer selected(int control);
-    // The window's close box: as Exit.
+    // The window's close box: as Exit. A refused typed value is not dropped without a word: the user
+    // is told why, as Tab tells it, and goes back to the entry or leaves without it.
     Answer closeRequested(const std::optional<TypedEntry> &typed = std::nullopt);
     // The document's file was changed, replaced or removed by another program (the view was told so):
     // what the focused entry holds is taken into what is shown here, and the user chooses what becomes
@@ -105,6 +108,8 @@ private:
     // Before leaving and before the report and the plan: the typed value taken, else the sheet
     // recalculated and saved, so that the document holds what the sheet shows.
     void saveWhatIsShown(const std::optional<TypedEntry> &typed, Answer &answer);
+    // Exit and the close box: saveWhatIsShown, then leave; a refused value first asks whether to.
+    void saveAndLeave(const std::optional<TypedEntry> &typed, Answer &answer);
     // Recalculates every total and tells the view (DISPLAYSELECTION).
     void recalculate();
     void recalculateAndSave(Answer &answer);

@@ -278,7 +278,9 @@ void BudgetSheetWindow::act(SheetEntry *entry, const std::optional<TypedEntry> &
 {
     if (!entry || !typed)
         return;
-    if (!answer.refusal.isEmpty())
+    if (answer.backToEntry)
+        entry->refuseForCorrection(answer.refusal);
+    else if (!answer.refusal.isEmpty())
         entry->refuse(typed->text, answer.refusal);
     else if (answer.typedTaken)
         entry->taken();

@@ -43,6 +43,16 @@ void SheetEntry::refuse(const QString &typed, const QString &reason)
     Q_EMIT refused(message);
 }
 
+void SheetEntry::refuseForCorrection(const QString &reason)
+{
+    const QString typed = text();
+    refuse(typed, reason);
+    // Typed again over the value shown, so that Ctrl+Z in the entry still brings that value back.
+    selectAll();
+    insert(typed);
+    selectAll();
+}
+
 namespace {
 
 QKeyCombination withoutKeypad(const QKeyEvent *key)

@@ -38,6 +38,9 @@ public:
     // The program refused the `typed` text for `reason`: the field keeps its value, and the entry says
     // so and why.
     void refuse(const QString &typed, const QString &reason);
+    // The program refused the typed text and the user goes back to correct it: the entry keeps it,
+    // selected, and says why.
+    void refuseForCorrection(const QString &reason);
 
     // The sheet's undo keys: Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y for redo.
     static bool isUndoKey(const QKeyEvent *key);

@@ -176,9 +176,10 @@ const Case kCases[] = {
         },
         {1, 1, 0, {}, "Newfile.tfx", 1200, 2}},
     {"ExitTakesThePendingEntryAndLeaves",
-        [](Controller &c, ScriptedUserInterface &, const QString &) {
+        [](Controller &c, ScriptedUserInterface &ui, const QString &) {
             const Answer answer = c.run(Command::Exit, typed("?MOV:E1", "3"));
             EXPECT_TRUE(answer.leave);
+            EXPECT_TRUE(ui.choiceBoxes().empty()) << "a value taken asks nothing";
             EXPECT_TRUE(c.leaving());
             EXPECT_FALSE(c.entryAccepted(typed("?MOV:E1", "4")).typedTaken) << "taken after leaving";
         },
@@ -327,6 +328,74 @@ TEST_P(ControllerCases, SavesHistoryBoxesAndDocument)
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, ControllerCases, ::testing::ValuesIn(kCases),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Exit or the close box with a value Tab would refuse: the box gives Tab's reason, going back keeps the
+// program and saves nothing, leaving keeps the value the document held.
+struct RefusedOnLeaving
+{
+    const char *name;
+    bool closeBox; // else File > Exit
+    const char *choice;
+    bool leaves;
+};
+
+void PrintTo(const RefusedOnLeaving &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class LeavingWithARefusedValue : public ControllerTest, public ::testing::WithParamInterface<RefusedOnLeaving>
+{
+};
+
+TEST_P(LeavingWithARefusedValue, AsksFirst)
+{
+    const RefusedOnLeaving &c = GetParam();
+    m_controller.startUp();
+    accept(m_controller, "?MOV:DR1", "12.5");
+    const QString tabReason = m_controller.entryAccepted(typed("?MOV:DR1", "150.5")).refusal;
+    ASSERT_FALSE(tabReason.isEmpty());
+    const long long before = commits();
+    m_ui.answerNextChoice(QString::fromLatin1(c.choice));
+
+    const TypedEntry refused = typed("?MOV:DR1", " 150.5 ");
+    const Answer answer
+        = c.closeBox ? m_controller.closeRequested(refused) : m_controller.run(Command::Exit, refused);
+
+    ASSERT_EQ(m_ui.choiceBoxes().size(), 1u);
+    const auto &box = m_ui.choiceBoxes().front();
+    EXPECT_TRUE(box.text.contains(QStringLiteral("\"150.5\" was not accepted: ") + tabReason))
+        << box.text.toStdString();
+    EXPECT_EQ(box.choices,
+        QStringList({QStringLiteral("Go Back to the Entry"), QStringLiteral("Exit Without It")}));
+    EXPECT_EQ(box.defaultChoice, 0) << "Escape goes back: nothing is lost";
+    EXPECT_EQ(answer.refusal, tabReason);
+    EXPECT_EQ(answer.leave, c.leaves);
+    EXPECT_EQ(m_controller.leaving(), c.leaves);
+    EXPECT_EQ(answer.backToEntry, !c.leaves);
+    EXPECT_EQ(m_log.contains(QStringLiteral("leaving")), c.leaves);
+    EXPECT_FALSE(answer.typedTaken);
+    EXPECT_EQ(answer.save.has_value(), c.leaves) << "going back saves nothing";
+    EXPECT_EQ(commits(), before) << "the document holds what is shown already";
+    EXPECT_EQ(m_controller.state().record.decimal("DR1").cents(), 125000) << "12.50 %";
+    if (!c.leaves) {
+        // Back in the entry, the corrected value leaves without a box.
+        EXPECT_TRUE(m_controller.run(Command::Exit, typed("?MOV:DR1", "15")).leave);
+        EXPECT_EQ(m_ui.choiceBoxes().size(), 1u);
+    }
+    m_controller.shutDown();
+    EXPECT_EQ(stored(path(QStringLiteral("Newfile.tfx"))).decimal("DR1").cents(), c.leaves ? 125000 : 150000);
+}
+
+const RefusedOnLeaving kRefusedOnLeaving[] = {
+    {"ExitGoBack", false, "Go Back to the Entry", false},
+    {"ExitWithoutIt", false, "Exit Without It", true},
+    {"CloseBoxGoBack", true, "Go Back to the Entry", false},
+    {"CloseBoxWithoutIt", true, "Exit Without It", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(ExitAndCloseBox, LeavingWithARefusedValue, ::testing::ValuesIn(kRefusedOnLeaving),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ControllerTest, TheLabelEditorsShowTheirCaptionsAtOnce)

@@ -247,14 +247,71 @@ TEST(SheetEvents, ARefusedTypedValueIsNotSavedOnExit)
     f.tab();
     f.typeInto(QStringLiteral("?MOV:E1"), QStringLiteral("abc"));
     f.resetSaves();
+    f.ui().answerNextChoice(QStringLiteral("Exit Without It"));
 
     f.window().menuItem(MenuFileExit)->trigger();
 
+    EXPECT_TRUE(f.controller().leaving());
+    ASSERT_EQ(f.ui().choiceBoxes().size(), 1u);
     // Exit saved what the sheet shows, which the document held already: the file is left as it was.
     EXPECT_EQ(f.saves(), 0);
     EXPECT_EQ(f.stored().decimal("E1"), cents(1200));
     EXPECT_TRUE(f.window().lastRefusal().contains(QStringLiteral("abc")));
     EXPECT_EQ(f.shown(QStringLiteral("?MOV:E1")), QStringLiteral("$12.00"));
+}
+
+// Ctrl+Q or the close box with a rate Tab refuses: the box says why; going back leaves the typed text in
+// its entry, selected and with the focus, for correcting; Ctrl+Z there brings the value shown back.
+TEST(SheetEvents, LeavingWithARefusedValueGoesBackToTheEntryWhenAsked)
+{
+    const struct
+    {
+        const char *how;
+        std::function<void(SheetFixture &)> leave;
+    } ways[] = {
+        {"Ctrl+Q",
+            [](SheetFixture &) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+            }},
+        {"close box", [](SheetFixture &f) { EXPECT_FALSE(f.window().close()); }},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.how);
+        SheetFixture f;
+        f.start();
+        f.typeInto(QStringLiteral("?MOV:DR1"), QStringLiteral("150.5"));
+        f.tab();
+        const QString tabNote = f.window().lastRefusal();
+        ASSERT_TRUE(tabNote.contains(QStringLiteral("\"150.5\" was not accepted")));
+        f.typeInto(QStringLiteral("?MOV:DR1"), QStringLiteral("150.5"));
+        f.window().refusalNote()->hide();
+        f.resetSaves();
+
+        f.ui().answerNextChoice(QStringLiteral("Go Back to the Entry"));
+        way.leave(f);
+
+        ASSERT_EQ(f.ui().choiceBoxes().size(), 1u);
+        EXPECT_TRUE(f.ui().choiceBoxes().back().text.startsWith(tabNote))
+            << f.ui().choiceBoxes().back().text.toStdString();
+        EXPECT_FALSE(f.controller().leaving());
+        QLineEdit *rate = f.entry(QStringLiteral("?MOV:DR1"));
+        EXPECT_EQ(f.window().focusWidget(), rate);
+        EXPECT_EQ(rate->text(), QStringLiteral("150.5"));
+        EXPECT_EQ(rate->selectedText(), QStringLiteral("150.5"));
+        EXPECT_TRUE(f.window().refusalNote()->isVisibleTo(&f.window()));
+        EXPECT_EQ(f.window().lastRefusal(), tabNote);
+        EXPECT_EQ(f.saves(), 0);
+        QTest::keyClick(rate, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(rate->text(), QStringLiteral("00.00%"));
+
+        // Typed again and left without it: the box once more, then the program ends with the old value.
+        f.typeInto(QStringLiteral("?MOV:DR1"), QStringLiteral("150.5"));
+        f.ui().answerNextChoice(QStringLiteral("Exit Without It"));
+        way.leave(f);
+        EXPECT_EQ(f.ui().choiceBoxes().size(), 2u);
+        EXPECT_TRUE(f.controller().leaving());
+        EXPECT_EQ(f.stored().decimal("DR1"), cents(0));
+    }
 }
 
 // Leaving a changed entry for any control, a field that recalculates nothing on selection included,
