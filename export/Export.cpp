@@ -302,7 +302,37 @@ QByteArray outcomeKey(DebtPlan::Outcome outcome)
     return {};
 }
 
-QByteArray planJson(const QString &path, const DebtPlan &plan, YearMonth first)
+// The start of a month's object: {"year": 2027, "month": 4 (the caller closes it).
+QByteArray monthJson(YearMonth month)
+{
+    return "{\"year\": " + QByteArray::number(month.year) + ", \"month\": " + QByteArray::number(month.month);
+}
+
+// The field of expense line `labelNumber` (1..30), "E1".."E15" then "E21".."E215"; null for none.
+QByteArray expenseFieldJson(int labelNumber)
+{
+    if (labelNumber < 1 || labelNumber > 30)
+        return "null";
+    const std::string_view field = labelNumber <= 15
+        ? BudgetRecord::expenseFieldName(Column::Left, labelNumber)
+        : BudgetRecord::expenseFieldName(Column::Right, labelNumber - 15);
+    return '"' + bytesOf(field) + '"';
+}
+
+QByteArray payOffByJson(const std::optional<PlanExportDetails::PayOffBy> &by, YearMonth first)
+{
+    if (!by)
+        return "null";
+    QByteArray out
+        = monthJson(by->month) + ", \"months\": " + QByteArray::number(planMonthOf(first, by->month));
+    if (!by->amountNeeded)
+        return out + ", \"amountNeeded\": null, \"againstNow\": null}";
+    return out + ", \"amountNeeded\": " + moneyText(*by->amountNeeded)
+        + ", \"againstNow\": " + moneyText(*by->amountNeeded - by->now) + "}";
+}
+
+QByteArray planJson(
+    const QString &path, const DebtPlan &plan, YearMonth first, const PlanExportDetails &details)
 {
     const bool ends
         = plan.outcome == DebtPlan::Outcome::PaidOff || plan.outcome == DebtPlan::Outcome::NoDebts;
@@ -321,13 +351,38 @@ QByteArray planJson(const QString &path, const DebtPlan &plan, YearMonth first)
     out += ",\n  \"startingDebt\": " + moneyText(plan.startingDebt);
     out += ",\n  \"stillOwed\": " + moneyText(plan.stillOwed);
     out += ",\n  \"document\": " + jsonString(path);
+    out += ",\n  \"fromExpenseLines\": " + moneyText(details.fromExpenseLines);
+    out += ",\n  \"firstMonthRequired\": " + moneyText(plan.firstMonthRequired);
+    out += ",\n  \"payOffBy\": " + payOffByJson(details.payOffBy, first);
+    out += ",\n  \"oneOffs\": [";
+    for (std::size_t i = 0; i < details.oneOffs.size(); ++i) {
+        const PlanExtras::OneOff &o = details.oneOffs[i];
+        out += (i == 0 ? "\n    " : ",\n    ") + monthJson(planCalendarMonth(first, o.month))
+            + ", \"planMonth\": " + QByteArray::number(o.month) + ", \"amount\": " + moneyText(o.amount)
+            + "}";
+    }
+    out += details.oneOffs.empty() ? "]" : "\n  ]";
+    // What to pay each creditor in month 1, in the plan's order.
+    out += ",\n  \"thisMonth\": [";
+    if (!plan.schedule.empty()) {
+        for (std::size_t d = 0; d < plan.debts.size(); ++d) {
+            out += (d == 0 ? "\n    " : ",\n    ") + QByteArray("{\"line\": ")
+                + QByteArray::number(plan.debts[d].debt.line)
+                + ", \"label\": " + jsonString(plan.debts[d].debt.label)
+                + ", \"payment\": " + moneyText(plan.schedule[0][d].payment) + "}";
+        }
+        out += "\n  ";
+    }
+    out += "]";
     out += ",\n  \"debts\": [\n";
     for (std::size_t d = 0; d < plan.debts.size(); ++d) {
         const PlanDebtResult &r = plan.debts[d];
-        out += "    {\"line\": " + QByteArray::number(r.debt.line) + ", \"label\": "
-            + jsonString(r.debt.label) + ", \"balance\": " + moneyText(r.debt.balance) + ", \"ratePercent\": "
-            + percentText(r.debt.rate) + ", \"paidOffMonth\": " + nullable(r.paidOffMonth)
-            + ", \"interest\": " + moneyText(r.interest) + "}" + (d + 1 < plan.debts.size() ? ",\n" : "\n");
+        out += "    {\"line\": " + QByteArray::number(r.debt.line)
+            + ", \"label\": " + jsonString(r.debt.label) + ", \"balance\": " + moneyText(r.debt.balance)
+            + ", \"ratePercent\": " + percentText(r.debt.rate)
+            + ", \"paidOffMonth\": " + nullable(r.paidOffMonth) + ", \"interest\": " + moneyText(r.interest)
+            + ", \"required\": " + moneyText(r.debt.required) + ", \"paidBy\": "
+            + expenseFieldJson(r.debt.paidBy) + "}" + (d + 1 < plan.debts.size() ? ",\n" : "\n");
     }
     out += "  ],\n  \"schedule\": [\n";
     // The most each month's text and its debts' can take beside their figures.
@@ -408,9 +463,10 @@ QByteArray planCsv(const DebtPlan &plan, YearMonth first)
 
 } // namespace
 
-QByteArray exportPlan(const QString &path, const DebtPlan &plan, YearMonth first, ExportFormat format)
+QByteArray exportPlan(const QString &path, const DebtPlan &plan, YearMonth first, ExportFormat format,
+    const PlanExportDetails &details)
 {
-    return format == ExportFormat::Json ? planJson(path, plan, first) : planCsv(plan, first);
+    return format == ExportFormat::Json ? planJson(path, plan, first, details) : planCsv(plan, first);
 }
 
 QByteArray exportBudget(

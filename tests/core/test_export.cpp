@@ -3,6 +3,7 @@
 
 #include "labels/Labels.h"
 #include "labels/SettingsFile.h"
+#include "plan/PlanSettingsFormat.h"
 #include "store/RecordStore.h"
 
 #include <QCryptographicHash>
@@ -436,6 +437,250 @@ TEST_F(PlanExportTest, TheCommandRefusesAWrongPlan)
     EXPECT_EQ(fileBytes(m_plan), before);
 }
 
+// The household's document keeps what it pays: expense line E4 (320.00) pays Car 2, line 3 requires
+// 150.00, its own order is line 3 first, 500.00 comes in next month and it aims at a month a year on.
+class PlanSettingsExportTest : public PlanExportTest
+{
+protected:
+    void SetUp() override
+    {
+        PlanExportTest::SetUp();
+        const QDate today = QDate::currentDate();
+        const QDate next = today.addMonths(1);
+        const QDate aim = today.addMonths(11);
+        PlanSettings s;
+        setPaidBy(s, 2, 4);
+        s.required[2] = Money::fromUnits(150);
+        s.myOrder = {3, 1, 2};
+        s.oneOffs = {{{next.year(), next.month()}, Money::fromUnits(500)}};
+        s.payOffBy = YearMonth {aim.year(), aim.month()};
+        RecordStore store;
+        store.open(m_plan);
+        ASSERT_EQ(store.errorCode(), NoError);
+        store.setPlanSettings(planSettingsBytes(s));
+        ASSERT_EQ(store.errorCode(), NoError);
+        store.close();
+        m_before = fileBytes(m_plan);
+    }
+    void TearDown() override { EXPECT_EQ(fileBytes(m_plan), m_before) << "the document was changed"; }
+
+    QJsonObject run(QStringList arguments)
+    {
+        arguments << m_plan;
+        return planJson(arguments);
+    }
+
+    QByteArray m_before;
+};
+
+// Month 1 worked by hand. Interest: Visa 5,400.00 at 22.90 % 103.05, Car 2 11,000.00 at 6.50 % 59.58,
+// line 3 18,000.00 at 4.50 % 67.50. The money for the debts is what is left (1,139.00) and what the
+// expense lines that pay debts bring; each debt is paid what it requires, the rest goes first in order.
+TEST_F(PlanSettingsExportTest, WhatTheDocumentKeepsAndWhatTheCommandLineOverrides)
+{
+    struct Case
+    {
+        const char *what;
+        QStringList arguments;
+        double amount;
+        double fromExpenseLines;
+        double firstMonthRequired;
+        std::array<double, 3> required; // by debt line
+        std::array<const char *, 3> paidBy; // by debt line; nullptr for none
+        std::vector<std::pair<int, double>> thisMonth; // line, payment, in the plan's order
+    };
+    const Case cases[] = {
+        // 103.05 + 320.00 + 150.00 required; 1,459.00 - 573.05 = 885.95 more to the Visa.
+        {"as the document keeps it", {QStringLiteral("--plan"), QStringLiteral("rate")}, 1459, 320, 573.05,
+            {0, 320, 150}, {nullptr, "E4", nullptr}, {{1, 989.00}, {2, 320.00}, {3, 150.00}}},
+        // The household's own order: what is left goes to line 3.
+        {"in its own order", {QStringLiteral("--plan"), QStringLiteral("mine")}, 1459, 320, 573.05,
+            {0, 320, 150}, {nullptr, "E4", nullptr}, {{3, 1035.95}, {1, 103.05}, {2, 320.00}}},
+        // A typed payment drops the line's link: 1,139.00 - (103.05 + 100.00 + 150.00) = 785.95 more.
+        {"--payment",
+            {QStringLiteral("--plan"), QStringLiteral("rate"), QStringLiteral("--payment"),
+                QStringLiteral("2=100")},
+            1139, 0, 353.05, {0, 100, 150}, {nullptr, nullptr, nullptr},
+            {{1, 889.00}, {2, 100.00}, {3, 150.00}}},
+        // E22 (186.00) pays line 3 as well: 1,645.00 - (103.05 + 320.00 + 186.00) = 1,035.95 more.
+        {"--paid-by by field",
+            {QStringLiteral("--plan"), QStringLiteral("rate"), QStringLiteral("--paid-by"),
+                QStringLiteral("3=E22")},
+            1645, 506, 609.05, {0, 320, 186}, {nullptr, "E4", "E22"},
+            {{1, 1139.00}, {2, 320.00}, {3, 186.00}}},
+        {"--paid-by by number",
+            {QStringLiteral("--plan"), QStringLiteral("rate"), QStringLiteral("--paid-by"),
+                QStringLiteral("3=17")},
+            1645, 506, 609.05, {0, 320, 186}, {nullptr, "E4", "E22"},
+            {{1, 1139.00}, {2, 320.00}, {3, 186.00}}},
+        // E4 moves to the Visa, which then requires 320.00, and Car 2 is back to its interest: in sheet
+        // order 1,459.00 - (320.00 + 59.58 + 150.00) = 929.42 more goes to the Visa.
+        {"--paid-by moves a link, --payment on another line",
+            {QStringLiteral("--plan"), QStringLiteral("sheet"), QStringLiteral("--paid-by"),
+                QStringLiteral("1=E4"), QStringLiteral("--payment"), QStringLiteral("3=150")},
+            1459, 320, 529.58, {320, 0, 150}, {"E4", nullptr, nullptr},
+            {{1, 1249.42}, {2, 59.58}, {3, 150.00}}},
+        // --amount replaces what is left; the linked line still adds its own.
+        {"--amount",
+            {QStringLiteral("--plan"), QStringLiteral("rate"), QStringLiteral("--amount"),
+                QStringLiteral("1000")},
+            1320, 320, 573.05, {0, 320, 150}, {nullptr, "E4", nullptr},
+            {{1, 850.00}, {2, 320.00}, {3, 150.00}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QJsonObject plan = run(c.arguments);
+        EXPECT_EQ(plan.value("amount").toDouble(), c.amount);
+        EXPECT_EQ(plan.value("fromExpenseLines").toDouble(), c.fromExpenseLines);
+        EXPECT_EQ(plan.value("firstMonthRequired").toDouble(), c.firstMonthRequired);
+        EXPECT_EQ(plan.value("outcome").toString(), QStringLiteral("paidOff"));
+        const QJsonArray debts = plan.value("debts").toArray();
+        ASSERT_EQ(debts.size(), 3);
+        for (const QJsonValue d : debts) {
+            const int line = d.toObject().value("line").toInt();
+            ASSERT_TRUE(line >= 1 && line <= 3);
+            const auto at = std::size_t(line - 1);
+            EXPECT_EQ(d.toObject().value("required").toDouble(), c.required[at]) << "line " << line;
+            if (c.paidBy[at])
+                EXPECT_EQ(d.toObject().value("paidBy").toString(), QString::fromLatin1(c.paidBy[at]));
+            else
+                EXPECT_TRUE(d.toObject().value("paidBy").isNull()) << "line " << line;
+        }
+        const QJsonArray thisMonth = plan.value("thisMonth").toArray();
+        ASSERT_EQ(thisMonth.size(), qsizetype(c.thisMonth.size()));
+        const QJsonArray month1 = plan.value("schedule").toArray()[0].toObject().value("debts").toArray();
+        for (qsizetype i = 0; i < thisMonth.size(); ++i) {
+            EXPECT_EQ(thisMonth[i].toObject().value("line").toInt(), c.thisMonth[std::size_t(i)].first);
+            EXPECT_EQ(
+                thisMonth[i].toObject().value("payment").toDouble(), c.thisMonth[std::size_t(i)].second);
+            // The schedule's first month says the same.
+            EXPECT_EQ(month1[i].toObject().value("payment").toDouble(), c.thisMonth[std::size_t(i)].second);
+        }
+    }
+}
+
+// The one-off amount of next month is spent in the plan's order: month 2 worked by hand. Interest on
+// what month 1 left: Visa 4,514.05 86.14, Car 2 10,739.58 58.17, line 3 17,917.50 67.19; required
+// 86.14 + 320.00 + 150.00 = 556.14; 1,459.00 - 556.14 + 500.00 = 1,402.86 more to the Visa.
+TEST_F(PlanSettingsExportTest, AOneOffAmountIsSpentInItsMonth)
+{
+    const QJsonObject plan = run({QStringLiteral("--plan"), QStringLiteral("rate")});
+    const QJsonArray oneOffs = plan.value("oneOffs").toArray();
+    ASSERT_EQ(oneOffs.size(), 1);
+    const QDate next = QDate::currentDate().addMonths(1);
+    EXPECT_EQ(oneOffs[0].toObject().value("year").toInt(), next.year());
+    EXPECT_EQ(oneOffs[0].toObject().value("month").toInt(), next.month());
+    EXPECT_EQ(oneOffs[0].toObject().value("planMonth").toInt(), 2);
+    EXPECT_EQ(oneOffs[0].toObject().value("amount").toDouble(), 500.0);
+    const QJsonArray month2 = plan.value("schedule").toArray()[1].toObject().value("debts").toArray();
+    EXPECT_EQ(month2[0].toObject().value("interest").toDouble(), 86.14);
+    EXPECT_EQ(month2[0].toObject().value("payment").toDouble(), 1489.00);
+    EXPECT_EQ(month2[0].toObject().value("balance").toDouble(), 3111.19);
+    EXPECT_EQ(month2[1].toObject().value("payment").toDouble(), 320.00);
+    EXPECT_EQ(month2[2].toObject().value("payment").toDouble(), 150.00);
+}
+
+// The amount needed by a month is the least that makes it: with it the plan ends in time, with a cent
+// less it does not. The document's own month counts unless --by names another.
+TEST_F(PlanSettingsExportTest, ByAMonthPrintsTheLeastAmountThatMakesIt)
+{
+    const QDate today = QDate::currentDate();
+    const auto monthArgument = [](QDate d) { return d.toString(QStringLiteral("yyyy-MM")); };
+    struct Case
+    {
+        const char *what;
+        QStringList extra;
+        int months;
+    };
+    const Case cases[] = {
+        {"the document's month", {}, 12},
+        {"--by", {QStringLiteral("--by"), monthArgument(today.addMonths(17))}, 18},
+        {"--by this month", {QStringLiteral("--by"), monthArgument(today)}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QJsonObject plan
+            = run(QStringList {QStringLiteral("--plan"), QStringLiteral("rate")} + c.extra);
+        const QJsonObject by = plan.value("payOffBy").toObject();
+        const QDate month = today.addMonths(c.months - 1);
+        EXPECT_EQ(by.value("year").toInt(), month.year());
+        EXPECT_EQ(by.value("month").toInt(), month.month());
+        EXPECT_EQ(by.value("months").toInt(), c.months);
+        const double needed = by.value("amountNeeded").toDouble();
+        EXPECT_NEAR(by.value("againstNow").toDouble(), needed - 1139.0, 0.001);
+        const auto monthsWith = [&](double amount) {
+            const QJsonObject p = run(QStringList {QStringLiteral("--plan"), QStringLiteral("rate"),
+                                          QStringLiteral("--amount"), QString::number(amount, 'f', 2)}
+                + c.extra);
+            return p.value("months").toInt();
+        };
+        EXPECT_LE(monthsWith(needed), c.months);
+        EXPECT_GT(monthsWith(needed - 0.01), c.months);
+    }
+}
+
+TEST_F(PlanSettingsExportTest, AWrongPaymentLinkOrMonthIsRefusedByName)
+{
+    const auto plan = [](const QStringList &more) {
+        return QStringList {QStringLiteral("--plan"), QStringLiteral("rate")} + more;
+    };
+    const QString lastYear = QDate::currentDate().addYears(-1).toString(QStringLiteral("yyyy-MM"));
+    struct Case
+    {
+        QStringList arguments;
+        const char *message;
+    };
+    const Case cases[] = {
+        {plan({QStringLiteral("--payment")}), "--payment needs LINE=AMOUNT"},
+        {plan({QStringLiteral("--payment"), QStringLiteral("100")}), "--payment 100: LINE is a debt line"},
+        {plan({QStringLiteral("--payment"), QStringLiteral("0=100")}),
+            "--payment 0=100: LINE is a debt line"},
+        {plan({QStringLiteral("--payment"), QStringLiteral("11=100")}),
+            "--payment 11=100: LINE is a debt line"},
+        {plan({QStringLiteral("--payment"), QStringLiteral("x=100")}),
+            "--payment x=100: LINE is a debt line"},
+        {plan({QStringLiteral("--payment"), QStringLiteral("1=")}), "--payment 1=: AMOUNT is missing"},
+        {plan({QStringLiteral("--payment"), QStringLiteral("1=lots")}), "--payment 1=lots: "},
+        {plan({QStringLiteral("--payment"), QStringLiteral("1=-5")}),
+            "--payment 1=-5: the amount cannot be below 0"},
+        {plan({QStringLiteral("--payment"), QStringLiteral("1=5"), QStringLiteral("--paid-by"),
+             QStringLiteral("1=E4")}),
+            "--paid-by 1=E4: debt line 1 is given a payment once"},
+        {plan({QStringLiteral("--payment"), QStringLiteral("2=5"), QStringLiteral("--payment"),
+             QStringLiteral("2=6")}),
+            "--payment 2=6: debt line 2 is given a payment once"},
+        {plan({QStringLiteral("--paid-by")}), "--paid-by needs LINE=EXPENSE"},
+        {plan({QStringLiteral("--paid-by"), QStringLiteral("1=E16")}),
+            "--paid-by 1=E16: EXPENSE is an expense line"},
+        {plan({QStringLiteral("--paid-by"), QStringLiteral("1=E20")}),
+            "--paid-by 1=E20: EXPENSE is an expense line"},
+        {plan({QStringLiteral("--paid-by"), QStringLiteral("1=31")}),
+            "--paid-by 1=31: EXPENSE is an expense line"},
+        {plan({QStringLiteral("--paid-by"), QStringLiteral("1=0")}),
+            "--paid-by 1=0: EXPENSE is an expense line"},
+        {plan({QStringLiteral("--paid-by"), QStringLiteral("1=E4"), QStringLiteral("--paid-by"),
+             QStringLiteral("2=4")}),
+            "--paid-by 2=4: an expense line pays one debt at most"},
+        {plan({QStringLiteral("--by")}), "--by needs a month"},
+        {plan({QStringLiteral("--by"), QStringLiteral("2027-13")}),
+            "--by 2027-13: a month is written YYYY-MM"},
+        {plan({QStringLiteral("--by"), QStringLiteral("12/2027")}),
+            "--by 12/2027: a month is written YYYY-MM"},
+        {plan({QStringLiteral("--by"), lastYear}), "the month is before the plan starts"},
+        {{QStringLiteral("--payment"), QStringLiteral("1=5")}, "--payment goes with --plan"},
+        {{QStringLiteral("--paid-by"), QStringLiteral("1=E4")}, "--paid-by goes with --plan"},
+        {{QStringLiteral("--by"), QStringLiteral("2030-01")}, "--by goes with --plan"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message);
+        QByteArray out, err;
+        // The file first, so that a value left out is not taken from it.
+        EXPECT_EQ(runExport(QStringList {m_plan} + c.arguments, out, err), 2);
+        EXPECT_TRUE(out.isEmpty());
+        EXPECT_TRUE(err.contains(c.message)) << err.toStdString();
+    }
+}
+
 // Ten debts of 10,000.00 at 3 % to 30 %; paying one cent more than their first month's interest in
 // sheet order runs to the 1,200-month limit.
 BudgetRecord tenDebts()
@@ -450,8 +695,10 @@ BudgetRecord tenDebts()
 }
 
 // Scripts parse the plan's text: it stays the same to the byte. The files in tests/data/export and the
-// digests of the longest plan were written by the export before its text was built in one buffer; the
-// labels need escaping in both formats.
+// digests of the longest plan were written by the export before its text was built in one buffer, and
+// then again when the JSON gained what each debt requires, what the expense lines bring, the one-off
+// amounts, the month to be debt-free by and this month's payments (keys added, none changed: the CSV kept
+// its digest); the labels need escaping in both formats.
 TEST(PlanExportGoldenTest, ThePlanTextIsKeptByteForByte)
 {
     Labels labels;
@@ -508,7 +755,7 @@ TEST(PlanExportGoldenTest, ThePlanTextIsKeptByteForByte)
         const char *sha256;
     };
     const Longest longest[] = {
-        {ExportFormat::Json, 948846, "1e9de9c461fac9544c0b66cd1baecf683a3728c43ad6997c7b02ab3d70fc74bf"},
+        {ExportFormat::Json, 949873, "1d906feff5e5c6e26e8cf5a5d6a0270749d18bc35b04fec627ff3a35042892a5"},
         {ExportFormat::Csv, 553593, "5e16719fd589967c2336d8dde01dd2b9f96489865197ff1fc1e793dcfc0241db"},
     };
     for (const Longest &l : longest) {
