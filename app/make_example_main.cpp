@@ -1,6 +1,8 @@
 // Build tool: writes the example budget document that is installed with the program.
 //   tfx-make-example FILE
 #include "budget/ExampleBudget.h"
+#include "plan/ExamplePlan.h"
+#include "plan/PlanSettingsFormat.h"
 #include "store/RecordStore.h"
 
 #include <QCoreApplication>
@@ -24,22 +26,28 @@ int main(int argc, char **argv)
     record.stampAsNew(QDateTime(QDate(2026, 1, 1), QTime(9, 0)));
 
     tfx::RecordStore store;
-    const auto failed = [&store, &path](const char *step) {
+    // Each part of the example goes in as the program itself stores it; a step that fails names itself.
+    const auto done = [&store, &path](const char *step) {
+        if (store.errorCode() == tfx::NoError)
+            return true;
         std::fprintf(stderr, "tfx-make-example: cannot %s %s: %s\n", step, qPrintable(path),
             qPrintable(store.errorText()));
-        return 1;
+        return false;
     };
     store.create(path);
-    if (store.errorCode() != tfx::NoError)
-        return failed("create");
+    if (!done("create"))
+        return 1;
     store.open(path);
-    if (store.errorCode() != tfx::NoError)
-        return failed("open");
+    if (!done("open"))
+        return 1;
     store.add(record);
-    if (store.errorCode() != tfx::NoError)
-        return failed("write the record into");
+    if (!done("write the record into"))
+        return 1;
+    store.setPlanSettings(tfx::planSettingsBytes(tfx::examplePlanSettings()));
+    if (!done("write the plan settings into"))
+        return 1;
     store.close();
-    if (store.errorCode() != tfx::NoError)
-        return failed("close");
+    if (!done("close"))
+        return 1;
     return 0;
 }
