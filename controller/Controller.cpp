@@ -84,7 +84,10 @@ void Controller::startUp(const QString &givenDocument)
     m_documents.openDocument(); // opens it, titles the sheet and recalculates
     m_watch.follow(m_state.documentPath);
     m_history.reset(snapshot());
-    tell(FiguresChanged | TitleChanged | HistoryChanged); // the sheet shows the document's figures
+    m_recent.load();
+    rememberOpened();
+    // The sheet shows the document's figures, and the File menu the budgets opened last.
+    tell(FiguresChanged | TitleChanged | HistoryChanged | RecentChanged);
     if (m_view)
         m_view->focusFirstControl();
     if (newFile) // a document was created: the first-use notice says so
@@ -162,6 +165,26 @@ Answer Controller::run(Command command, const std::optional<TypedEntry> &typed)
         m_windows.aboutBox(homePageAddress(m_settings));
         break;
     }
+    return answer;
+}
+
+Answer Controller::openRecent(int index, const std::optional<TypedEntry> &typed)
+{
+    Answer answer;
+    if (m_leaving || index < 0 || index >= m_recent.paths().size())
+        return answer;
+    const Busy busy(*this);
+    const QString path = m_recent.paths().at(index);
+    if (!QFileInfo::exists(path)) {
+        m_windows.messageBox(translated("Open Tallyfox File"),
+            translated("There is no budget\n%1\nany more, so it has left the list of recent budgets.")
+                .arg(QDir::toNativeSeparators(path)),
+            MessageIcon::Exclamation, ButtonOk, ButtonOk);
+        m_recent.forget(path);
+        tell(RecentChanged);
+        return answer;
+    }
+    goToDocument(Command::Open, path, typed, answer);
     return answer;
 }
 
@@ -315,6 +338,7 @@ bool Controller::keepMineAsCopy(Answer &answer)
     if (answer.save->saved)
         m_history.recordSaved(snapshot());
     tell(TitleChanged | HistoryChanged);
+    rememberOpened();
     return true;
 }
 
@@ -450,30 +474,42 @@ void Controller::fileCommand(Command command, const std::optional<TypedEntry> &t
         path = m_documents.copyExampleBudget();
         break;
     }
-    if (!path)
-        return;
+    if (path)
+        goToDocument(command, *path, typed, answer);
+}
+
+void Controller::goToDocument(
+    Command command, const QString &path, const std::optional<TypedEntry> &typed, Answer &answer)
+{
     // What was typed goes into the document it was typed for, before that one is closed; the path of
     // the next one is taken only after this last save.
     takeTyped(typed, answer);
     bool switched = false;
     switch (command) {
     case Command::New:
-        switched = m_documents.createNew(*path);
+        switched = m_documents.createNew(path);
         break;
     case Command::SaveAs:
-        switched = m_documents.saveAs(*path);
+        switched = m_documents.saveAs(path);
         break;
     default:
-        switched = m_documents.switchTo(*path);
+        switched = m_documents.switchTo(path);
         break;
     }
     if (switched) {
         startHistory();
+        rememberOpened();
         return;
     }
     // Back on the document it had, read again as it is on disk: its steps still lead to it.
     m_watch.follow(m_state.documentPath);
     tell(FiguresChanged | TitleChanged | HistoryChanged);
+}
+
+void Controller::rememberOpened()
+{
+    if (m_documents.isDocumentOpen() && m_recent.opened(withoutTrailingBlanks(m_state.documentPath)))
+        tell(RecentChanged);
 }
 
 void Controller::documentReread()

@@ -7,6 +7,7 @@
 #include "controller/ProgramView.h"
 #include "controller/RecordHistory.h"
 #include "controller/SheetDispatch.h"
+#include "labels/RecentBudgets.h"
 
 #include <QString>
 
@@ -58,6 +59,10 @@ public:
     // shows the figures takes the typed value first, the file commands once their dialog is confirmed
     // (into the document it was typed for); help, the about box and the home page leave it in its entry.
     Answer run(Command command, const std::optional<TypedEntry> &typed = std::nullopt);
+    // A budget of recentBudgets(), by its place there, opened as File > Open opens the file chosen: the
+    // typed value goes into the document it was typed for first. A file that is gone is said so and
+    // leaves the list; the typed value then stays in its entry.
+    Answer openRecent(int index, const std::optional<TypedEntry> &typed = std::nullopt);
     // An entry left with a changed text: stored, recalculated and saved, or refused.
     Answer entryAccepted(const TypedEntry &typed);
     // A need box ticked or cleared by the user: stored, recalculated and saved.
@@ -74,6 +79,8 @@ public:
 
     const ProgramState &state() const { return m_state; }
     const RecordHistory &history() const { return m_history; }
+    // The budgets opened last, newest first, as absolute paths (at most RecentBudgets::kMost).
+    const QStringList &recentBudgets() const { return m_recent.paths(); }
     // The document file as the report borrows it, and whether it is open.
     const DocumentCommands &documents() const { return m_documents; }
     // "'Tallyfox'  ... (path)": the window title of the open document.
@@ -121,6 +128,11 @@ private:
     void startHistory();
     // The file commands: the dialog, then the typed value into the current document, then the switch.
     void fileCommand(Command command, const std::optional<TypedEntry> &typed, Answer &answer);
+    // The file commands once the path is known: the typed value, then the switch to `path`.
+    void goToDocument(
+        Command command, const QString &path, const std::optional<TypedEntry> &typed, Answer &answer);
+    // The document open now goes first in the list of recent budgets; one that failed to open does not.
+    void rememberOpened();
     void documentReread();
     // The watcher saw the file or its folder change: when the file is no longer ours, the view hands
     // over what is typed (outsideChange).
@@ -147,6 +159,7 @@ private:
     QString m_helpFile;
     bool m_leaving = false;
     DocumentWatch m_watch;
+    RecentBudgets m_recent {m_settings};
     int m_busy = 0;
     bool m_noticeWaiting = false;
 };

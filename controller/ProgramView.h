@@ -10,6 +10,7 @@ enum ViewChange : unsigned {
     HistoryChanged = 4, // what Undo and Redo would take back
     NumberFormatChanged = 8, // amounts are written another way: the controls are placed again, then shown
     Leaving = 16, // the user has left: the sheet's loop ends
+    RecentChanged = 32, // the list of budgets opened last (Controller::recentBudgets)
 };
 
 // Kept free of the record headers, so that a window's moc can read it. The controller calls only this,

@@ -6,6 +6,7 @@
 #include "controller/ProgramState.h"
 #include "controller/SheetBindings.h"
 #include "controller/SheetControls.h"
+#include "labels/RecentBudgets.h"
 #include "sheet/SheetAccessibility.h"
 #include "sheet/SheetLayout.h"
 #include "sheet/ui/SheetEntry.h"
@@ -14,6 +15,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -238,6 +241,45 @@ void BudgetSheetWindow::buildMenus()
         for (QMenu *menu : menus)
             menu->setToolTipsVisible(menu->actions().contains(report));
     }
+    // The budgets opened last, after the File menu's own items; shown once there are any. Without a
+    // status bar the full path is the tooltip as well as the status tip.
+    QMenu *file = menus.front();
+    m_recentSeparator = file->addSeparator();
+    m_recentSeparator->setObjectName(QStringLiteral("RecentBudgetsSeparator"));
+    for (int i = 0; i < RecentBudgets::kMost; ++i) {
+        QAction *item = file->addAction(QString());
+        item->setObjectName(QStringLiteral("RecentBudget%1").arg(i + 1));
+        connect(item, &QAction::triggered, this, [this, i] { openRecent(i); });
+        m_recentItems.push_back(item);
+    }
+    file->setToolTipsVisible(true);
+    updateRecentItems();
+}
+
+void BudgetSheetWindow::updateRecentItems()
+{
+    const QStringList &paths = m_controller.recentBudgets();
+    m_recentSeparator->setVisible(!paths.isEmpty());
+    for (int i = 0; i < int(m_recentItems.size()); ++i) {
+        QAction *item = m_recentItems[std::size_t(i)];
+        item->setVisible(i < paths.size());
+        if (i >= paths.size())
+            continue;
+        const QString path = QDir::toNativeSeparators(paths.at(i));
+        // An "&" in a file name is shown, not taken for the mnemonic, which is the item's number.
+        QString name = QFileInfo(paths.at(i)).fileName();
+        item->setText(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(name.replace(QLatin1Char('&'), QStringLiteral("&&"))));
+        item->setStatusTip(path);
+        item->setToolTip(path);
+    }
+}
+
+void BudgetSheetWindow::openRecent(int index)
+{
+    SheetEntry *entry = focusedEntry();
+    const std::optional<TypedEntry> typed = typedIn(entry);
+    act(entry, typed, m_controller.openRecent(index, typed));
 }
 
 void BudgetSheetWindow::send(Command command)
@@ -298,6 +340,8 @@ void BudgetSheetWindow::showChanges(unsigned changes)
         setWindowTitle(m_controller.title());
     if (changes & HistoryChanged)
         updateEditItems();
+    if (changes & RecentChanged)
+        updateRecentItems();
 }
 
 void BudgetSheetWindow::updateEditItems()

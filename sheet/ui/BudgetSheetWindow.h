@@ -92,6 +92,9 @@ private:
     // What the window does with an answer: the text typed into `entry` shown as taken or refused.
     void act(SheetEntry *entry, const std::optional<TypedEntry> &typed, const Answer &answer);
     void updateEditItems();
+    // The File menu's list of the budgets opened last, from the controller.
+    void updateRecentItems();
+    void openRecent(int index);
     bool moveAlongColumn(QWidget *from, const QKeyEvent &key);
     void showRefusal(QWidget *entry, const QString &message);
     void placeRefusalNote(const QWidget *entry);
@@ -104,6 +107,8 @@ private:
     QAction *m_undoItem = nullptr;
     QAction *m_redoItem = nullptr;
     QAction *m_debtPlanItem = nullptr;
+    QAction *m_recentSeparator = nullptr;
+    std::vector<QAction *> m_recentItems;
     QScrollArea *m_scroll = nullptr;
     QWidget *m_canvas = nullptr;
     std::vector<QWidget *> m_controls; // index = number - 12

@@ -150,9 +150,11 @@ TEST(SheetWindow, MenusHaveTheExactTextsAndNumbers)
     auto items = [&](const char *menuName, int index) {
         QMenu *menu = index < 0 ? f.window().findChild<QMenu *>(QString::fromLatin1(menuName))
                                 : f.window().menuBar()->actions()[index]->menu();
+        // As the menu shows them: the File menu's list of recent budgets is empty before the start.
         QStringList texts;
         for (QAction *a : menu->actions())
-            texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            if (a->isVisible())
+                texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
         return texts;
     };
     EXPECT_EQ(items("?FILE", -1),
