@@ -79,9 +79,13 @@ void Controller::startUp(const QString &givenDocument)
         m_view->showSheet(); // maximized, with its icon, laid out for a wide screen
     deriveCaptions(m_state.labels); // the captions from the labels
     // Which document: the one named on the command line, else the remembered one or a first one.
-    const bool given = !givenDocument.isEmpty() && m_documents.takeGivenDocument(givenDocument);
+    // A named file that does not open is told and left, as File > Open leaves it: the start goes on
+    // as it would without it.
+    const bool given = !givenDocument.isEmpty() && m_documents.takeGivenDocument(givenDocument)
+        && m_documents.openDocument();
     const bool newFile = !given && m_documents.loadLastDocument();
-    m_documents.openDocument(); // opens it, titles the sheet and recalculates
+    if (!given)
+        m_documents.openDocument(); // opens it, titles the sheet and recalculates
     m_watch.follow(m_state.documentPath);
     m_history.reset(snapshot());
     m_recent.load();

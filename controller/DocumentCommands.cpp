@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace tfx {
 
 namespace {
@@ -92,7 +94,9 @@ bool DocumentCommands::loadLastDocument()
         if (m_store.errorCode() != FileNotFound && m_store.refusedSize() == 0)
             return false;
         // A remembered budget that is gone, or too large to be one: the user is told, and the start goes
-        // on as the first.
+        // on as the first. One that is only missing may be on a disk not plugged in: it stays remembered
+        // until the user opens or makes another, so the next start with the disk finds it again.
+        m_keepRemembered = m_store.refusedSize() == 0;
         if (m_store.refusedSize() > 0)
             tellTooLarge(m_ui, withoutTrailingBlanks(m_state.documentPath), m_store.refusedSize(),
                 QCoreApplication::translate(
@@ -163,9 +167,11 @@ bool DocumentCommands::openDocument()
     } else if (!opened) {
         showWarning(m_ui, m_store, Warning::FileAccessError, path);
     }
-    // Absolute: a name taken against the start folder would name another file at the next start.
-    m_settings.write(
-        kSettingsSection, kSettingsKey, absoluteDocumentPath(path), QString::fromLatin1(kSettingsFileName));
+    // Absolute: a name taken against the start folder would name another file at the next start. A
+    // file that did not open is not remembered, lest every start fail on it again.
+    if (opened && !m_keepRemembered)
+        m_settings.write(kSettingsSection, kSettingsKey, absoluteDocumentPath(path),
+            QString::fromLatin1(kSettingsFileName));
 
     m_store.beginTransaction(1000);
     takeWorkingRecord(m_store, m_state.record);
@@ -260,10 +266,13 @@ std::optional<QString> DocumentCommands::askForSaveAsPath()
 
 bool DocumentCommands::openOrGoBack(const QString &previous, bool previousWasOpen)
 {
+    // The user chose another document: that one is remembered now, unless the sheet goes back.
+    const bool keepRemembered = std::exchange(m_keepRemembered, false);
     if (openDocument() || !previousWasOpen || previous == m_state.documentPath)
         return true;
     // The failure has been told; the sheet goes on with the budget it had, where saves still work.
     m_state.documentPath = previous;
+    m_keepRemembered = keepRemembered;
     m_store.close();
     openDocument();
     return false;
@@ -296,8 +305,10 @@ bool DocumentCommands::saveAs(const QString &path)
     const bool copied = m_store.errorCode() == NoError;
     checkError(QStringLiteral("Can't Copy TFX"));
     // A target that could not be written is not switched to: the sheet reopens its own document.
-    if (copied)
+    if (copied) {
         m_state.documentPath = path;
+        m_keepRemembered = false;
+    }
     openDocument();
     return copied;
 }

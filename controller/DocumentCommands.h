@@ -40,7 +40,8 @@ public:
     // is reported and not taken (false); the start then goes on as without it.
     bool takeGivenDocument(const QString &path);
     // Opens the document at documentPath and recalculates (OPENLEDGERBOOK). True when it could be
-    // opened; a failure is told to the user at once.
+    // opened; a failure is told to the user at once. A document that opened is remembered for the next
+    // start, except one the start fell back on because the remembered one was missing.
     bool openDocument();
     // Writes the snapshot into the document (SAVERECORD); a failure is told to the user at once.
     SaveResult saveRecord();
@@ -122,6 +123,9 @@ private:
     SettingsFile &m_settings;
     RecordStore m_store; // (LEDGERBOOK)
     int m_used = 0; // the borrowings that have not ended (LEDGERBOOK::USED)
+    // The remembered document was missing at the start: tfx.ini keeps naming it until the user goes
+    // on to another document.
+    bool m_keepRemembered = false;
 };
 
 } // namespace tfx

@@ -398,6 +398,54 @@ const RefusedOnLeaving kRefusedOnLeaving[] = {
 INSTANTIATE_TEST_SUITE_P(ExitAndCloseBox, LeavingWithARefusedValue, ::testing::ValuesIn(kRefusedOnLeaving),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A file named on the command line that is no budget is told, then the start goes on as it would without
+// it: the remembered budget, or a new one with the first-use notice. The sheet never sits on the bad
+// file, so nothing fails at Exit, and tfx.ini never learns its name.
+TEST_F(ControllerTest, ABadFileNamedOnTheCommandLineIsToldAndTheStartGoesOnWithoutIt)
+{
+    const QString junk = path(QStringLiteral("junk.tfx"));
+    QFile junkFile(junk);
+    ASSERT_TRUE(junkFile.open(QIODevice::WriteOnly));
+    junkFile.write("a shopping list, not a budget");
+    junkFile.close();
+    const QString rememberedBudget = path(QStringLiteral("mine.tfx"));
+    BudgetRecord mine;
+    mine.setIncome(1234);
+    test::writeDocument(rememberedBudget, {mine});
+    const QString section = QString::fromLatin1(kCurrentFileSection);
+    const QString key = QString::fromLatin1(kLedgerbookFileKey);
+    const QString ini = QString::fromLatin1(kSettingsFileName);
+    for (const bool remembered : {true, false}) {
+        SCOPED_TRACE(remembered ? "a budget remembered" : "none remembered");
+        QTemporaryDir here;
+        const test::ScopedCurrentDirectory inHere(here.path());
+        SettingsFile settings(here.path());
+        if (remembered)
+            settings.write(section, key, rememberedBudget, ini);
+        ScriptedUserInterface ui;
+        Controller controller(ui, settings);
+
+        controller.startUp(junk);
+
+        ASSERT_EQ(ui.boxCaptions(), QStringList {QStringLiteral("File Access Error")});
+        EXPECT_TRUE(ui.boxes()[0].text.contains(junk));
+        const QString expected = remembered ? rememberedBudget : here.filePath(QStringLiteral("Newfile.tfx"));
+        EXPECT_EQ(QFileInfo(controller.state().documentPath).absoluteFilePath(), expected);
+        EXPECT_FALSE(controller.title().contains(QStringLiteral("junk")));
+        EXPECT_EQ(controller.state().record.income(), remembered ? 1234 : 0);
+        EXPECT_EQ(ui.windows().contains(QStringLiteral("firstUseNotice")), !remembered);
+        EXPECT_EQ(settings.read(section, key, QString(), ini), expected);
+
+        const Answer exit = controller.run(Command::Exit);
+        ASSERT_TRUE(exit.save.has_value());
+        EXPECT_TRUE(exit.save->saved);
+        EXPECT_EQ(ui.boxes().size(), 1u);
+        controller.shutDown();
+        EXPECT_EQ(settings.read(section, key, QString(), ini), expected);
+    }
+    EXPECT_EQ(test::fileBytes(junk), QByteArray("a shopping list, not a budget"));
+}
+
 TEST_F(ControllerTest, TheLabelEditorsShowTheirCaptionsAtOnce)
 {
     m_controller.startUp();

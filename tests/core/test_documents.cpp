@@ -622,10 +622,103 @@ TEST_F(DocumentsTest, AMissingRememberedDocumentIsToldAndTheStartGoesOnAsTheFirs
                 + QStringLiteral(") could not be opened.  Error: File Not Found (2)."));
         const QString opened = example ? QStringLiteral("Example.tfx") : QStringLiteral("Newfile.tfx");
         EXPECT_EQ(state.documentPath, opened);
-        EXPECT_EQ(remembered(), QDir::currentPath() + QLatin1Char('/') + opened);
+        EXPECT_EQ(remembered(), gone) << "forgotten for the next start";
         EXPECT_EQ(state.record.income(), example ? budget(5).income() : 0);
         EXPECT_FALSE(QFile::exists(gone));
         commands.closeDocument();
+    }
+}
+
+// A remembered budget missing at the start (on a stick not plugged in) stays remembered while the sheet
+// works on the budget it fell back on, so the next start with the stick opens it again; what the user
+// goes on to next is remembered instead, as any opened document is.
+TEST_F(DocumentsTest, AMissingRememberedDocumentStaysRememberedUntilTheUserGoesOnToAnother)
+{
+    const QString stick = path(QStringLiteral("stick/budget.tfx"));
+    const QString other = path(QStringLiteral("other.tfx"));
+    const QString copy = path(QStringLiteral("copy.tfx"));
+    const QString made = path(QStringLiteral("made.tfx"));
+    const QString junk = path(QStringLiteral("junk.tfx"));
+    writeDocument(other, {budget(2)});
+    QFile junkFile(junk);
+    ASSERT_TRUE(junkFile.open(QIODevice::WriteOnly));
+    junkFile.write("not a budget");
+    junkFile.close();
+    struct Case
+    {
+        const char *name;
+        // What the user does on the budget the start fell back on.
+        std::function<void(DocumentCommands &, ProgramState &, ScriptedUserInterface &)> then;
+        QString remembered;
+    };
+    const Case cases[] = {
+        {"typing into it",
+            [](DocumentCommands &commands, ProgramState &state, ScriptedUserInterface &) {
+                state.record.setIncome(123);
+                recalculate(state);
+                EXPECT_TRUE(commands.saveRecord().saved);
+            },
+            stick},
+        {"reading it again after the report",
+            [](DocumentCommands &commands, ProgramState &, ScriptedUserInterface &) {
+                commands.closeDocument();
+                EXPECT_TRUE(commands.openDocument());
+            },
+            stick},
+        {"an Open that fails",
+            [&](DocumentCommands &commands, ProgramState &, ScriptedUserInterface &ui) {
+                ui.confirmNextFileDialog(junk);
+                EXPECT_FALSE(commands.fileOpen());
+            },
+            stick},
+        {"opening another",
+            [&](DocumentCommands &commands, ProgramState &, ScriptedUserInterface &ui) {
+                ui.confirmNextFileDialog(other);
+                EXPECT_TRUE(commands.fileOpen());
+            },
+            other},
+        {"Save As",
+            [&](DocumentCommands &commands, ProgramState &, ScriptedUserInterface &ui) {
+                ui.confirmNextFileDialog(copy);
+                EXPECT_TRUE(commands.fileSaveAs());
+            },
+            copy},
+        {"New",
+            [&](DocumentCommands &commands, ProgramState &, ScriptedUserInterface &ui) {
+                ui.confirmNextFileDialog(made);
+                EXPECT_TRUE(commands.fileNew());
+            },
+            made},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(stick);
+        remember(stick);
+        QTemporaryDir dir;
+        test::ScopedCurrentDirectory here(dir.path());
+        ScriptedUserInterface ui;
+        ProgramState state;
+        DocumentCommands commands(state, ui, m_settings);
+        EXPECT_TRUE(commands.loadLastDocument());
+        EXPECT_TRUE(commands.openDocument());
+        ASSERT_EQ(ui.boxCaptions(), QStringList {QStringLiteral("File Access Error")});
+        c.then(commands, state, ui);
+        commands.closeDocument();
+        EXPECT_EQ(remembered(), c.remembered);
+        if (c.remembered != stick)
+            continue;
+
+        // The stick is back: the next start opens the budget on it.
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(stick).path()));
+        writeDocument(stick, {budget(7)});
+        ScriptedUserInterface nextUi;
+        ProgramState next;
+        DocumentCommands again(next, nextUi, m_settings);
+        EXPECT_FALSE(again.loadLastDocument());
+        EXPECT_TRUE(again.openDocument());
+        EXPECT_EQ(next.record, budget(7));
+        EXPECT_EQ(nextUi.boxCaptions(), QStringList());
+        again.closeDocument();
     }
 }
 
