@@ -208,6 +208,12 @@ Answer Controller::needToggled(int control, bool ticked)
     if (m_leaving || !def || def->kind != ControlKind::NeedBox)
         return {};
     const Busy busy(*this);
+    if (!m_documents.whyChangesAreRefused().isEmpty()) {
+        // The box shows again what the budget holds.
+        m_windows.beep();
+        tell(FiguresChanged);
+        return {};
+    }
     storeNeed(*def, m_state, ticked);
     return dispatch(control, SheetEvent::Accepted);
 }
@@ -376,6 +382,10 @@ bool Controller::takeTyped(const std::optional<TypedEntry> &typed, Answer &answe
     const ControlDef *def = findControl(typed->control);
     if (!def || def->kind != ControlKind::Entry)
         return false;
+    if (const QString refused = m_documents.whyChangesAreRefused(); !refused.isEmpty()) {
+        answer.refusal = refused;
+        return false;
+    }
     const QString refusal = storeEntryText(*def, m_state, typed->text);
     if (!refusal.isEmpty()) {
         answer.refusal = refusal;
@@ -432,8 +442,8 @@ void Controller::save(Answer &answer)
 {
     // Every save passes here, whatever caused it, so every saved change can be taken back; a save that
     // failed left the document as it was, and there is nothing to take back. A file that another
-    // program changed or took away is not written.
-    if (!documentIsOurs(answer))
+    // program changed or took away is not written, nor one opened to look at, which took no change.
+    if (!m_documents.whyChangesAreRefused().isEmpty() || !documentIsOurs(answer))
         return;
     answer.save = m_documents.saveRecord();
     // What is on disk now is our own doing, whether the save went through or not.

@@ -19,6 +19,9 @@
 
 #include <utility>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace tfx {
 
 namespace {
@@ -37,6 +40,18 @@ void tellTooLarge(UserInterface &ui, const QString &path, qint64 bytes, const QS
                 .arg(path, tooLargeDocumentText(bytes))
             + then,
         MessageIcon::Exclamation, ButtonOk, ButtonOk);
+}
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("DocumentCommands", text);
+}
+
+// Whether the program may make files in `folder`, asked with the rights it runs with rather than those of
+// the user who started it: every save makes its journal beside the document.
+bool canMakeFilesIn(const QString &folder)
+{
+    return ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 } // namespace
@@ -167,6 +182,20 @@ bool DocumentCommands::openDocument()
     } else if (!opened) {
         showWarning(m_ui, m_store, Warning::FileAccessError, path);
     }
+    // A budget in a folder that cannot be written opens to look at: no save of a change could reach it.
+    // Said once for the document, not again when the sheet reads it anew after the report.
+    const QString lookOnly
+        = opened && !canMakeFilesIn(QFileInfo(absoluteDocumentPath(path)).absolutePath()) ? path : QString();
+    if (!lookOnly.isEmpty() && lookOnly != m_lookOnlyDocument) {
+        m_ui.messageBox(translated("Opened to Look At"),
+            translated(
+                "The folder %1 cannot be written, so no change to %2 could be saved.\n\nTallyfox shows "
+                "the budget as it is and takes no changes. To change it, save a copy with File > Save "
+                "As in a folder you can write to.")
+                .arg(QDir::toNativeSeparators(lookOnlyFolder(lookOnly)), QFileInfo(path).fileName()),
+            MessageIcon::Exclamation, ButtonOk, ButtonOk);
+    }
+    m_lookOnlyDocument = lookOnly;
     // Absolute: a name taken against the start folder would name another file at the next start. A
     // file that did not open is not remembered, lest every start fail on it again.
     if (opened && !m_keepRemembered)
@@ -217,8 +246,27 @@ SaveResult DocumentCommands::saveRecord()
     return {true, NoError, QString()};
 }
 
+QString DocumentCommands::lookOnlyFolder(const QString &document)
+{
+    return QFileInfo(absoluteDocumentPath(document)).absolutePath();
+}
+
+QString DocumentCommands::whyChangesAreRefused() const
+{
+    if (m_lookOnlyDocument.isEmpty())
+        return {};
+    return translated("the folder %1 cannot be written; save a copy with File > Save As to change the budget")
+        .arg(QDir::toNativeSeparators(lookOnlyFolder(m_lookOnlyDocument)));
+}
+
 bool DocumentCommands::storePlanSettings(const QByteArray &settings)
 {
+    if (const QString refused = whyChangesAreRefused(); !refused.isEmpty()) {
+        m_ui.messageBox(QStringLiteral("Can't Store Plan Settings"),
+            translated("The plan's settings were not kept with the budget: %1.").arg(refused),
+            MessageIcon::Exclamation, ButtonOk, ButtonOk);
+        return false;
+    }
     m_store.beginTransaction(1000);
     if (m_store.errorCode() == NoError) {
         m_store.setPlanSettings(settings);

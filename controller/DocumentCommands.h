@@ -80,6 +80,11 @@ public:
     void openOrCreate(
         IfMissing ifMissing = IfMissing::AccessWarning, AccessMode openMode = AccessMode::ReadWriteDenyWrite);
 
+    // Why no change to the document can be kept, for the note beside a refused entry: it lies in a folder
+    // that cannot be written, so it was opened to look at (the user was told at the open). Empty when
+    // changes are taken.
+    QString whyChangesAreRefused() const;
+
     // Whether the document file is open; the sheet holds it open between commands.
     bool isDocumentOpen() const { return m_store.isOpen(); }
     // The file layer's report of the last operation on the document file.
@@ -114,6 +119,8 @@ private:
     // A file dialog of New, Open or Save As starting at `path`; on confirmation the path without
     // trailing blanks.
     std::optional<QString> askForPath(FileDialogKind kind, const QString &title, const QString &path);
+    // The folder of `document`, as the boxes name it.
+    static QString lookOnlyFolder(const QString &document);
     // Opens documentPath; when that fails, goes back to the document that was open before. False when
     // it went back.
     bool openOrGoBack(const QString &previous, bool previousWasOpen);
@@ -126,6 +133,8 @@ private:
     // The remembered document was missing at the start: tfx.ini keeps naming it until the user goes
     // on to another document.
     bool m_keepRemembered = false;
+    // The open document, when it lies in a folder that cannot be written: shown, never changed.
+    QString m_lookOnlyDocument;
 };
 
 } // namespace tfx

@@ -7,6 +7,8 @@
 #include "support/ScriptedUserInterface.h"
 #include "support/StoredRecords.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -444,6 +446,124 @@ TEST_F(ControllerTest, ABadFileNamedOnTheCommandLineIsToldAndTheStartGoesOnWitho
         EXPECT_EQ(settings.read(section, key, QString(), ini), expected);
     }
     EXPECT_EQ(test::fileBytes(junk), QByteArray("a shopping list, not a budget"));
+}
+
+// A budget in a folder that cannot be written opens to look at, however it is met: the open says so and
+// names the folder; typed values and ticks are refused, the sheet keeps showing what the file holds, and
+// nothing is saved or said again, after the report nor at Exit.
+TEST_F(ControllerTest, ABudgetInAFolderThatCannotBeWrittenOpensToLookAtAndTakesNoChange)
+{
+    const QString section = QString::fromLatin1(kCurrentFileSection);
+    const QString key = QString::fromLatin1(kLedgerbookFileKey);
+    const QString ini = QString::fromLatin1(kSettingsFileName);
+    struct Case
+    {
+        const char *name;
+        std::function<void(Controller &, ScriptedUserInterface &, SettingsFile &, const QString &)> open;
+    };
+    const Case cases[] = {
+        {"remembered from the last run",
+            [&](Controller &c, ScriptedUserInterface &, SettingsFile &settings, const QString &budget) {
+                settings.write(section, key, budget, ini);
+                c.startUp();
+            }},
+        {"named on the command line",
+            [](Controller &c, ScriptedUserInterface &, SettingsFile &, const QString &budget) {
+                c.startUp(budget);
+            }},
+        {"chosen with File > Open",
+            [](Controller &c, ScriptedUserInterface &ui, SettingsFile &, const QString &budget) {
+                c.startUp();
+                ui.confirmNextFileDialog(budget);
+                c.run(Command::Open);
+            }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir here;
+        const test::ScopedCurrentDirectory inHere(here.path());
+        SettingsFile settings(here.path());
+        const QString folder = here.filePath(QStringLiteral("shared"));
+        const QString budget = folder + QStringLiteral("/budget.tfx");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        BudgetRecord held;
+        held.setIncome(2000);
+        held.setExpense(Column::Left, 1, Money::fromUnits(300));
+        test::writeDocument(budget, {held});
+        const test::ReadOnlyDirectory locked(folder);
+        ASSERT_TRUE(locked.isEffective());
+        const QByteArray before = test::fileBytes(budget);
+        ScriptedUserInterface ui;
+        Controller controller(ui, settings);
+        QStringList log;
+        RecordingView view(log);
+        controller.setView(&view);
+
+        c.open(controller, ui, settings, budget);
+
+        const QStringList toldOnce {QStringLiteral("Opened to Look At")};
+        ASSERT_EQ(ui.boxCaptions(), toldOnce);
+        EXPECT_TRUE(ui.boxes()[0].text.contains(QDir::toNativeSeparators(folder)));
+        EXPECT_EQ(controller.state().documentPath, budget);
+        EXPECT_EQ(controller.state().record, held);
+
+        const Answer entry = controller.entryAccepted(typed("?MOV:E1", "450"));
+        EXPECT_FALSE(entry.typedTaken);
+        EXPECT_TRUE(entry.refusal.contains(QDir::toNativeSeparators(folder))) << entry.refusal.toStdString();
+        EXPECT_FALSE(entry.save.has_value());
+        const int redraws = view.redraws;
+        EXPECT_FALSE(controller.needToggled(number("?MOV:C1"), true).save.has_value());
+        EXPECT_EQ(ui.beeps(), 1);
+        EXPECT_EQ(view.redraws, redraws + 1) << "the box shows the budget's need again";
+        EXPECT_EQ(controller.state().record, held);
+        EXPECT_FALSE(controller.history().canUndo());
+
+        controller.run(Command::Report);
+        EXPECT_EQ(controller.state().record, held);
+        // A value typed before Exit is refused for the same reason, and the user may leave without it.
+        ui.answerNextChoice(QStringLiteral("Exit Without It"));
+        const Answer exit = controller.run(Command::Exit, typed("?MOV:INCOME", "9"));
+        ASSERT_EQ(ui.choiceBoxes().size(), 1u);
+        EXPECT_TRUE(ui.choiceBoxes()[0].text.contains(QDir::toNativeSeparators(folder)));
+        EXPECT_TRUE(exit.leave);
+        EXPECT_FALSE(exit.typedTaken);
+        EXPECT_FALSE(exit.save.has_value());
+        controller.shutDown();
+        EXPECT_EQ(ui.boxCaptions(), toldOnce);
+        EXPECT_EQ(test::fileBytes(budget), before);
+        EXPECT_EQ(settings.read(section, key, QString(), ini), budget) << "it opened, so it is remembered";
+    }
+}
+
+// Save As into a folder that can be written makes the budget one to change again: the copy takes what
+// is typed, and the budget in the locked folder stays as it was.
+TEST_F(ControllerTest, SaveAsMakesABudgetOpenedToLookAtOneToChange)
+{
+    const QString folder = path(QStringLiteral("shared"));
+    const QString budget = folder + QStringLiteral("/budget.tfx");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    BudgetRecord held;
+    held.setIncome(2000);
+    test::writeDocument(budget, {held});
+    const test::ReadOnlyDirectory locked(folder);
+    ASSERT_TRUE(locked.isEffective());
+    const QByteArray before = test::fileBytes(budget);
+    m_controller.startUp(budget);
+    ASSERT_EQ(boxCaptions(), QStringList {QStringLiteral("Opened to Look At")});
+
+    const QString copy = path(QStringLiteral("mine.tfx"));
+    m_ui.confirmNextFileDialog(copy);
+    m_controller.run(Command::SaveAs);
+    const Answer entry = m_controller.entryAccepted(typed("?MOV:E1", "450"));
+    EXPECT_TRUE(entry.typedTaken);
+    ASSERT_TRUE(entry.save.has_value());
+    EXPECT_TRUE(entry.save->saved);
+    EXPECT_TRUE(m_controller.history().canUndo());
+    m_controller.shutDown();
+    EXPECT_EQ(boxCaptions().size(), 1);
+    EXPECT_EQ(stored(copy).decimal("E1").cents(), 45000);
+    EXPECT_EQ(stored(copy).income(), 2000);
+    EXPECT_EQ(test::fileBytes(budget), before);
 }
 
 TEST_F(ControllerTest, TheLabelEditorsShowTheirCaptionsAtOnce)

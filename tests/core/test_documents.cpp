@@ -839,6 +839,34 @@ TEST_F(DocumentsTest, NewInAReadOnlyDirectoryReportsEachStepAndGoesBack)
     expectTheOnlyRecordTyped(file, 9);
 }
 
+// A budget opened to look at keeps no plan settings either: the box says why, naming the folder, and the
+// file stays as it was. Read anew, as after the report, it is not told again.
+TEST_F(DocumentsTest, ABudgetOpenedToLookAtKeepsNoPlanSettings)
+{
+    const QString folder = path(QStringLiteral("shared"));
+    const QString file = folder + QStringLiteral("/budget.tfx");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeDocument(file, {budget(1)});
+    const test::ReadOnlyDirectory locked(folder);
+    ASSERT_TRUE(locked.isEffective());
+    const QByteArray before = fileBytes(file);
+    m_state.documentPath = file;
+    EXPECT_TRUE(m_commands.openDocument());
+    ASSERT_EQ(boxCaptions(), QStringList {QStringLiteral("Opened to Look At")});
+
+    EXPECT_FALSE(m_commands.storePlanSettings(QByteArrayLiteral("{\"order\":\"avalanche\"}")));
+    ASSERT_EQ(boxCaptions(),
+        (QStringList {QStringLiteral("Opened to Look At"), QStringLiteral("Can't Store Plan Settings")}));
+    EXPECT_TRUE(m_ui.boxes()[1].text.contains(QDir::toNativeSeparators(folder)));
+    EXPECT_TRUE(m_state.planSettings.isEmpty());
+
+    m_commands.closeDocument();
+    EXPECT_TRUE(m_commands.openDocument());
+    EXPECT_EQ(m_ui.boxes().size(), 2u);
+    m_commands.closeDocument();
+    EXPECT_EQ(fileBytes(file), before);
+}
+
 TEST_F(DocumentsTest, AFailedWriteOfASaveKeepsTheLastGoodRecordAndTheProgramGoesOn)
 {
     // The save's first write to the disk fails; SQLite undoes the transaction itself.
