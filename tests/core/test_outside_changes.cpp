@@ -217,6 +217,7 @@ TEST_P(OutsideChanges, NothingTypedNorWrittenElsewhereIsLost)
         EXPECT_EQ(m_ui.fileDialogs().front().pathOnEntry, copy) << "suggested beside the budget";
         EXPECT_EQ(m_ui.fileDialogs().front().kind, FileDialogKind::Save);
         EXPECT_EQ(QFileInfo(m_controller.state().documentPath).absoluteFilePath(), copy);
+        EXPECT_EQ(m_controller.recentBudgets().value(0), copy) << "the copy is the budget opened last";
     }
 
     // The sheet goes on without asking again, at the next Tab or while idle.

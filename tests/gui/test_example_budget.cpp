@@ -294,6 +294,10 @@ TEST_F(ExampleFromTheMenu, ItOpensAFreshCopyInTheBudgetFolderAndNeverTheExampleI
     EXPECT_EQ(shown("?MOV:INCOME"), QStringLiteral("$5,200.00"));
     EXPECT_EQ(recordsIn(copy("Example.tfx")).records.at(0).income(), 6100);
     EXPECT_EQ(fileBytes(builtExample()), m_installed);
+    // Each copy is a budget opened; the installed example is never listed.
+    EXPECT_EQ(m_controller.recentBudgets(),
+        QStringList(
+            {copy("Example (2).tfx"), copy("Example.tfx"), m_dir.filePath(QStringLiteral("Mine.tfx"))}));
 }
 
 TEST_F(ExampleFromTheMenu, ABudgetFolderThatCannotBeMadeIsReportedAndTheDocumentStays)
