@@ -45,14 +45,30 @@ std::vector<PlanDebt> planDebts(const BudgetRecord &record, const Labels &labels
     return debts;
 }
 
+namespace {
+
+// One month's interest, as monthlyInterest() says. A plan computes it for every debt every month, so
+// the usual case stays in 64 bits with a constant divisor: a balance below 2^43 cents (88 billion) at a
+// rate below 2^20 cents (more than 99.99 %) gives a product below 2^63.
+inline Money interestOf(Money balance, Money rate)
+{
+    const std::int64_t b = balance.cents();
+    const std::int64_t r = rate.cents();
+    if (r < 0)
+        return Money();
+    // Both in cents: cents x cents / 100 / 120000 gives cents.
+    constexpr std::int64_t kDivisor = std::int64_t(100) * 120000;
+    if (b >= 0 && b < (std::int64_t(1) << 43) && r < (std::int64_t(1) << 20))
+        return Money::fromCents((b * r + kDivisor / 2) / kDivisor); // half up, as it is never negative
+    // A 15-digit balance at a 99.99 % rate stays far inside 128 bits, and its interest inside 64.
+    return *Money::fromWideCents(decimal::divideRounded(int128(b) * r, int128(kDivisor)));
+}
+
+} // namespace
+
 Money monthlyInterest(Money balance, Money rate)
 {
-    if (rate < Money())
-        return Money();
-    // Both in cents: cents x cents / 100 / 120000 gives cents. A 15-digit balance at a 99.99 % rate
-    // stays far inside 128 bits, and its interest inside 64.
-    const int128 cents = decimal::divideRounded(int128(balance.cents()) * rate.cents(), int128(100) * 120000);
-    return *Money::fromWideCents(cents);
+    return interestOf(balance, rate);
 }
 
 std::vector<std::size_t> planSequence(
@@ -106,8 +122,12 @@ Money requiredPayment(Money balance, Money interest, Money required)
 
 } // namespace
 
-DebtPlan computePlan(const std::vector<PlanDebt> &debts, Money amount, PlanOrder order, bool withSchedule,
-    const PlanExtras &extras)
+namespace {
+
+// The plan as computePlan() makes it, given up after `monthLimit` months: the pay-off-by search needs
+// to know only whether a plan ends by its month.
+DebtPlan planUpTo(const std::vector<PlanDebt> &debts, Money amount, PlanOrder order, bool withSchedule,
+    const PlanExtras &extras, int monthLimit)
 {
     DebtPlan plan;
     plan.order = order;
@@ -154,7 +174,7 @@ DebtPlan computePlan(const std::vector<PlanDebt> &debts, Money amount, PlanOrder
 
     std::size_t owed = n;
     std::vector<PlanEntry> month(n);
-    for (int m = 1; m <= kPlanMonthLimit && owed > 0; ++m) {
+    for (int m = 1; m <= monthLimit && owed > 0; ++m) {
         // Every debt still owed is charged its month's interest and paid what it requires.
         Money left = amount;
         for (std::size_t d = 0; d < n; ++d) {
@@ -162,7 +182,7 @@ DebtPlan computePlan(const std::vector<PlanDebt> &debts, Money amount, PlanOrder
             e = PlanEntry {};
             if (balance[d].isZero())
                 continue;
-            e.interest = monthlyInterest(balance[d], rate[d]);
+            e.interest = interestOf(balance[d], rate[d]);
             e.payment = std::min(requiredPayment(balance[d], e.interest, required[d]), left);
             balance[d] = balance[d] + e.interest - e.payment;
             left = left - e.payment;
@@ -199,6 +219,14 @@ DebtPlan computePlan(const std::vector<PlanDebt> &debts, Money amount, PlanOrder
     return plan;
 }
 
+} // namespace
+
+DebtPlan computePlan(const std::vector<PlanDebt> &debts, Money amount, PlanOrder order, bool withSchedule,
+    const PlanExtras &extras)
+{
+    return planUpTo(debts, amount, order, withSchedule, extras, kPlanMonthLimit);
+}
+
 std::array<DebtPlan, 3> comparePlans(const std::vector<PlanDebt> &debts, Money amount, bool withSchedule)
 {
     std::array<DebtPlan, 3> plans;
@@ -213,7 +241,9 @@ std::optional<Money> amountToPayOffBy(
     if (months < 1)
         return std::nullopt;
     const auto inTime = [&](Money amount) {
-        const DebtPlan plan = computePlan(debts, amount + fixed, order, false, extras);
+        // A plan that has not ended by the month is no use however it goes on.
+        const DebtPlan plan
+            = planUpTo(debts, amount + fixed, order, false, extras, std::min(months, kPlanMonthLimit));
         return plan.outcome == DebtPlan::Outcome::NoDebts
             || (plan.outcome == DebtPlan::Outcome::PaidOff && plan.months <= months);
     };

@@ -138,6 +138,34 @@ TEST(DebtPlan, OneDebtMatchesOutsideFigures)
     }
 }
 
+// A month's interest is balance x rate / 120000 in cents, half a cent up; worked out in exact integers
+// on both sides of 2^43 cents (8,796,093,022,208), above which the arithmetic takes 128 bits.
+TEST(DebtPlan, MonthlyInterestToTheCentAtEverySize)
+{
+    struct Case
+    {
+        std::int64_t balance; // cents
+        std::int64_t rate; // the rate field in cents: 1800.00 (18 %) is 180000
+        std::int64_t interest; // cents
+    };
+    const Case cases[] = {
+        {1000000, 180000, 15000}, // 10,000.00 at 18 %: 150.00
+        {60, 100000, 1}, // 0.60 at 10 %: half a cent, up
+        {59, 100000, 0}, // just under half a cent
+        {8796093022150, 120000, 87960930222}, // at 12 %: ...221.50, up
+        {8796093022207, 999900, 732934451075}, // the largest below 2^43, at 99.99 %
+        {8796093022208, 999900, 732934451075}, // 2^43
+        {8796093022250, 120000, 87960930223}, // above 2^43: ...222.50, up
+        {10000000000000, 999900, 833250000000},
+        {999999999999999, 999900, 83325000000000}, // 15 digits at 99.99 %
+        {1000000, -50000, 0}, // a negative rate counts as 0
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.balance);
+        EXPECT_EQ(monthlyInterest(cents(c.balance), cents(c.rate)), cents(c.interest));
+    }
+}
+
 TEST(DebtPlan, HouseholdPaysOffIn33MonthsByAugust2029)
 {
     const Labels labels = defaultLabels();
