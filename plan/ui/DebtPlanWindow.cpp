@@ -632,11 +632,20 @@ void DebtPlanWindow::fillChart()
 {
     const Parts &p = *m_parts;
     const std::vector<PlanChartLine> lines = m_model->chartLines();
+    // What is owed never rises, so a line drawn through one month of each pixel's width (and the month
+    // it reaches 0) stays within a pixel of every month's: a plan of a hundred years is painted in
+    // the time of a few.
+    const std::size_t columns = std::size_t(std::max(0.0, m_chart->chart()->plotArea().width()));
     for (std::size_t s = 0; s < p.series.size() && s < lines.size(); ++s) {
+        const std::vector<Money> &owed = lines[s].owed;
+        const std::size_t step = columns > 0 && owed.size() > 2 * columns ? owed.size() / columns : 1;
         QList<QPointF> points;
-        points.reserve(qsizetype(lines[s].owed.size()));
-        for (std::size_t m = 0; m < lines[s].owed.size(); ++m)
-            points.append(QPointF(double(m), chartValue(lines[s].owed[m])));
+        points.reserve(qsizetype(owed.size()) / qsizetype(step) + 2);
+        for (std::size_t m = 0; m < owed.size(); ++m) {
+            const bool endsHere = owed[m].isZero() && (m == 0 || !owed[m - 1].isZero());
+            if (m % step == 0 || m + 1 == owed.size() || endsHere)
+                points.append(QPointF(double(m), chartValue(owed[m])));
+        }
         p.series[s]->replace(points);
     }
     p.axisX->setRange(0, std::max(1, m_model->scheduleRowCount()));

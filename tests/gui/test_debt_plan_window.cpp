@@ -708,3 +708,69 @@ TEST_F(PlanProgram, WhatTheHouseholdPaysIsSetInThePlanAndKeptWithTheBudget)
     });
     EXPECT_EQ(test::fileBytes(state.documentPath), file);
 }
+
+namespace {
+
+// A plan of nearly a hundred years is drawn through about one month per pixel of the chart's width:
+// each point is its month's figure, no two points are more than a pixel's worth of months apart, and
+// every line keeps its first month, its last and the month it reaches 0.
+TEST(DebtPlanChart, ALongPlanIsDrawnThroughAboutAPointAPixel)
+{
+    // Ten debts of 10,000.00 at 3 % to 30 % (1,375.00 of interest a month) and 1,376 left, in sheet order.
+    BudgetRecord record;
+    record.setIncome(1376);
+    for (int line = 1; line <= 10; ++line) {
+        record.setBalance(line, Money::fromUnits(10000));
+        record.setRate(line, Money::fromUnits(std::int64_t(300) * line));
+    }
+    PlanSettings settings;
+    settings.order = PlanOrder::Sheet;
+    const PlanModel model(record, calculate(record), Labels(), NumberFormat(), kDecember2026, settings);
+    ASSERT_GT(model.plan().months, 1000);
+    ScriptedUserInterface ui;
+    DebtPlanWindow window(model, ui);
+    window.resize(1200, 800);
+    window.show();
+    QApplication::processEvents();
+    // A what-if typed and taken back draws the chart again, now that it has its size.
+    auto *extra = window.findChild<QLineEdit *>(QStringLiteral("PayExtra"));
+    ASSERT_NE(extra, nullptr);
+    typeInto(extra, QStringLiteral("1"));
+    typeInto(extra, QString());
+    auto *view = window.findChild<QChartView *>(QStringLiteral("PlanChart"));
+    ASSERT_NE(view, nullptr);
+    const double width = view->chart()->plotArea().width();
+    ASSERT_GT(width, 100.0);
+    ASSERT_LT(2 * width, double(model.plan().months)) << "the chart is too wide to show the drawing";
+
+    const std::vector<PlanChartLine> lines = model.chartLines();
+    const QList<QAbstractSeries *> series = view->chart()->series();
+    ASSERT_EQ(series.size(), qsizetype(lines.size()));
+    for (std::size_t s = 0; s < lines.size(); ++s) {
+        SCOPED_TRACE(lines[s].line);
+        const std::vector<Money> &owed = lines[s].owed;
+        const QList<QPointF> points = qobject_cast<QLineSeries *>(series[qsizetype(s)])->points();
+        ASSERT_FALSE(points.isEmpty());
+        EXPECT_LE(points.size(), qsizetype(2 * width) + 2);
+        EXPECT_LT(points.size(), qsizetype(owed.size()));
+        EXPECT_EQ(points.front().x(), 0.0);
+        EXPECT_EQ(points.back().x(), double(owed.size() - 1));
+        const double monthsAPixel = double(owed.size()) / width;
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            const auto month = std::size_t(points[i].x());
+            ASSERT_LT(month, owed.size());
+            EXPECT_EQ(points[i].y(), double(owed[month].cents()) / 100);
+            if (i > 0) {
+                EXPECT_LE(points[i].x() - points[i - 1].x(), std::max(1.0, monthsAPixel));
+            }
+        }
+        const auto zero = std::find(owed.begin(), owed.end(), Money());
+        if (zero != owed.end()) {
+            const double month = double(zero - owed.begin());
+            EXPECT_TRUE(std::any_of(points.begin(), points.end(), [&](QPointF p) { return p.x() == month; }))
+                << "the month it reaches 0, " << month << ", is not drawn";
+        }
+    }
+}
+
+} // namespace
