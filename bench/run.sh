@@ -41,8 +41,9 @@ echo
 echo "== Report to preview shown, and the preview's 10 x 10 grid"
 bench bench_report '^(BM_ReportStartToPreviewShown|BM_TenByTenGridBuiltAndFilled)(/|$)'
 echo
-echo "== Debt-free plan: three orders for ten debts over the longest plan; a what-if keystroke to the window redrawn"
-bench bench_plan '^(BM_ThreeOrdersTenDebtsLongestPlan|BM_WhatIfKeystrokeRedrawn)(/|$)'
+echo "== Debt-free plan: the orders for ten debts over the longest plan (three; four with links and one-offs);"
+echo "   the pay-off-by search; a what-if keystroke to the window redrawn"
+bench bench_plan '^(BM_ThreeOrdersTenDebtsLongestPlan|BM_FourOrdersTenDebtsLinkedWithOneOffs|BM_PayOffBySearch|BM_WhatIfKeystrokeRedrawn|BM_WhatIfKeystrokeRedrawnPayingHousehold)(/|$)'
 echo
 echo "== tfx-export: a call with the 1,200-month plan beside a plain export of the same document; the plan's JSON alone"
 bench bench_export '^(BM_ExportCallPlanBesidePlain|BM_PlanJson1200Months)(/|$)'
