@@ -1,6 +1,8 @@
 // The debt-free plan's page layout: one table of columns by kind of row; units are thousandths of an inch.
 #include "plan/DebtPlanReportLayout.h"
 
+#include <QCoreApplication>
+
 namespace tfx {
 
 namespace {
@@ -19,6 +21,11 @@ struct PlanColumn
 };
 
 constexpr int kBodyWidth = 7000;
+constexpr int kLeft = 750;
+// From the paper's bottom edge: the footer's top, and the room kept between the body and the footer.
+constexpr int kFooterFromBottom = 800;
+constexpr int kBodyToFooter = 200;
+constexpr int kBodyTop = 1000;
 
 const PlanColumn kColumns[] = {
     {PlanRowKind::Heading, 0, 0, kBodyWidth, Align::Left, true, 11},
@@ -56,31 +63,37 @@ const PlanColumn kColumns[] = {
 
 } // namespace
 
-ReportLayout debtPlanReportLayout(const PlanRow *const &current)
+QString debtPlanTitle()
+{
+    return QCoreApplication::translate("DebtPlanReport", "Tallyfox Debt-Free Plan");
+}
+
+ReportLayout debtPlanReportLayout(const PlanRow *const &current, QSize page)
 {
     ReportLayout layout;
-    layout.page = QSize(8500, 11000);
-    layout.body = QRect(750, 1000, kBodyWidth, 9000);
+    layout.page = page;
+    const int footerTop = page.height() - kFooterFromBottom;
+    layout.body = QRect(kLeft, kBodyTop, kBodyWidth, footerTop - kBodyToFooter - kBodyTop);
 
-    layout.header.position = QPoint(750, 550);
+    layout.header.position = QPoint(kLeft, 550);
     layout.header.size = QSize(kBodyWidth, 250);
     ReportControl title;
-    title.text = QStringLiteral("Tallyfox Debt-Free Plan");
+    title.text = debtPlanTitle();
     title.box = QRect(0, 0, kBodyWidth, 0);
     title.align = Align::Centre;
     title.font.bold = true;
     title.font.points = 12;
     layout.header.controls.push_back(title);
 
-    layout.footer.position = QPoint(750, 10200);
+    layout.footer.position = QPoint(kLeft, footerTop);
     layout.footer.size = QSize(kBodyWidth, 219);
-    ReportControl page;
-    page.kind = ReportControl::Kind::PageNumber;
-    page.useName = QStringLiteral("?PAGECOUNT");
-    page.picture = Picture::PageNumber;
-    page.box = QRect(6300, 31, 700, 135);
-    page.font.points = 8;
-    layout.footer.controls.push_back(page);
+    ReportControl number;
+    number.kind = ReportControl::Kind::PageNumber;
+    number.useName = QStringLiteral("?PAGECOUNT");
+    number.picture = Picture::PageNumber;
+    number.box = QRect(6300, 31, 700, 135);
+    number.font.points = 8;
+    layout.footer.controls.push_back(number);
 
     layout.detail.size = QSize(kBodyWidth, 175);
     for (const PlanColumn &column : kColumns) {
@@ -99,6 +112,16 @@ ReportLayout debtPlanReportLayout(const PlanRow *const &current)
         layout.detail.controls.push_back(std::move(control));
     }
     return layout;
+}
+
+QSize debtPlanReportExtent()
+{
+    const PlanRow *none = nullptr;
+    const ReportLayout layout = debtPlanReportLayout(none);
+    QRect extent(layout.body);
+    for (const ReportBand *band : {&layout.header, &layout.footer})
+        extent |= QRect(band->position, band->size);
+    return QSize(extent.right() + 1, extent.bottom() + 1);
 }
 
 } // namespace tfx

@@ -2,19 +2,25 @@
 #include "plan/ui/DebtPlanReport.h"
 
 #include "plan/DebtPlanReportLayout.h"
+#include "report/ui/ReportPaper.h"
 #include "report/ui/ReportPreview.h"
+
+#include <QLocale>
 
 namespace tfx {
 
 DebtPlanReport::DebtPlanReport(UserInterface &ui)
-    : m_printer(ui)
+    : m_ui(ui)
+    , m_printer(ui, debtPlanTitle())
 { }
 
 void DebtPlanReport::layOut(const std::vector<PlanRow> &rows)
 {
     m_engine.close();
     m_queue.clear();
-    m_engine.open(debtPlanReportLayout(m_current), m_images, m_queue);
+    const QSize page
+        = pageThousandths(reportPaper(m_ui.defaultPrinterName(), QLocale(), debtPlanReportExtent()));
+    m_engine.open(debtPlanReportLayout(m_current, page), m_images, m_queue);
     for (const PlanRow &row : rows) {
         m_current = &row;
         m_engine.printDetail();

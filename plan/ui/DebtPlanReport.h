@@ -24,12 +24,14 @@ public:
     // chooses Print there (or offers a PDF file when there is no printer).
     PagePrinter::Outcome previewAndPrint(const std::vector<PlanRow> &rows, QWidget *parent);
 
-    // Lays `rows` out on pages, replacing the pages of the last call.
+    // Lays `rows` out on pages, replacing the pages of the last call: on the default printer's paper,
+    // else the locale's, as the budget report is.
     void layOut(const std::vector<PlanRow> &rows);
     const PageImages &images() const { return m_images; }
     const QStringList &pages() const { return m_queue; }
 
 private:
+    UserInterface &m_ui;
     PagePrinter m_printer;
     PageImages m_images;
     QStringList m_queue;

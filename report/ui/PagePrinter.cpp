@@ -11,6 +11,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <utility>
+
 namespace tfx {
 
 namespace {
@@ -23,9 +25,10 @@ QPageSize pageSizeOf(const PageImages &images, const QStringList &queue)
     return paperOf(size.isEmpty() ? kLetterPage : size);
 }
 
-void preparePrinter(QPrinter &printer, const PageImages &images, const QStringList &queue)
+void preparePrinter(
+    QPrinter &printer, const PageImages &images, const QStringList &queue, const QString &title)
 {
-    printer.setDocName(QStringLiteral("Tallyfox Report"));
+    printer.setDocName(title);
     printer.setCreator(QStringLiteral("Tallyfox"));
     // Page images are measured from the paper's corner, not from the printable area.
     printer.setFullPage(true);
@@ -35,8 +38,9 @@ void preparePrinter(QPrinter &printer, const PageImages &images, const QStringLi
 
 } // namespace
 
-PagePrinter::PagePrinter(UserInterface &ui)
+PagePrinter::PagePrinter(UserInterface &ui, QString title)
     : m_ui(ui)
+    , m_title(std::move(title))
 { }
 
 bool PagePrinter::render(QPrinter &printer, const PageImages &images, const QStringList &queue)
@@ -60,12 +64,13 @@ bool PagePrinter::render(QPrinter &printer, const PageImages &images, const QStr
         && printer.printerState() != QPrinter::Aborted;
 }
 
-bool PagePrinter::writePdf(const PageImages &images, const QStringList &queue, const QString &path)
+bool PagePrinter::writePdf(
+    const PageImages &images, const QStringList &queue, const QString &path, const QString &title)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    preparePrinter(printer, images, queue);
+    preparePrinter(printer, images, queue, title);
     return render(printer, images, queue);
 }
 
@@ -82,13 +87,13 @@ PagePrinter::Outcome PagePrinter::print(const PageImages &images, const QStringL
             MessageIcon::Question, ButtonYes | ButtonNo, ButtonYes);
         if (answer != ButtonYes)
             return Outcome::NotPrinted;
-        QString path = QDir::current().filePath(QStringLiteral("Tallyfox Report.pdf"));
+        QString path = QDir::current().filePath(m_title + QStringLiteral(".pdf"));
         if (!m_ui.fileDialog(FileDialogKind::Save, QStringLiteral("Save the Report as PDF"),
                 QStringLiteral("PDF|*.pdf|ALL|*.*"), path))
             return Outcome::NotPrinted;
         if (QFileInfo(path).suffix().isEmpty())
             path += QStringLiteral(".pdf");
-        if (writePdf(images, queue, path))
+        if (writePdf(images, queue, path, m_title))
             return Outcome::SavedAsPdf;
         m_ui.messageBox(kCaption, QStringLiteral("The report could not be saved as\n%1").arg(path),
             MessageIcon::Exclamation, ButtonOk, ButtonOk);
@@ -99,7 +104,7 @@ PagePrinter::Outcome PagePrinter::print(const PageImages &images, const QStringL
     const QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
     if (!info.isNull()) {
         QPrinter printer(info, QPrinter::HighResolution);
-        preparePrinter(printer, images, queue);
+        preparePrinter(printer, images, queue, m_title);
         if (render(printer, images, queue))
             return Outcome::Printed;
     }

@@ -4,6 +4,7 @@
 #include "platform/UserInterface.h"
 #include "report/ui/PageImages.h"
 
+#include <QString>
 #include <QStringList>
 
 class QPrinter;
@@ -15,21 +16,26 @@ class PagePrinter
 public:
     enum class Outcome { Printed, SavedAsPdf, NotPrinted, Failed };
 
-    // The default printer is the one `ui` names.
-    explicit PagePrinter(UserInterface &ui);
+    // The default printer is the one `ui` names; `title` names the print job, the PDF's title and the
+    // PDF file offered when there is no printer.
+    explicit PagePrinter(UserInterface &ui, QString title = defaultTitle());
+
+    static QString defaultTitle() { return QStringLiteral("Tallyfox Report"); }
 
     // Prints `queue` in order on the default printer without a dialog. With no printer the user is
     // told so and may save the pages as a PDF file instead; a refused job is reported.
     Outcome print(const PageImages &images, const QStringList &queue);
 
-    // Renders `queue` into a PDF file at `path`; false when the file cannot be written.
-    static bool writePdf(const PageImages &images, const QStringList &queue, const QString &path);
+    // Renders `queue` into a PDF file at `path` titled `title`; false when the file cannot be written.
+    static bool writePdf(const PageImages &images, const QStringList &queue, const QString &path,
+        const QString &title = defaultTitle());
 
     // The page images onto an already configured printer (or PDF writer); false when it refuses.
     static bool render(QPrinter &printer, const PageImages &images, const QStringList &queue);
 
 private:
     UserInterface &m_ui;
+    QString m_title;
 };
 
 } // namespace tfx

@@ -60,17 +60,21 @@ QPageSize localePaper(const QLocale &locale)
     return QPageSize(QPageSize::A4);
 }
 
-QPageSize reportPaper(const QString &printer, const QLocale &locale)
+QPageSize reportPaper(const QString &printer, const QLocale &locale, QSize extent)
 {
     if (!printer.isEmpty()) {
         const QPrinterInfo info = QPrinterInfo::printerInfo(printer);
         const QPageSize paper = info.isNull() ? QPageSize() : info.defaultPageSize();
-        const QSize needed = budgetReportExtent();
         const QSize page = paper.isValid() ? pageThousandths(paper) : QSize();
-        if (page.width() >= needed.width() && page.height() >= needed.height())
+        if (page.width() >= extent.width() && page.height() >= extent.height())
             return paper;
     }
     return localePaper(locale);
+}
+
+QPageSize reportPaper(const QString &printer, const QLocale &locale)
+{
+    return reportPaper(printer, locale, budgetReportExtent());
 }
 
 } // namespace tfx

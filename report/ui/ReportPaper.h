@@ -17,8 +17,10 @@ QPageSize paperOf(QSize thousandths);
 // US Letter where the locale's country uses it, A4 everywhere else.
 QPageSize localePaper(const QLocale &locale);
 
-// The paper of the printer named `printer` when the report fits on it, else the locale's paper (there
-// is no printer, it is unknown, or its paper is too small for the report's bands).
+// The paper of the printer named `printer` when a layout reaching `extent` (from the paper's corner)
+// fits on it, else the locale's paper (there is no printer, it is unknown, or its paper is too small).
+QPageSize reportPaper(const QString &printer, const QLocale &locale, QSize extent);
+// The same for the budget report's bands.
 QPageSize reportPaper(const QString &printer, const QLocale &locale);
 
 } // namespace tfx

@@ -25,6 +25,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -407,6 +408,51 @@ TEST_F(DebtPlanMenu, ThePlanPrintsThroughThePreview)
     EXPECT_EQ(test::pdfPageCount(pdf), int(pages.size()));
     const QString text = test::pdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("2,727.16"))) << text.toStdString();
+}
+
+// The plan's printout on the paper the budget report takes, the locale's where there is no printer, and
+// titled and named as the plan, not as the report.
+TEST_F(DebtPlanMenu, ThePrintoutIsOnTheReportsPaperUnderThePlansTitle)
+{
+    const struct
+    {
+        const char *locale;
+        QSize page; // thousandths of an inch
+        QSizeF points; // as pdfinfo reports the PDF's page
+    } cases[] = {
+        {"en_US", {8500, 11000}, {612, 792}}, {"de_DE", {8268, 11693}, {595.28, 841.89}},
+        {"en_CA", {8500, 11000}, {612, 792}}, // metric, yet printed on Letter
+    };
+    const QLocale before;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        const QString pdf = dir.filePath(QString::fromLatin1(c.locale) + QStringLiteral(".pdf"));
+        QSize previewed;
+        QStringList lastPage;
+        withPlanWindow([&](DebtPlanWindow &, PlanWidgets &window) {
+            ui.setDefaultPrinter(QString());
+            ui.answerNext(ButtonYes);
+            ui.confirmNextFileDialog(pdf);
+            driver.onNextModal<ReportPreview>([&](ReportPreview &preview) {
+                previewed = preview.pageImages().pageSize(preview.pageList().value(0));
+                lastPage = test::pageTexts(preview.pageImages(), preview.pageList().last());
+                qobject_cast<QAction *>(preview.control(2))->trigger();
+            });
+            QTest::mouseClick(window.print, Qt::LeftButton);
+        });
+        QLocale::setDefault(before);
+        EXPECT_EQ(previewed, c.page) << "the preview shows another paper";
+        EXPECT_TRUE(lastPage.contains(QStringLiteral("Tallyfox Debt-Free Plan")));
+        const QSizeF points = test::pdfPageSize(pdf);
+        EXPECT_NEAR(points.width(), c.points.width(), 0.5);
+        EXPECT_NEAR(points.height(), c.points.height(), 0.5);
+        EXPECT_EQ(test::pdfTitle(pdf), QStringLiteral("Tallyfox Debt-Free Plan"));
+        // The file offered is named after the plan too.
+        ASSERT_FALSE(ui.fileDialogs().empty());
+        EXPECT_EQ(QFileInfo(ui.fileDialogs().back().pathOnEntry).fileName(),
+            QStringLiteral("Tallyfox Debt-Free Plan.pdf"));
+    }
 }
 
 TEST(DebtPlanPages, ALongPlanRunsOverSeveralNumberedPages)

@@ -28,6 +28,15 @@ QString pdfText(const QString &pdf)
     return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
 }
 
+QString pdfTitle(const QString &pdf)
+{
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    const QRegularExpressionMatch match
+        = QRegularExpression(QStringLiteral("^Title:\\s+(.*)$"), QRegularExpression::MultilineOption)
+              .match(info);
+    return match.hasMatch() ? match.captured(1).trimmed() : QString();
+}
+
 int pdfPageCount(const QString &pdf)
 {
     const QString info = run(QStringLiteral("pdfinfo"), {pdf});

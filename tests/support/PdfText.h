@@ -9,6 +9,8 @@ namespace tfx::test {
 
 // The text of `pdf` in physical layout (-layout), or a null string when pdftotext cannot run.
 QString pdfText(const QString &pdf);
+// The document's title as pdfinfo reports it; a null string when pdfinfo cannot run or there is none.
+QString pdfTitle(const QString &pdf);
 // The number of pages pdfinfo reports, -1 when it cannot run.
 int pdfPageCount(const QString &pdf);
 // The first page's size in points as pdfinfo reports it ("Page size: 595.276 x 841.89 pts (A4)"); empty
