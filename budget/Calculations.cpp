@@ -73,9 +73,8 @@ BudgetResults calculate(const BudgetRecord &record)
 
     // The differences and the months. A difference outside 32 bits keeps its exact whole value, which also
     // serves as the divisor of the months.
-    const int128 income = int128(f.income) * 100;
-    r.INCOMEEXPTOT = wholeResult(wholeUnits(income - need.cents() - want.cents()));
-    r.INCOMENEEDS = wholeResult(wholeUnits(income - need.cents()));
+    r.INCOMEEXPTOT = wholeResult(incomeLessExpenses(f.income, need + want));
+    r.INCOMENEEDS = wholeResult(incomeLessExpenses(f.income, need));
     if (debt.isZero()) {
         r.TIMEALL = wholeResult(0);
         r.TIMENEEDS = wholeResult(0);
@@ -90,6 +89,11 @@ BudgetResults calculate(const BudgetRecord &record)
         }
     }
     return r;
+}
+
+std::int64_t incomeLessExpenses(std::int32_t income, Money expenses)
+{
+    return wholeUnits(int128(income) * 100 - expenses.cents());
 }
 
 } // namespace tfx

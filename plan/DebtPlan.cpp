@@ -1,9 +1,11 @@
 // The debt-free plan's arithmetic: exact cents month by month, the three orders and where to cut.
 #include "plan/DebtPlan.h"
 
+#include "budget/Calculations.h"
 #include "budget/Pictures.h"
 #include "platform/FixedText.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -301,16 +303,41 @@ std::vector<WantLine> rankedWants(const BudgetRecord &record, const Labels &labe
     return wants;
 }
 
+namespace {
+
+bool paysADebt(const WantLine &want, const std::vector<PlanDebt> &debts)
+{
+    return std::any_of(
+        debts.begin(), debts.end(), [&want](const PlanDebt &d) { return d.paidBy == want.labelNumber; });
+}
+
+} // namespace
+
+Money freedByCut(const BudgetRecord &record, Money cut)
+{
+    const BudgetResults results = calculate(record);
+    const std::int64_t left = incomeLessExpenses(record.income(), results.EXPENSETOT.value - cut);
+    return Money::fromUnits(left - results.INCOMEEXPTOT.value);
+}
+
+Money cuttableWants(const BudgetRecord &record, const std::vector<PlanDebt> &debts)
+{
+    Money total;
+    for (const WantLine &want : rankedWants(record, Labels()))
+        if (!paysADebt(want, debts))
+            total += want.amount;
+    return total;
+}
+
 std::vector<CutCandidate> cutCandidates(const BudgetRecord &record, const Labels &labels,
-    const std::vector<PlanDebt> &debts, Money amount, PlanOrder order, const PlanExtras &extras)
+    const std::vector<PlanDebt> &debts, Money amount, PlanOrder order, const PlanExtras &extras,
+    PlanAmountSource source)
 {
     const DebtPlan base = computePlan(debts, amount, order, false, extras);
     const std::int32_t income = record.income();
     std::vector<CutCandidate> candidates;
     for (const WantLine &want : rankedWants(record, labels)) {
-        const bool paysADebt = std::any_of(
-            debts.begin(), debts.end(), [&want](const PlanDebt &d) { return d.paidBy == want.labelNumber; });
-        if (paysADebt)
+        if (paysADebt(want, debts))
             continue;
         CutCandidate c;
         c.want = want;
@@ -319,7 +346,9 @@ std::vector<CutCandidate> cutCandidates(const BudgetRecord &record, const Labels
             c.shareOfIncome = Money::fromWideCents(
                 decimal::divideRounded(int128(want.amount.cents()) * 100, int128(income)));
         }
-        c.plan = computePlan(debts, amount + want.amount, order, false, extras);
+        const Money freed
+            = source == PlanAmountSource::AfterNeeds ? Money() : freedByCut(record, want.amount);
+        c.plan = computePlan(debts, amount + freed, order, false, extras);
         c.saving = planSaving(base, c.plan);
         candidates.push_back(std::move(c));
     }
@@ -364,6 +393,11 @@ CutAmount parseCutAmount(const QString &text, Money wantTotal, const NumberForma
     result = parseExtraAmount(typed, format);
     if (!result.amount && result.reason.isEmpty())
         result.reason = notAnAmount(format);
+    if (result.amount && *result.amount > wantTotal) {
+        result.amount.reset();
+        result.reason = QCoreApplication::translate("DebtPlan", "The wants come to %1: a cut cannot be more.")
+                            .arg(planMoneyText(wantTotal, format));
+    }
     return result;
 }
 

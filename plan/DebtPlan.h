@@ -178,17 +178,28 @@ struct WantLine
 // The wants ranked by amount, largest first (ties: label number).
 std::vector<WantLine> rankedWants(const BudgetRecord &record, const Labels &labels);
 
+// What cutting the wants by `cut` frees each month for the debts when the plan pays what is left after
+// all expenses: how much more the sheet leaves (INCOMEEXPTOT) once they are that much lower. The sheet
+// keeps whole units, so a cut of 48.75 frees 48 or 49.
+Money freedByCut(const BudgetRecord &record, Money cut);
+
+// The wants that can be cut: those with an amount above 0 that pay no debt, added up.
+Money cuttableWants(const BudgetRecord &record, const std::vector<PlanDebt> &debts);
+
 // Where to cut: a want, its share of the income and what dropping it alone would gain.
 struct CutCandidate
 {
     WantLine want;
     std::optional<Money> shareOfIncome; // percent with two places; none when the income is not above 0
-    DebtPlan plan; // the plan with the want's amount added to the monthly amount
+    DebtPlan plan; // the plan of the sheet with the want at 0
     PlanSaving saving;
 };
+// Each want dropped alone from a plan paying `amount` a month: what it frees (freedByCut) is added, as
+// the sheet would leave it with the want at 0; from what is left after needs only it frees nothing.
 // The wants that pay a debt (a debt's `paidBy`) are not offered: their amount already goes to it.
 std::vector<CutCandidate> cutCandidates(const BudgetRecord &record, const Labels &labels,
-    const std::vector<PlanDebt> &debts, Money amount, PlanOrder order, const PlanExtras &extras = {});
+    const std::vector<PlanDebt> &debts, Money amount, PlanOrder order, const PlanExtras &extras = {},
+    PlanAmountSource source = PlanAmountSource::AfterAllExpenses);
 
 // The what-if "Cut wants by": an amount, or a percentage of the wants' total.
 struct CutAmount
@@ -198,7 +209,7 @@ struct CutAmount
     bool percent = false;
 };
 // "120", "120.50", "10%", "12.5 %"; blank is 0. Percentages from 0 to 100 of `wantTotal`, rounded to
-// the cent; amounts as a money entry reads them, and not below 0. Under a locale the numbers are read
+// the cent; amounts as a money entry reads them, from 0 to `wantTotal`. Under a locale the numbers are read
 // in its forms ("120,50", "12,5 %"), as the sheet's entries read them.
 CutAmount parseCutAmount(const QString &text, Money wantTotal, const NumberFormat &format = {});
 // "Pay extra each month": an amount not below 0; blank is 0.

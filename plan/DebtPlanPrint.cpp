@@ -23,8 +23,13 @@ QString paidOffIn(const DebtPlan &plan, int m)
 QString planAmountText(
     PlanAmountSource source, Money base, Money cut, Money extra, const NumberFormat &format)
 {
-    QString text
-        = QStringLiteral("Paying %1 a month for the debts").arg(planMoneyText(base + cut + extra, format));
+    return planAmountText(source, base + cut + extra, base, cut, extra, format);
+}
+
+QString planAmountText(
+    PlanAmountSource source, Money paying, Money base, Money cut, Money extra, const NumberFormat &format)
+{
+    QString text = QStringLiteral("Paying %1 a month for the debts").arg(planMoneyText(paying, format));
     switch (source) {
     case PlanAmountSource::AfterAllExpenses:
         text += QStringLiteral(": what is left after all expenses");

@@ -67,7 +67,6 @@ PlanModel::PlanModel(const BudgetRecord &record, const BudgetResults &results, c
     // The whole units the sheet shows; the plan pays no cents the sheet does not.
     , m_afterAll(Money::fromUnits(results.INCOMEEXPTOT.value))
     , m_afterNeeds(Money::fromUnits(results.INCOMENEEDS.value))
-    , m_wantTotal(results.WANTTOT.value)
     , m_settings(settings)
     , m_order(settings.order)
 {
@@ -79,6 +78,7 @@ void PlanModel::applySettings()
     m_debts = planDebts(m_record, m_labels, m_settings);
     m_linked = linkedExpenseAmount(m_record, m_settings);
     m_extras = planExtras(m_settings, m_first);
+    m_wantTotal = cuttableWants(m_record, m_debts);
     recomputeBase();
 }
 
@@ -178,7 +178,7 @@ void PlanModel::setExtraText(const QString &text)
 
 void PlanModel::chooseCut(std::size_t row)
 {
-    if (row >= m_cuts.size())
+    if (row >= m_cuts.size() || !cutAvailable())
         return;
     setCutText(planMoneyText(m_cuts[row].want.amount, m_numbers));
 }
@@ -197,15 +197,17 @@ void PlanModel::recomputeBase()
         break;
     }
     m_basePlan = computePlan(m_debts, m_base + m_linked, m_order, false, m_extras);
-    m_cuts = cutCandidates(m_record, m_labels, m_debts, m_base + m_linked, m_order, m_extras);
+    m_cuts = cutCandidates(m_record, m_labels, m_debts, m_base + m_linked, m_order, m_extras, m_source);
     recomputeWhatIf();
 }
 
 void PlanModel::recomputeWhatIf()
 {
     QStringList refused;
-    const CutAmount cut = parseCutAmount(m_cutText, m_wantTotal, m_numbers);
+    // Nothing typed into a field that stands still is read.
+    const CutAmount cut = parseCutAmount(cutAvailable() ? m_cutText : QString(), m_wantTotal, m_numbers);
     m_cut = cut.amount.value_or(Money());
+    m_freed = freedByCut(m_record, m_cut);
     if (!cut.amount)
         refused << tr("Cut wants by: ") + cut.reason;
     const CutAmount extra = parseExtraAmount(m_extraText, m_numbers);
@@ -217,12 +219,14 @@ void PlanModel::recomputeWhatIf()
         if (!typed.value)
             refused.prepend(tr("Pay each month: ") + typed.reason);
     }
+    if (!cutAvailable())
+        refused << cutUnavailableText();
     m_note = refused.join(QLatin1Char(' '));
     if (m_note.isEmpty() && cut.percent && cut.amount)
         m_note = tr("%1 of the wants' %2")
                      .arg(planMoneyText(m_cut, m_numbers), planMoneyText(m_wantTotal, m_numbers));
 
-    const Money amount = m_base + m_cut + m_extra + m_linked;
+    const Money amount = m_base + m_freed + m_extra + m_linked;
     for (std::size_t i = 0; i < kPlanOrders.size(); ++i)
         m_orders[i] = computePlan(m_debts, amount, kPlanOrders[i], kPlanOrders[i] == m_order, m_extras);
     m_mine = hasMyOrder()
@@ -294,7 +298,7 @@ QString PlanModel::sentence() const
 
 QString PlanModel::amountText() const
 {
-    QString text = planAmountText(m_source, m_base, m_cut, m_extra, m_numbers);
+    QString text = planAmountText(m_source, m_base + m_freed + m_extra, m_base, m_cut, m_extra, m_numbers);
     if (m_linked > Money())
         text += tr(", and %1 of the expense lines that pay debts").arg(planMoneyText(m_linked, m_numbers));
     return text;
@@ -308,6 +312,11 @@ QString PlanModel::amountSummary() const
         text += gain.isEmpty() ? tr(": no sooner") : QStringLiteral(": ") + gain;
     }
     return text + QLatin1Char('.');
+}
+
+QString PlanModel::cutUnavailableText()
+{
+    return tr("What is left after needs only leaves the wants out already: cutting them frees nothing.");
 }
 
 QString PlanModel::caption(PlanCaption caption)
@@ -382,7 +391,7 @@ QString PlanModel::payOffByText() const
         = amountToPayOffBy(m_debts, m_linked, planMonthOf(m_first, by), m_order, m_extras);
     if (!needed)
         return tr("%1 is before the plan starts.").arg(calendarMonthText(by));
-    const Money now = m_base + m_cut + m_extra;
+    const Money now = m_base + m_freed + m_extra;
     QString against;
     if (*needed > now)
         against = tr("%1 more than now").arg(planMoneyText(*needed - now, m_numbers));

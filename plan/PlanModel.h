@@ -94,6 +94,11 @@ public:
     void setExtraText(const QString &text);
     // A row of where to cut chosen: the want's amount becomes the text of "Cut wants by".
     void chooseCut(std::size_t row);
+    // Whether cutting the wants frees anything: not from what is left after needs only, which leaves
+    // them out already. Where it does not, "Cut wants by" counts as nothing and `cutUnavailableText`
+    // says why.
+    bool cutAvailable() const { return m_source != PlanAmountSource::AfterNeeds; }
+    static QString cutUnavailableText();
     // What debt line `line` requires each month, as typed; blank for its interest alone. Refused, the
     // payment stays as it was and `requiredNote` says why.
     void setRequiredText(int line, const QString &text);
@@ -198,7 +203,7 @@ private:
     std::vector<PlanDebt> m_debts;
     Money m_afterAll; // INCOMEEXPTOT
     Money m_afterNeeds; // INCOMENEEDS
-    Money m_wantTotal; // WANTTOT
+    Money m_wantTotal; // the wants that can be cut: WANTTOT without the lines that pay debts
 
     PlanSettings m_settings;
     Money m_linked;
@@ -213,7 +218,8 @@ private:
     QString m_extraText;
 
     Money m_base; // the amount before the what-ifs
-    Money m_cut;
+    Money m_cut; // as typed
+    Money m_freed; // what the cut frees, as the sheet would leave it
     Money m_extra;
     QString m_note;
     DebtPlan m_basePlan; // the chosen order at the base amount

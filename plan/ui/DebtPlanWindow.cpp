@@ -570,6 +570,14 @@ const PlanSettings &DebtPlanWindow::settings() const
 
 void DebtPlanWindow::showBase()
 {
+    // From what is left after needs only, cutting the wants frees nothing: the field and the table
+    // stand still and say why.
+    const bool cutting = m_model->cutAvailable();
+    const QString why = cutting ? QString() : PlanModel::cutUnavailableText();
+    for (QWidget *widget : std::initializer_list<QWidget *> {m_cut, m_cuts}) {
+        widget->setEnabled(cutting);
+        widget->setToolTip(why);
+    }
     fillCuts();
     fillPayments();
     showWhatIf();

@@ -468,7 +468,9 @@ TEST(DebtPlan, WhatIfFields)
     const Case cut[] = {
         {"", 0, false},
         {"120", 12000, false},
-        {"1,200.50", 120050, false},
+        {"761", 76100, false}, // every want cut
+        {"761.01", -1, false}, // more than the wants
+        {"1,200.50", -1, false},
         {"10%", 7610, true},
         {"12.5 %", 9513, true}, // 95.125 rounds half away from zero
         {"100%", 76100, true},
@@ -491,6 +493,8 @@ TEST(DebtPlan, WhatIfFields)
             EXPECT_EQ(*parsed.amount, cents(c.expected));
         }
     }
+    EXPECT_EQ(parseCutAmount(QStringLiteral("1,000"), cents(84274)).reason,
+        QStringLiteral("The wants come to 842.74: a cut cannot be more."));
     EXPECT_EQ(parseExtraAmount(QStringLiteral("50")).amount, cents(5000));
     EXPECT_FALSE(parseExtraAmount(QStringLiteral("10%")).amount.has_value());
     EXPECT_FALSE(parseExtraAmount(QStringLiteral("-1")).amount.has_value());

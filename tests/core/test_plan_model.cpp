@@ -69,7 +69,8 @@ TEST(PlanModel, TheAmountComesFromTheChosenSourceAndTheWhatIfsAddToIt)
         {PlanAmountSource::AfterAllExpenses, "", "", "", 113900,
             "Paying 1,139.00 a month for the debts: what is left after all expenses", ""},
         {PlanAmountSource::AfterNeeds, "", "", "", 190000,
-            "Paying 1,900.00 a month for the debts: what is left after needs only", ""},
+            "Paying 1,900.00 a month for the debts: what is left after needs only",
+            "What is left after needs only leaves the wants out already"},
         {PlanAmountSource::Typed, "1,500", "", "", 150000,
             "Paying 1,500.00 a month for the debts: an amount typed", ""},
         // A typed amount is used only when chosen.
@@ -77,15 +78,20 @@ TEST(PlanModel, TheAmountComesFromTheChosenSourceAndTheWhatIfsAddToIt)
             "Paying 1,139.00 a month for the debts: what is left after all expenses", ""},
         {PlanAmountSource::Typed, "lots", "", "", 0, "Paying 0.00 a month for the debts: an amount typed",
             "Pay each month: "},
-        {PlanAmountSource::AfterAllExpenses, "", "10%", "", 113900 + 7610,
-            "Paying 1,215.10 a month for the debts: what is left after all expenses (1,139.00, wants cut by "
+        // The sheet keeps whole units: wants 76.10 lower leave 1,215 after all expenses.
+        {PlanAmountSource::AfterAllExpenses, "", "10%", "", 113900 + 7600,
+            "Paying 1,215.00 a month for the debts: what is left after all expenses (1,139.00, wants cut by "
             "76.10)",
             "76.10 of the wants' 761.00"},
-        {PlanAmountSource::AfterNeeds, "", "120.50", "100", 190000 + 12050 + 10000,
-            "Paying 2,120.50 a month for the debts: what is left after needs only (1,900.00, wants cut by "
-            "120.50, "
-            "100.00 extra)",
-            ""},
+        {PlanAmountSource::Typed, "1,500", "120.50", "", 150000 + 12000,
+            "Paying 1,620.00 a month for the debts: an amount typed (1,500.00, wants cut by 120.50)", ""},
+        // What is left after needs leaves the wants out already: a cut typed counts as nothing.
+        {PlanAmountSource::AfterNeeds, "", "120.50", "100", 190000 + 10000,
+            "Paying 2,000.00 a month for the debts: what is left after needs only (1,900.00, 100.00 extra)",
+            "What is left after needs only leaves the wants out already: cutting them frees nothing."},
+        {PlanAmountSource::AfterAllExpenses, "", "761.01", "", 113900,
+            "Paying 1,139.00 a month for the debts: what is left after all expenses",
+            "Cut wants by: The wants come to 761.00: a cut cannot be more."},
         {PlanAmountSource::AfterAllExpenses, "", "", "-5", 113900,
             "Paying 1,139.00 a month for the debts: what is left after all expenses",
             "Pay extra: The amount cannot be below 0."},

@@ -110,12 +110,12 @@ QString paying(Money amount, const NumberFormat &numbers = {})
 class DebtPlanMenu : public ::testing::Test
 {
 protected:
-    DebtPlanMenu()
+    explicit DebtPlanMenu(const BudgetRecord &household = test::household())
         : settings(dir.path())
     {
         windows.showOver(&sheet.window());
         const QString document = dir.filePath(QStringLiteral("household.tfx"));
-        test::writeDocument(document, {test::household()});
+        test::writeDocument(document, {household});
         sheet.startUp(document);
     }
 
@@ -296,9 +296,9 @@ TEST_F(DebtPlanMenu, SentenceComparisonWhatIfsAndWhereToCut)
         EXPECT_EQ(window.schedule->model()->rowCount(), 33);
         EXPECT_EQ(window.schedule->model()->index(0, 1).data().toString(), QStringLiteral("December 2026"));
 
-        // Cut the wants by 10 %: 76.10 of 761.00, keystroke by keystroke.
+        // Cut the wants by 10 %: 76.10 of 761.00, keystroke by keystroke; the sheet would then leave 1,215.
         typeInto(window.cut, QStringLiteral("10%"));
-        const DebtPlan cut = expectedPlan(state, Money::fromCents(113900 + 7610));
+        const DebtPlan cut = expectedPlan(state, Money::fromCents(113900 + 7600));
         EXPECT_TRUE(window.saving->text().startsWith(paying(cut.amount)))
             << window.saving->text().toStdString();
         EXPECT_EQ(window.sentence->text(), planSentence(cut, kDecember2026));
@@ -311,7 +311,7 @@ TEST_F(DebtPlanMenu, SentenceComparisonWhatIfsAndWhereToCut)
 
         // And pay 100 extra.
         typeInto(window.extra, QStringLiteral("100"));
-        const DebtPlan both = expectedPlan(state, Money::fromCents(113900 + 7610 + 10000));
+        const DebtPlan both = expectedPlan(state, Money::fromCents(113900 + 7600 + 10000));
         EXPECT_EQ(window.sentence->text(), planSentence(both, kDecember2026));
         EXPECT_EQ(window.schedule->model()->rowCount(), both.months);
 
@@ -336,13 +336,23 @@ TEST_F(DebtPlanMenu, SentenceComparisonWhatIfsAndWhereToCut)
         EXPECT_EQ(window.cut->text(), QStringLiteral("320.00"));
         EXPECT_EQ(window.sentence->text(), planSentence(dropped, kDecember2026));
 
-        // The amount after needs only, then a typed amount that never pays the interest.
+        // The amount after needs only, which leaves the wants out: the cut typed counts as nothing, and
+        // neither it nor where to cut can be used.
         PlanWidgets::choose(window.amount, PlanAmountSource::AfterNeeds);
-        EXPECT_TRUE(window.saving->text().startsWith(paying(Money::fromUnits(1900 + 320))))
+        EXPECT_TRUE(window.saving->text().startsWith(paying(Money::fromUnits(1900))))
             << window.saving->text().toStdString();
         EXPECT_FALSE(window.typed->isEnabled());
+        const QString why = PlanModel::cutUnavailableText();
+        EXPECT_EQ(window.note->text(), why);
+        for (QWidget *cutting : std::initializer_list<QWidget *> {window.cut, window.cuts}) {
+            EXPECT_FALSE(cutting->isEnabled()) << cutting->objectName().toStdString();
+            EXPECT_EQ(cutting->toolTip(), why) << cutting->objectName().toStdString();
+        }
         PlanWidgets::choose(window.amount, PlanAmountSource::Typed);
         EXPECT_TRUE(window.typed->isEnabled());
+        EXPECT_TRUE(window.cut->isEnabled());
+        EXPECT_TRUE(window.cuts->isEnabled());
+        EXPECT_EQ(window.cut->toolTip(), QString());
         typeInto(window.cut, QString());
         typeInto(window.typed, QStringLiteral("189"));
         EXPECT_TRUE(window.sentence->text().startsWith(QStringLiteral("Never: the 189.00 left")))
@@ -455,6 +465,140 @@ TEST_F(DebtPlanMenu, ThePrintoutIsOnTheReportsPaperUnderThePlansTitle)
     }
 }
 
+namespace {
+
+// A household whose expenses have cents: 2,000 of income, rent 291.90 (line 1, a need) and coffee 48.75
+// (line 4, the only want) leave 1,659.35, which the sheet keeps as 1,659; with the coffee at 0 it
+// leaves 1,708.10, kept as 1,708. Debts: line 1 3,315.00 at 0 %, line 2 100.00 at 12 %.
+BudgetRecord coffeeHousehold()
+{
+    BudgetRecord r;
+    r.setIncome(2000);
+    r.setExpense(Column::Left, 1, Money::fromCents(29190));
+    r.setNeed(Column::Left, 1, 1);
+    r.setExpense(Column::Left, 4, Money::fromCents(4875));
+    r.setBalance(1, Money::fromUnits(3315));
+    r.setRate(1, Money());
+    r.setBalance(2, Money::fromUnits(100));
+    r.setRate(2, Money::fromUnits(1200));
+    return r;
+}
+
+class CoffeePlan : public DebtPlanMenu
+{
+protected:
+    CoffeePlan()
+        : DebtPlanMenu(coffeeHousehold())
+    { }
+};
+
+} // namespace
+
+// Where to cut promises what the sheet delivers. Worked by hand, highest rate first from December 2026:
+// at 1,659 line 2 takes 1.00 of interest and is paid off with 101.00 in month 1, line 1 gets 1,558.00
+// and owes 1,757.00, then 98.00 after month 2: 3 months. At 1,708 line 1 gets 1,607.00 and its last
+// 1,708.00 in month 2: 2 months, the same 1.00 of interest. (Adding the coffee's cents to the sheet's
+// whole 1,659 would give 1,707.75 and leave 0.50 for a third month.)
+TEST_F(CoffeePlan, WhereToCutEqualsThePlanOfTheSheetWithTheWantAtZero)
+{
+    ASSERT_EQ(state.results.INCOMEEXPTOT.value, 1659);
+    const QString threeMonths
+        = QStringLiteral("Debt-free in 3 months, by February 2027, paying 1.00 in interest");
+    const QString twoMonths
+        = QStringLiteral("Debt-free in 2 months, by January 2027, paying 1.00 in interest");
+    PlanCells promised;
+    withPlanWindow([&](DebtPlanWindow &, PlanWidgets &window) {
+        EXPECT_EQ(window.sentence->text(), threeMonths);
+        QTableWidget *cuts = window.cuts;
+        ASSERT_EQ(cuts->rowCount(), 1);
+        for (int column = 0; column < cuts->columnCount(); ++column)
+            promised.push_back(cellText(cuts, 0, column));
+        EXPECT_EQ(promised,
+            (PlanCells {state.labels.text[4].trimmed(), QStringLiteral("48.75"), QStringLiteral("2.44%"),
+                QStringLiteral("1"), QStringLiteral("0.00")}));
+
+        // Chosen, the row's cut gives the plan it promised.
+        QTest::mouseClick(
+            cuts->viewport(), Qt::LeftButton, {}, cuts->visualItemRect(cuts->item(0, 0)).center());
+        EXPECT_EQ(window.cut->text(), QStringLiteral("48.75"));
+        EXPECT_EQ(window.sentence->text(), twoMonths);
+        EXPECT_TRUE(window.saving->text().startsWith(paying(Money::fromUnits(1708))))
+            << window.saving->text().toStdString();
+
+        // A cut goes as far as the wants and no further, as an amount as well as a percentage.
+        const struct
+        {
+            const char *typed;
+            const char *sentence; // empty: refused, and the plan pays 1,659
+            const char *note;
+        } typed[] = {
+            {"100%", "2", "48.75 of the wants' 48.75"}, {"48.75", "2", ""},
+            {"48.76", "", "Cut wants by: The wants come to 48.75: a cut cannot be more."},
+            {"1,000", "", "Cut wants by: The wants come to 48.75: a cut cannot be more."},
+            {"101%", "", "Cut wants by: A percentage of the wants goes from 0% to 100%."},
+            {"20", "3", ""}, // frees 20: 1,679 a month
+        };
+        for (const auto &c : typed) {
+            SCOPED_TRACE(c.typed);
+            typeInto(window.cut, QString::fromLatin1(c.typed));
+            EXPECT_EQ(window.note->text(), QString::fromLatin1(c.note));
+            const bool refused = QByteArray(c.sentence).isEmpty();
+            EXPECT_EQ(window.sentence->text(), refused || c.sentence[0] == '3' ? threeMonths : twoMonths);
+            if (refused) {
+                EXPECT_TRUE(window.saving->text().startsWith(paying(Money::fromUnits(1659))))
+                    << window.saving->text().toStdString();
+            }
+        }
+    });
+
+    // On the sheet, the coffee at 0.
+    auto *coffee = sheet.window().findChild<QLineEdit *>(QStringLiteral("?MOV:E4"));
+    ASSERT_NE(coffee, nullptr);
+    typeInto(coffee, QStringLiteral("0"));
+    QTest::keyClick(coffee, Qt::Key_Tab);
+    ASSERT_EQ(state.results.INCOMEEXPTOT.value, 1708);
+    const std::vector<PlanDebt> debts = planDebts(state.record, state.labels);
+    const DebtPlan before = computePlan(
+        planDebts(coffeeHousehold(), state.labels), Money::fromUnits(1659), PlanOrder::HighestRate, false);
+    const DebtPlan after = computePlan(
+        debts, Money::fromUnits(state.results.INCOMEEXPTOT.value), PlanOrder::HighestRate, false);
+    EXPECT_EQ(promised.at(3), QString::number(before.months - after.months));
+    EXPECT_EQ(promised.at(4), planMoneyText(before.totalInterest - after.totalInterest));
+    withPlanWindow([&](DebtPlanWindow &, PlanWidgets &window) {
+        EXPECT_EQ(window.sentence->text(), twoMonths);
+        EXPECT_EQ(window.cuts->rowCount(), 0); // nothing is left to cut
+    });
+}
+
+// From what is left after needs only, the wants are out of the amount already: cutting them is not
+// offered, and a cut typed before counts as nothing.
+TEST_F(CoffeePlan, CuttingWantsMeansNothingAfterNeedsOnly)
+{
+    withPlanWindow([&](DebtPlanWindow &, PlanWidgets &window) {
+        typeInto(window.cut, QStringLiteral("48.75"));
+        PlanWidgets::choose(window.amount, PlanAmountSource::AfterNeeds);
+        // 2,000 less the rent's 291.90 leaves 1,708.10, kept as 1,708: two months, as above.
+        EXPECT_TRUE(window.saving->text().startsWith(paying(Money::fromUnits(1708))))
+            << window.saving->text().toStdString();
+        EXPECT_FALSE(window.saving->text().contains(QStringLiteral("wants cut")))
+            << window.saving->text().toStdString();
+        EXPECT_EQ(window.note->text(), PlanModel::cutUnavailableText());
+        EXPECT_FALSE(window.cut->isEnabled());
+        EXPECT_FALSE(window.cuts->isEnabled());
+        EXPECT_FALSE(window.cut->toolTip().isEmpty());
+        // Where to cut, were it used, would gain nothing here.
+        EXPECT_EQ(cellText(window.cuts, 0, 3), QStringLiteral("0"));
+
+        // Back to all expenses, the cut typed counts again.
+        PlanWidgets::choose(window.amount, PlanAmountSource::AfterAllExpenses);
+        EXPECT_TRUE(window.cut->isEnabled());
+        EXPECT_TRUE(window.saving->text().startsWith(paying(Money::fromUnits(1708))))
+            << window.saving->text().toStdString();
+        EXPECT_TRUE(window.saving->text().contains(QStringLiteral("wants cut by 48.75")))
+            << window.saving->text().toStdString();
+    });
+}
+
 TEST(DebtPlanPages, ALongPlanRunsOverSeveralNumberedPages)
 {
     // 10,000 at 12 % paying 100.01: 934 months, one row each.
@@ -552,14 +696,16 @@ TEST_F(DebtPlanMenu, ThePlanShowsAndReadsAmountsInTheChosenNumberFormat)
     };
     const std::int64_t base = 113900;
     const TypedWhatIf typed[] = {
-        {"US", 'C', "120.50", base + 12050, ""},
-        {"US", 'C', "12.5 %", base + 9513, ""},
+        // A cut frees what the sheet would then leave: whole units.
+        {"US", 'C', "120.50", base + 12000, ""},
+        {"US", 'C', "12.5 %", base + 9500, ""},
+        {"US", 'C', "761.50", -1, "The wants come to 761.00: a cut cannot be more."},
         {"US", 'X', "1,234.56", base + 123456, ""},
         {"US", 'X', "1.234,56", -1, "Amounts here are written like $1,234.56"},
         {"US", 'X', "€50", -1, "Amounts here are in $"},
         {"US", 'T', "1,500", 150000, ""},
-        {"de_DE", 'C', "120,50", base + 12050, ""},
-        {"de_DE", 'C', "12,5 %", base + 9513, ""},
+        {"de_DE", 'C', "120,50", base + 12000, ""},
+        {"de_DE", 'C', "12,5 %", base + 9500, ""},
         {"de_DE", 'C', "12.5 %", -1, "Amounts here are written like 1.234,56"},
         {"de_DE", 'C', "120.50", -1, "Amounts here are written like 1.234,56"},
         {"de_DE", 'X', "1.234,56", base + 123456, ""},
