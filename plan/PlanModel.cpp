@@ -508,6 +508,62 @@ Money PlanModel::chartHighest() const
     return highest;
 }
 
+namespace {
+
+// At most this many steps along an axis: more labels would crowd each other.
+constexpr std::int64_t kMonthSteps = 8;
+constexpr std::int64_t kAmountSteps = 6;
+
+// `end` divided into steps of `step`, rounded up.
+std::int64_t stepsTo(std::int64_t end, std::int64_t step)
+{
+    return (end + step - 1) / step;
+}
+
+} // namespace
+
+std::vector<PlanChartTick> PlanModel::chartMonthTicks() const
+{
+    const std::int64_t months = std::max(1, scheduleRowCount());
+    std::int64_t step = 12;
+    for (const std::int64_t s : {1, 2, 3, 6, 12}) {
+        if (stepsTo(months, s) <= kMonthSteps) {
+            step = s;
+            break;
+        }
+    }
+    // Beyond eight years, whole years at a step of 1, 2 or 5 times a power of ten.
+    for (std::int64_t years = 1; stepsTo(months, step) > kMonthSteps; years *= 10) {
+        for (const std::int64_t f : {1, 2, 5}) {
+            step = 12 * years * f;
+            if (stepsTo(months, step) <= kMonthSteps)
+                break;
+        }
+    }
+    std::vector<PlanChartTick> ticks;
+    for (std::int64_t m = 0; m <= stepsTo(months, step) * step; m += step)
+        ticks.push_back({m, QString::number(m)});
+    return ticks;
+}
+
+std::vector<PlanChartTick> PlanModel::chartAmountTicks() const
+{
+    const std::int64_t highest = std::max<std::int64_t>(chartHighest().cents(), 100);
+    // 1, 2 or 5 times a power of ten, at least 1.00.
+    std::int64_t step = 100;
+    for (std::int64_t power = 100; stepsTo(highest, step) > kAmountSteps; power *= 10) {
+        for (const std::int64_t f : {1, 2, 5}) {
+            step = power * f;
+            if (stepsTo(highest, step) <= kAmountSteps)
+                break;
+        }
+    }
+    std::vector<PlanChartTick> ticks;
+    for (std::int64_t cents = 0; cents <= stepsTo(highest, step) * step; cents += step)
+        ticks.push_back({cents, planMoneyText(Money::fromCents(cents), m_numbers)});
+    return ticks;
+}
+
 QString PlanModel::chartTitle() const
 {
     return m_plan.outcome == DebtPlan::Outcome::Never ? tr("Never paid off: the interest is not covered")

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -73,6 +74,15 @@ struct PlanChartLine
     int line = 1;
     QString name;
     std::vector<Money> owed;
+};
+
+// One labelled place on an axis of the chart: a month, or an amount in cents.
+struct PlanChartTick
+{
+    std::int64_t value = 0;
+    QString text;
+
+    bool operator==(const PlanChartTick &) const = default;
 };
 
 class PlanModel
@@ -174,6 +184,11 @@ public:
     std::vector<PlanChartLine> chartLines() const;
     Money chartHighest() const;
     QString chartTitle() const;
+    // The month axis: whole months from 0, a step of 1, 2, 3, 6 or 12 months or whole years apart, few
+    // enough to read, the last at or past the plan's end.
+    std::vector<PlanChartTick> chartMonthTicks() const;
+    // The amount axis: from 0 at a round step to the highest balance or past it, in the number format.
+    std::vector<PlanChartTick> chartAmountTicks() const;
 
     // The schedule: a row a month; Month, Date, then each debt's payment, interest and what is owed.
     int scheduleRowCount() const { return int(m_plan.schedule.size()); }

@@ -5,11 +5,15 @@
 #include "plan/ui/DebtPlanReport.h"
 
 #include <QAbstractTableModel>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QColor>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
+#include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -18,6 +22,8 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QListWidget>
+#include <QPalette>
+#include <QPen>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -26,9 +32,9 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 #include <algorithm>
+#include <iterator>
 
 namespace tfx {
 
@@ -39,6 +45,17 @@ double chartValue(Money m)
 {
     return double(m.cents()) / 100.0;
 }
+
+// Ten debts, ten colours told apart at a glance (the Tableau 10 palette), each debt line keeping its own.
+QColor debtColour(int line)
+{
+    static const QRgb colours[] = {
+        0x4e79a7, 0xf28e2b, 0xe15759, 0x76b7b2, 0x59a14f, 0xedc948, 0xb07aa1, 0xff9da7, 0x9c755f, 0xbab0ac};
+    return QColor(colours[std::size_t(line - 1) % std::size(colours)]);
+}
+
+// The chart's legend: five debts a row, so that ten take two rows and every name is whole.
+constexpr int kLegendColumns = 5;
 
 QTableWidgetItem *cell(const QString &text, Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter)
 {
@@ -126,8 +143,8 @@ struct DebtPlanWindow::Parts
     int monthWidth = 0; // the schedule's first two columns, in pixels
     int dateWidth = 0;
     std::vector<QLineSeries *> series; // one per debt, in line order
-    QValueAxis *axisX = nullptr;
-    QValueAxis *axisY = nullptr;
+    QCategoryAxis *axisX = nullptr;
+    QCategoryAxis *axisY = nullptr;
     DebtPlanReport report;
 };
 
@@ -280,26 +297,62 @@ void DebtPlanWindow::buildWidgets()
     auto *chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setTitle(caption(PlanCaption::ChartTitle));
-    p.axisX = new QValueAxis(chart);
+    // The axes' labels are the model's texts at the model's places: whole months, amounts written as
+    // the rest of the window writes them.
+    for (QCategoryAxis **axis : {&p.axisX, &p.axisY}) {
+        *axis = new QCategoryAxis(chart);
+        (*axis)->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        (*axis)->setStartValue(0);
+    }
     p.axisX->setTitleText(caption(PlanCaption::ChartMonth));
-    p.axisX->setLabelFormat(QStringLiteral("%d"));
-    p.axisY = new QValueAxis(chart);
-    p.axisY->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(p.axisX, Qt::AlignBottom);
     chart->addAxis(p.axisY, Qt::AlignLeft);
+    auto *chartTab = new QWidget(m_tabs);
+    chartTab->setObjectName(QStringLiteral("PlanChartTab"));
+    auto *chartLayout = new QVBoxLayout(chartTab);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    m_chart = new QChartView(chart, chartTab);
+    m_chart->setObjectName(QStringLiteral("PlanChart"));
+    m_chart->setRenderHint(QPainter::Antialiasing);
+    chartLayout->addWidget(m_chart, 1);
+    // The legend is the window's own: the chart's cuts long names short when ten debts share a row.
+    auto *legend = new QWidget(chartTab);
+    legend->setObjectName(QStringLiteral("PlanChartLegend"));
+    auto *legendLayout = new QGridLayout(legend);
+    const int swatch = fontMetrics().height() * 2 / 3;
+    int place = 0;
     for (const PlanChartLine &line : model.chartLines()) {
+        const QColor colour = debtColour(line.line);
         auto *series = new QLineSeries(chart);
         series->setName(line.name);
+        QPen pen(colour);
+        pen.setWidth(2);
+        series->setPen(pen);
         chart->addSeries(series);
         series->attachAxis(p.axisX);
         series->attachAxis(p.axisY);
         p.series.push_back(series);
+
+        auto *entry = new QHBoxLayout;
+        auto *mark = new QFrame(legend);
+        mark->setObjectName(QStringLiteral("PlanLegendColour%1").arg(line.line));
+        mark->setFixedSize(swatch * 2, swatch);
+        QPalette palette = mark->palette();
+        palette.setColor(QPalette::Window, colour);
+        mark->setPalette(palette);
+        mark->setAutoFillBackground(true);
+        auto *name = new QLabel(line.name, legend);
+        name->setObjectName(QStringLiteral("PlanLegend%1").arg(line.line));
+        name->setTextFormat(Qt::PlainText);
+        entry->addWidget(mark);
+        entry->addWidget(name);
+        entry->addStretch(1);
+        legendLayout->addLayout(entry, place / kLegendColumns, place % kLegendColumns);
+        ++place;
     }
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    m_chart = new QChartView(chart, m_tabs);
-    m_chart->setObjectName(QStringLiteral("PlanChart"));
-    m_chart->setRenderHint(QPainter::Antialiasing);
-    m_tabs->addTab(m_chart, caption(PlanCaption::ChartTab));
+    chart->legend()->hide();
+    chartLayout->addWidget(legend);
+    m_tabs->addTab(chartTab, caption(PlanCaption::ChartTab));
     m_schedule = new QTableView(m_tabs);
     m_schedule->setObjectName(QStringLiteral("PlanSchedule"));
     p.schedule = new ScheduleModel(model, m_schedule);
@@ -656,9 +709,15 @@ void DebtPlanWindow::fillChart()
         }
         p.series[s]->replace(points);
     }
-    p.axisX->setRange(0, std::max(1, m_model->scheduleRowCount()));
-    p.axisY->setRange(0, std::max(1.0, chartValue(m_model->chartHighest())));
-    p.axisY->applyNiceNumbers();
+    const auto placeTicks = [](QCategoryAxis *axis, const std::vector<PlanChartTick> &ticks, double unit) {
+        for (const QString &label : axis->categoriesLabels())
+            axis->remove(label);
+        for (const PlanChartTick &tick : ticks)
+            axis->append(tick.text, double(tick.value) / unit);
+        axis->setRange(0, ticks.empty() ? 1.0 : double(ticks.back().value) / unit);
+    };
+    placeTicks(p.axisX, m_model->chartMonthTicks(), 1.0);
+    placeTicks(p.axisY, m_model->chartAmountTicks(), 100.0);
     m_chart->chart()->setTitle(m_model->chartTitle());
 }
 

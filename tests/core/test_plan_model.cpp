@@ -306,6 +306,57 @@ TEST(PlanModel, WhereToCutIsWorkedOutAtTheAmountBeforeTheWhatIfs)
     EXPECT_EQ(noIncome.cutRows()[0][2], QString());
 }
 
+TEST(PlanModel, TheChartsAxesAreWholeMonthsAndAmountsInTheNumberFormat)
+{
+    // One debt of 10,000.00 at 12 %: 100.01 a month takes 934 months.
+    BudgetRecord loan;
+    loan.setIncome(1000);
+    loan.setBalance(1, Money::fromUnits(10000));
+    loan.setRate(1, Money::fromUnits(1200));
+    const struct
+    {
+        const char *what;
+        BudgetRecord record;
+        const char *typed; // empty: what is left after all expenses
+        const char *numbers;
+        int months; // the plan's
+        std::vector<std::int64_t> monthTicks; // from 0, a whole step apart, the last at or past the end
+        std::vector<const char *> amountTicks;
+    } cases[] = {
+        // 33 months: a step of 6; the highest balance 18,000.00, a step of 5,000.00.
+        {"the household", test::household(), "", "US", 33, {0, 6, 12, 18, 24, 30, 36},
+            {"0.00", "5,000.00", "10,000.00", "15,000.00", "20,000.00"}},
+        {"the household in euros", test::household(), "", "de_DE", 33, {0, 6, 12, 18, 24, 30, 36},
+            {"0,00 €", "5.000,00 €", "10.000,00 €", "15.000,00 €", "20.000,00 €"}},
+        // Never: no month computed, yet the axis runs to month 1 and no further.
+        {"never", test::household(), "10", "US", 0, {0, 1},
+            {"0.00", "5,000.00", "10,000.00", "15,000.00", "20,000.00"}},
+        // 4 months: one by one; 300.00 in six steps of 50.00.
+        {"two debts", twoDebts(), "110", "US", 4, {0, 1, 2, 3, 4},
+            {"0.00", "50.00", "100.00", "150.00", "200.00", "250.00", "300.00"}},
+        // 934 months: ten years a step.
+        {"a long loan", loan, "100.01", "US", 934, {0, 120, 240, 360, 480, 600, 720, 840, 960},
+            {"0.00", "2,000.00", "4,000.00", "6,000.00", "8,000.00", "10,000.00"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        PlanModel model = modelOf(c.record, NumberFormat::fromSetting(QString::fromLatin1(c.numbers)));
+        if (QByteArray(c.typed).size() > 0) {
+            model.setAmountSource(PlanAmountSource::Typed);
+            model.setTypedAmount(QString::fromLatin1(c.typed));
+        }
+        ASSERT_EQ(model.scheduleRowCount(), c.months);
+        std::vector<PlanChartTick> months;
+        for (const std::int64_t m : c.monthTicks)
+            months.push_back({m, QString::number(m)});
+        EXPECT_EQ(model.chartMonthTicks(), months);
+        std::vector<QString> amounts;
+        for (const PlanChartTick &tick : model.chartAmountTicks())
+            amounts.push_back(QString(tick.text).replace(QChar(0x00A0), QLatin1Char(' ')));
+        EXPECT_EQ(amounts, std::vector<QString>(c.amountTicks.begin(), c.amountTicks.end()));
+    }
+}
+
 TEST(PlanModel, TheChoicesCarryTheirValuesAndAmountsFollowTheNumberFormat)
 {
     const NumberFormat german = NumberFormat::fromSetting(QStringLiteral("de_DE"));

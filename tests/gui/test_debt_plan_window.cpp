@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -33,6 +34,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QSet>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -596,6 +599,97 @@ TEST_F(CoffeePlan, CuttingWantsMeansNothingAfterNeedsOnly)
             << window.saving->text().toStdString();
         EXPECT_TRUE(window.saving->text().contains(QStringLiteral("wants cut by 48.75")))
             << window.saving->text().toStdString();
+    });
+}
+
+namespace {
+
+// Ten debts under the default labels ("Car 1" .. "Mortgage"): line n owes n x 1,000.00 at n x 2 %. An
+// income of 6,419 and wants of 418.75 leave 6,000 a month.
+BudgetRecord tenDebts()
+{
+    BudgetRecord r;
+    r.setIncome(6419);
+    r.setExpense(Column::Left, 4, Money::fromCents(4875));
+    r.setExpense(Column::Left, 5, Money::fromUnits(120));
+    r.setExpense(Column::Right, 1, Money::fromUnits(250));
+    for (int line = 1; line <= 10; ++line) {
+        r.setBalance(line, Money::fromUnits(std::int64_t(1000) * line));
+        r.setRate(line, Money::fromUnits(std::int64_t(200) * line));
+    }
+    return r;
+}
+
+class TenDebts : public DebtPlanMenu
+{
+protected:
+    TenDebts()
+        : DebtPlanMenu(tenDebts())
+    { }
+};
+
+} // namespace
+
+TEST_F(TenDebts, TheChartTellsTenDebtsApartNamesEachWholeAndLabelsItsAxes)
+{
+    withPlanWindow([this](DebtPlanWindow &plan, PlanWidgets &window) {
+        QApplication::processEvents();
+        const QList<QAbstractSeries *> series = window.chart->chart()->series();
+        ASSERT_EQ(series.size(), 10);
+        QSet<QRgb> colours;
+        for (int line = 1; line <= 10; ++line) {
+            SCOPED_TRACE(line);
+            auto *drawn = qobject_cast<QLineSeries *>(series[line - 1]);
+            ASSERT_NE(drawn, nullptr);
+            colours.insert(drawn->pen().color().rgb());
+            // The legend names the debt whole, beside a mark of the line's colour.
+            const QString name = state.labels.text[std::size_t(line) + 30].trimmed();
+            auto *entry = plan.findChild<QLabel *>(QStringLiteral("PlanLegend%1").arg(line));
+            ASSERT_NE(entry, nullptr);
+            EXPECT_EQ(entry->text(), name);
+            EXPECT_TRUE(entry->isVisible());
+            EXPECT_GE(entry->width(), entry->sizeHint().width()) << name.toStdString();
+            auto *mark = plan.findChild<QWidget *>(QStringLiteral("PlanLegendColour%1").arg(line));
+            ASSERT_NE(mark, nullptr);
+            EXPECT_EQ(mark->palette().color(QPalette::Window), drawn->pen().color());
+        }
+        EXPECT_EQ(colours.size(), 10);
+
+        // 55,000.00 paid off at 6,000 a month in 10 months: every month labelled; 10,000.00 at most.
+        ASSERT_EQ(window.schedule->model()->rowCount(), 10);
+        const QList<QAbstractAxis *> across = window.chart->chart()->axes(Qt::Horizontal);
+        const QList<QAbstractAxis *> up = window.chart->chart()->axes(Qt::Vertical);
+        ASSERT_EQ(across.size(), 1);
+        ASSERT_EQ(up.size(), 1);
+        auto *months = qobject_cast<QCategoryAxis *>(across[0]);
+        auto *amounts = qobject_cast<QCategoryAxis *>(up[0]);
+        ASSERT_NE(months, nullptr);
+        ASSERT_NE(amounts, nullptr);
+        EXPECT_EQ(months->categoriesLabels(), QStringList({"0", "2", "4", "6", "8", "10"}));
+        EXPECT_EQ(months->endValue(QStringLiteral("4")), 4.0);
+        EXPECT_EQ(amounts->categoriesLabels(),
+            QStringList({"0.00", "2,000.00", "4,000.00", "6,000.00", "8,000.00", "10,000.00"}));
+        EXPECT_EQ(amounts->endValue(QStringLiteral("2,000.00")), 2000.0);
+        EXPECT_EQ(amounts->max(), 10000.0);
+
+        // Below the interest the plan never ends: the month axis stops at 1, with no fractions.
+        PlanWidgets::choose(window.amount, PlanAmountSource::Typed);
+        typeInto(window.typed, QStringLiteral("100"));
+        EXPECT_EQ(months->categoriesLabels(), QStringList({"0", "1"}));
+
+        // For looking at it: TFX_PLAN_SHOTS=<dir> keeps a picture of the window, where to cut chosen.
+        const QString keep = qEnvironmentVariable("TFX_PLAN_SHOTS");
+        if (!keep.isEmpty()) {
+            typeInto(window.typed, QString());
+            PlanWidgets::choose(window.amount, PlanAmountSource::AfterAllExpenses);
+            QTableWidget *cuts = window.cuts;
+            QTest::mouseClick(
+                cuts->viewport(), Qt::LeftButton, {}, cuts->visualItemRect(cuts->item(0, 0)).center());
+            QApplication::processEvents();
+            const QSize screen = plan.screen()->size();
+            plan.grab().save(
+                QStringLiteral("%1/plan-%2x%3.png").arg(keep).arg(screen.width()).arg(screen.height()));
+        }
     });
 }
 
