@@ -127,6 +127,7 @@ Answer Controller::run(Command command, const std::optional<TypedEntry> &typed)
             settings != m_state.planSettings && documentIsOurs(answer)) {
             m_documents.storePlanSettings(settings);
             m_watch.wroteIt(); // what is on disk now is our own doing
+            tell(FiguresChanged); // the sheet's line about the plan follows the settings
         }
         break;
     case Command::Undo:

@@ -3,6 +3,8 @@
 
 #include "controller/SheetBindings.h"
 
+#include <QCoreApplication>
+
 namespace tfx {
 
 namespace {
@@ -71,6 +73,13 @@ AccessibleText accessibleText(const ControlDef &c, const ProgramState &state)
             description.replace(QLatin1String("%1"), line)};
     }
     return {};
+}
+
+AccessibleText planLineAccessibleText(const QString &shown)
+{
+    return {QCoreApplication::translate("SheetAccessibility", "Time to pay the debt with interest"),
+        QCoreApplication::translate("SheetAccessibility", "%1. Click to open the debt-free plan (Ctrl+L)")
+            .arg(shown)};
 }
 
 } // namespace tfx

@@ -17,4 +17,7 @@ struct AccessibleText
 // Named after the line's label as the sheet shows it now, so the names follow renamed labels.
 AccessibleText accessibleText(const ControlDef &control, const ProgramState &state);
 
+// The line under the income that says when the debts are paid off with interest; `shown` is its text.
+AccessibleText planLineAccessibleText(const QString &shown);
+
 } // namespace tfx

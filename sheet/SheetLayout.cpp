@@ -133,6 +133,12 @@ const std::vector<LayoutBox> &baseLayout()
     return boxes;
 }
 
+LayoutBox planLineBox()
+{
+    // Below the last row (78, 9 high), inside the section's picture (to 98).
+    return {QString(), 240, 89, kKeep, 9};
+}
+
 LayoutBox scaleBox(const LayoutBox &base, int kThousandths)
 {
     LayoutBox scaled = base;

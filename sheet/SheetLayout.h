@@ -23,6 +23,11 @@ inline constexpr int kResolutionK = 1550;
 // Every control's base box in base units, in the order the tables list them.
 const std::vector<LayoutBox> &baseLayout();
 
+// The base box of the line under "Time to Pay Debt (needs)" that says when the debts are paid off with
+// interest: in the income section's room below its last row, as wide as the section leaves it. It has
+// no use name.
+LayoutBox planLineBox();
+
 // `base` x K, truncated: one base unit is K dialog units. Width -1 stays -1.
 LayoutBox scaleBox(const LayoutBox &base, int kThousandths = kResolutionK);
 

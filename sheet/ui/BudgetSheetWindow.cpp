@@ -7,8 +7,10 @@
 #include "controller/SheetBindings.h"
 #include "controller/SheetControls.h"
 #include "labels/RecentBudgets.h"
+#include "plan/PlanModel.h"
 #include "sheet/SheetAccessibility.h"
 #include "sheet/SheetLayout.h"
+#include "sheet/SheetPlanLine.h"
 #include "sheet/ui/SheetEntry.h"
 #include "sheet/ui/TextStyles.h"
 
@@ -24,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -160,6 +163,7 @@ BudgetSheetWindow::BudgetSheetWindow(Controller &controller, QWidget *parent)
     m_refusalTimer->setInterval(kRefusalNoteMilliseconds);
     connect(m_refusalTimer, &QTimer::timeout, m_refusalNote, &QWidget::hide);
     buildControls();
+    buildPlanLine();
     m_scroll->setWidget(m_canvas);
     setCentralWidget(m_scroll);
 
@@ -573,8 +577,53 @@ void BudgetSheetWindow::placeControls(int kThousandths)
         p.widget->setGeometry(p.rect);
         extent |= p.rect;
     }
+    placePlanLine();
     m_canvas->setFixedSize(
         extent.right() + 1 + m_units.x(kCanvasMargin), extent.bottom() + 1 + m_units.y(kCanvasMargin));
+}
+
+void BudgetSheetWindow::buildPlanLine()
+{
+    m_planLineText = std::make_unique<SheetPlanLine>();
+    m_planLine = new QLabel(m_canvas);
+    m_planLine->setObjectName(QStringLiteral("PlanLine"));
+    m_planLine->setTextFormat(Qt::PlainText);
+    m_planLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    applyStyle(m_planLine, TextStyle::IncomeCaption, m_windowFont);
+    paintSection(m_planLine, Section::Income);
+    m_planLine->setCursor(Qt::PointingHandCursor);
+    m_planLine->setToolTip(tr("Opens the debt-free plan (Ctrl+L)"));
+    // Not in the Tab order, which the window order fixes: the click leaves the focus where it was,
+    // so the plan takes the value typed there as Ctrl+L does.
+    m_planLine->setFocusPolicy(Qt::NoFocus);
+    m_planLine->installEventFilter(this);
+    m_planLine->hide();
+}
+
+void BudgetSheetWindow::placePlanLine()
+{
+    const LayoutBox box = scaleBox(planLineBox());
+    QRect rect = m_units.rect(box.x, box.y, 0, box.height);
+    // As far as the section's picture, which may have grown for wide amounts, leaves room inside its
+    // shaded edge.
+    const QRect section = control(QStringLiteral("?PANELTOT"))->geometry();
+    rect.setRight(section.right() - kSectionEdge);
+    rect.setBottom(std::min(rect.bottom(), section.bottom() - kSectionEdge));
+    m_planLine->setGeometry(rect);
+    m_planLine->raise();
+}
+
+void BudgetSheetWindow::showPlanLine()
+{
+    const QString text = m_planLineText->text(m_state, currentMonth());
+    if (m_planLine->text() != text)
+        m_planLine->setText(text);
+    const AccessibleText spoken = planLineAccessibleText(text);
+    if (m_planLine->accessibleName() != spoken.name)
+        m_planLine->setAccessibleName(spoken.name);
+    if (m_planLine->accessibleDescription() != spoken.description)
+        m_planLine->setAccessibleDescription(spoken.description);
+    m_planLine->setVisible(!text.isEmpty());
 }
 
 void BudgetSheetWindow::focusFirstControl()
@@ -631,6 +680,7 @@ void BudgetSheetWindow::redisplay()
             break;
         }
     }
+    showPlanLine();
 }
 
 QWidget *BudgetSheetWindow::control(int number) const
@@ -779,6 +829,17 @@ bool BudgetSheetWindow::moveAlongColumn(QWidget *from, const QKeyEvent &key)
 
 bool BudgetSheetWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_planLine) {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            const auto *click = static_cast<QMouseEvent *>(event);
+            if (click->button() == Qt::LeftButton
+                && m_planLine->rect().contains(click->position().toPoint())) {
+                send(Command::DebtPlan);
+                return true;
+            }
+        }
+        return QMainWindow::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::KeyPress)
         if (moveAlongColumn(static_cast<QWidget *>(watched), *static_cast<QKeyEvent *>(event)))
             return true;

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QMainWindow>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,7 @@ namespace tfx {
 
 class Controller;
 class SheetEntry;
+class SheetPlanLine;
 struct Answer;
 struct ControlDef;
 struct ProgramState;
@@ -83,6 +85,11 @@ protected:
 private:
     void buildMenus();
     void buildControls();
+    // The line under the income's last row that says when the debts are paid off with interest; a
+    // click on it opens the plan, as Ctrl+L does.
+    void buildPlanLine();
+    void placePlanLine();
+    void showPlanLine();
     QWidget *createControl(const ControlDef &def);
     int naturalWidth(const ControlDef &def, QWidget *widget) const;
     // A menu command: the focused entry's typed text goes with it.
@@ -124,6 +131,8 @@ private:
     QString m_lastRefusal;
     QLabel *m_refusalNote = nullptr;
     QTimer *m_refusalTimer = nullptr;
+    QLabel *m_planLine = nullptr;
+    std::unique_ptr<SheetPlanLine> m_planLineText;
 };
 
 } // namespace tfx

@@ -4,6 +4,8 @@
 #include "budget/Pictures.h"
 #include "controller/SheetControls.h"
 #include "labels/Labels.h"
+#include "plan/PlanSettingsFormat.h"
+#include "sheet/SheetPlanLine.h"
 #include "sheet/ui/NumberFormatDialog.h"
 
 #include "support/SheetFixture.h"
@@ -126,6 +128,79 @@ TEST(SheetLook, NegativeResultsShowWhole)
     f.start();
     expectWholeTexts(f, "negative");
 }
+
+struct ScreenSize
+{
+    const char *name;
+    int width, height;
+};
+
+const ScreenSize kScreens[] = {{"Screen1366", 1366, 768}, {"Screen1920", 1920, 1080}};
+
+class PlanLineFit : public ::testing::TestWithParam<ScreenSize>
+{
+};
+
+// The line under the income's last row, with the longest plan that ends (1,200 months, a cent a month
+// from a linked expense line) beside the largest income: it fits its box and the section, covers no
+// other control, and so does the widest text it can ever show, whatever month it ends in.
+TEST_P(PlanLineFit, TheLongestLineFitsInsideTheIncomeSection)
+{
+    const ScreenSize &screen = GetParam();
+    SheetFixture f;
+    BudgetRecord &record = f.firstRecord;
+    record.setIncome(1);
+    record.setExpense(Column::Left, 1, Money::fromCents(1));
+    record.setBalance(1, Money::fromUnits(12));
+    PlanSettings settings;
+    setPaidBy(settings, 1, 1);
+    f.firstPlanSettings = planSettingsBytes(settings);
+    f.start(screen.width, screen.height);
+
+    auto *line = f.window().findChild<QLabel *>(QStringLiteral("PlanLine"));
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(line->isVisible());
+    ASSERT_TRUE(line->text().startsWith(QStringLiteral("With interest: 1200 months, by ")))
+        << line->text().toStdString();
+    const QImage canvas = render(f.window().canvas());
+    keepShot(render(&f.window()), QStringLiteral("planline-%1").arg(QString::fromLatin1(screen.name)));
+
+    const QFontMetrics metrics(line->font());
+    const QRect box = line->contentsRect();
+    EXPECT_LE(metrics.height(), box.height()) << line->text().toStdString();
+    QStringList texts {line->text()};
+    DebtPlan longest;
+    longest.outcome = DebtPlan::Outcome::PaidOff;
+    longest.months = kPlanMonthLimit;
+    for (int month = 1; month <= 12; ++month)
+        texts << SheetPlanLine::lineText(longest, YearMonth {9999, month});
+    for (const DebtPlan::Outcome outcome :
+        {DebtPlan::Outcome::Never, DebtPlan::Outcome::BeyondLimit, DebtPlan::Outcome::RequiredAboveAmount}) {
+        DebtPlan other;
+        other.outcome = outcome;
+        texts << SheetPlanLine::lineText(other, YearMonth {2027, 1});
+    }
+    for (const QString &text : texts)
+        EXPECT_LE(metrics.horizontalAdvance(text), box.width())
+            << screen.name << ": \"" << text.toStdString() << "\"";
+
+    // Inside the section's picture, clear of its shaded edge, and over no other control.
+    const QRect section = f.window().control(QStringLiteral("?PANELTOT"))->geometry();
+    EXPECT_TRUE(section.adjusted(4, 4, -4, -4).contains(line->geometry())) << screen.name;
+    for (const ControlDef &def : sheetControls()) {
+        if (def.kind == ControlKind::Picture)
+            continue;
+        EXPECT_FALSE(f.window().control(def.number)->geometry().intersects(line->geometry()))
+            << screen.name << ": the line lies over " << def.useName.toStdString();
+    }
+    EXPECT_EQ(
+        hiddenTextPixels(pixelsOf(canvas, line), render(line), line->palette().color(QPalette::Window).rgb()),
+        0)
+        << screen.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PlanLineFit, ::testing::ValuesIn(kScreens),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // The first and last column of `image` holding a pixel other than `background`; {-1, -1} for none.
 std::pair<int, int> inkColumns(const QImage &image, QRgb background)
@@ -449,6 +524,12 @@ TEST_P(SheetContrast, EveryTextStandsOutFromItsBackground)
             break;
         }
     }
+    // The line under the income, which says "never" for these figures.
+    auto *line = f.window().findChild<QLabel *>(QStringLiteral("PlanLine"));
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(line->isVisible());
+    const Measured m = measure(pixelsOf(canvas, line));
+    EXPECT_GE(m.ratio, 4.5) << "PlanLine: ink " << std::hex << m.ink << " on " << m.background;
 }
 
 TEST_P(RefusalNote, CoversNoEntryOrNeedBoxAndStaysReadable)

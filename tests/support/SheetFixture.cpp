@@ -1,6 +1,7 @@
 // The test sheet: the real BudgetSheet window and controller on a document file, driven through QTest.
 #include "support/SheetFixture.h"
 
+#include "store/RecordStore.h"
 #include "support/StoredRecords.h"
 
 #include <QApplication>
@@ -32,8 +33,16 @@ QString SheetFixture::writeDocument(const QString &name, const BudgetRecord &rec
 
 void SheetFixture::start(int width, int height)
 {
-    if (!createsNewDocument)
-        writeDocument(QStringLiteral("Newfile.tfx"), firstRecord);
+    if (!createsNewDocument) {
+        const QString path = writeDocument(QStringLiteral("Newfile.tfx"), firstRecord);
+        if (!firstPlanSettings.isEmpty()) {
+            RecordStore store;
+            store.open(path);
+            EXPECT_EQ(store.errorCode(), NoError);
+            store.setPlanSettings(firstPlanSettings);
+            EXPECT_EQ(store.errorCode(), NoError);
+        }
+    }
     m_sheet->startUp();
     window().showNormal();
     window().resize(width, height);

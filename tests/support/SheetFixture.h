@@ -46,6 +46,8 @@ public:
     // otherwise it reopens a Newfile.tfx that holds `firstRecord`. Set before start().
     bool createsNewDocument = false;
     BudgetRecord firstRecord;
+    // The plan settings that document keeps (as plan/PlanSettingsFormat writes them); empty for none.
+    QByteArray firstPlanSettings;
 
     // The sheet as the start-up leaves it, shown at `width` x `height` pixels and active. The saves
     // are counted from here.
