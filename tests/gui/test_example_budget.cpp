@@ -2,6 +2,8 @@
 // Help > "Open the Example Budget" on a real sheet, which opens a fresh copy and never the example itself.
 #include "budget/Calculations.h"
 #include "budget/ExampleBudget.h"
+#include "plan/ExamplePlan.h"
+#include "plan/PlanSettingsFormat.h"
 #include "platform/DataFiles.h"
 #include "sheet/ui/BudgetSheet.h"
 #include "sheet/ui/BudgetSheetWindow.h"
@@ -276,6 +278,8 @@ TEST_F(ExampleFromTheMenu, ItOpensAFreshCopyInTheBudgetFolderAndNeverTheExampleI
         << title().toStdString();
     EXPECT_EQ(shown("?MOV:INCOME"), QStringLiteral("$5,200.00"));
     EXPECT_EQ(shown("?MOV:E2"), QStringLiteral("$1,450.00"));
+    // Its plan comes with it: the Car line pays the car loan, the cards have their minimums.
+    EXPECT_EQ(planSettingsFromBytes(m_controller.state().planSettings), examplePlanSettings());
     EXPECT_EQ(m_settings.read(QStringLiteral("CurrentFile"), QStringLiteral("LedgerbookFile"), QString(),
                   QStringLiteral("tfx.ini")),
         copy("Example.tfx"));
