@@ -7,6 +7,8 @@
 #include "plan/PlanSettingsFormat.h"
 #include "plan/ui/DebtPlanReport.h"
 #include "plan/ui/DebtPlanWindow.h"
+#include "platform/ui/QtUserInterface.h"
+#include "report/ui/ReportPaper.h"
 #include "report/ui/ReportPreview.h"
 #include "sheet/ui/BudgetSheet.h"
 #include "sheet/ui/BudgetSheetWindow.h"
@@ -14,6 +16,7 @@
 #include "support/Household.h"
 #include "support/ModalDriver.h"
 #include "support/PageText.h"
+#include "support/PdfPrinter.h"
 #include "support/PdfText.h"
 #include "support/QuietDesktopWindows.h"
 #include "support/ScriptedUserInterface.h"
@@ -33,6 +36,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPageSize>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
@@ -42,6 +47,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace tfx;
 
@@ -465,6 +472,53 @@ TEST_F(DebtPlanMenu, ThePrintoutIsOnTheReportsPaperUnderThePlansTitle)
         ASSERT_FALSE(ui.fileDialogs().empty());
         EXPECT_EQ(QFileInfo(ui.fileDialogs().back().pathOnEntry).fileName(),
             QStringLiteral("Tallyfox Debt-Free Plan.pdf"));
+    }
+}
+
+// The real print path (a local CUPS PDF printer as the default printer, as for the budget report): the
+// plan goes out on the printer's own paper, the shared queue's and a Letter queue's, as a job named
+// after the plan.
+TEST_F(DebtPlanMenu, ThePrintoutReachesTheDefaultPrinterOnItsPaper)
+{
+    const QString arrivals = test::pdfPrinterArrivals();
+    QtUserInterface desktop;
+    if (arrivals.isEmpty() || desktop.defaultPrinterName().isEmpty())
+        GTEST_SKIP() << "no CUPS PDF printer is running as the default printer (needs root and "
+                        "shared/tools/pdf-printer); the PDF-file path is tested without it";
+    const QDir folder(arrivals);
+    // Not the budget report's queue: its test may be printing beside this one.
+    const char *queues[] = {nullptr, "TallyfoxPDF-PlanLetter"};
+    for (const char *name : queues) {
+        SCOPED_TRACE(name ? name : "the shared queue");
+        std::optional<test::PdfQueue> queue;
+        if (name) {
+            queue.emplace(QString::fromLatin1(name), QStringLiteral("Letter"));
+            ASSERT_TRUE(queue->made()) << "lpadmin cannot add " << name << ": " << queue->addition();
+        }
+        const QPageSize paper = QPrinterInfo::printerInfo(desktop.defaultPrinterName()).defaultPageSize();
+        ASSERT_TRUE(paper.isValid());
+        if (name) {
+            EXPECT_EQ(paper.id(), QPageSize::Letter);
+        }
+        const QStringList before = folder.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        QSize previewed;
+        withPlanWindow([&](DebtPlanWindow &, PlanWidgets &window) {
+            ui.setDefaultPrinter(desktop.defaultPrinterName());
+            driver.onNextModal<ReportPreview>([&previewed](ReportPreview &preview) {
+                previewed = preview.pageImages().pageSize(preview.pageList().value(0));
+                qobject_cast<QAction *>(preview.control(2))->trigger();
+            });
+            QTest::mouseClick(window.print, Qt::LeftButton);
+        });
+        EXPECT_TRUE(ui.boxes().empty());
+        EXPECT_EQ(previewed, pageThousandths(paper)) << paper.name().toStdString();
+        const QString arrived
+            = test::waitForPrintedPdf(folder, before, QStringLiteral("Tallyfox Debt-Free Plan"));
+        ASSERT_FALSE(arrived.isEmpty()) << "no plan arrived in " << arrivals.toStdString();
+        const QSizeF points = test::pdfPageSize(arrived);
+        EXPECT_NEAR(points.width(), paper.sizePoints().width(), 1.0) << paper.name().toStdString();
+        EXPECT_NEAR(points.height(), paper.sizePoints().height(), 1.0) << paper.name().toStdString();
+        QFile::remove(arrived);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "support/ChildProcess.h"
 #include "support/ModalDriver.h"
 #include "support/PageText.h"
+#include "support/PdfPrinter.h"
 #include "support/PdfText.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedUserInterface.h"
@@ -15,7 +16,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPageSize>
@@ -308,45 +308,6 @@ namespace {
 // Prints the report of the worked example and waits for the PDF printer's file of it in `arrivals`.
 QString printAndWaitForArrival(ReportTest &test, const QDir &arrivals);
 
-// A PDF queue of its own whose paper is `pageSize`, the default printer of this process (PRINTER) while
-// the object lives.
-class PdfQueue
-{
-public:
-    PdfQueue(const QString &name, const QString &pageSize)
-        : m_name(name)
-        , m_previous(qgetenv("PRINTER"))
-    {
-        const test::ChildEnd added = test::runChild(test::systemTool(QStringLiteral("lpadmin")),
-            {QStringLiteral("-p"), name, QStringLiteral("-v"), QStringLiteral("cups-pdf:/"),
-                QStringLiteral("-m"), QStringLiteral("lsb/usr/cups-pdf/CUPS-PDF_opt.ppd"),
-                QStringLiteral("-o"), QStringLiteral("PageSize=") + pageSize, QStringLiteral("-E")});
-        m_made = added.succeeded();
-        m_addition = added.describe();
-        qputenv("PRINTER", name.toUtf8());
-    }
-    ~PdfQueue()
-    {
-        if (m_previous.isEmpty())
-            qunsetenv("PRINTER");
-        else
-            qputenv("PRINTER", m_previous);
-        if (m_made)
-            test::runChild(test::systemTool(QStringLiteral("lpadmin")), {QStringLiteral("-x"), m_name});
-    }
-    PdfQueue(const PdfQueue &) = delete;
-    PdfQueue &operator=(const PdfQueue &) = delete;
-    bool made() const { return m_made; }
-    // How lpadmin ended when it added the queue.
-    const std::string &addition() const { return m_addition; }
-
-private:
-    QString m_name;
-    QByteArray m_previous;
-    bool m_made = false;
-    std::string m_addition;
-};
-
 } // namespace
 
 // The real print path: a local CUPS scheduler with a PDF printer as the default printer (started by
@@ -355,7 +316,7 @@ private:
 // made the default for this process.
 TEST_F(ReportTest, PrintReachesTheDefaultPrinter)
 {
-    const QString arrivals = qEnvironmentVariable("TFX_PDF_PRINTER_OUT");
+    const QString arrivals = test::pdfPrinterArrivals();
     QtUserInterface desktop;
     if (arrivals.isEmpty() || desktop.defaultPrinterName().isEmpty())
         GTEST_SKIP() << "no CUPS PDF printer is running as the default printer (needs root and "
@@ -370,7 +331,7 @@ TEST_F(ReportTest, PrintReachesTheDefaultPrinter)
     const Case cases[] = {{nullptr, nullptr}, {"TallyfoxPDF-Letter", "Letter"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.queue ? c.queue : "the shared queue");
-        std::optional<PdfQueue> queue;
+        std::optional<test::PdfQueue> queue;
         if (c.queue) {
             queue.emplace(QString::fromLatin1(c.queue), QString::fromLatin1(c.pageSize));
             ASSERT_TRUE(queue->made()) << "lpadmin cannot add " << c.queue << ": " << queue->addition();
@@ -416,27 +377,7 @@ QString printAndWaitForArrival(ReportTest &test, const QDir &folder)
     EXPECT_EQ(test.report.lastPrint(), PagePrinter::Outcome::Printed);
     EXPECT_TRUE(test.ui.boxes().empty());
 
-    // CUPS converts the job in the background; wait for a new file whose size has settled.
-    QString arrived;
-    QElapsedTimer clock;
-    clock.start();
-    qint64 lastSize = -1;
-    while (clock.elapsed() < 60000) {
-        const QStringList now = folder.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time);
-        for (const QString &name : now)
-            if (!before.contains(name)) {
-                arrived = folder.filePath(name);
-                break;
-            }
-        if (!arrived.isEmpty()) {
-            const qint64 size = QFileInfo(arrived).size();
-            if (size > 0 && size == lastSize && test::pdfPageCount(arrived) > 0)
-                return arrived;
-            lastSize = size;
-        }
-        QTest::qWait(250);
-    }
-    return arrived;
+    return test::waitForPrintedPdf(folder, before, QStringLiteral("Tallyfox Report"));
 }
 
 } // namespace
