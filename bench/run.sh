@@ -25,6 +25,9 @@ echo
 echo "== Tab, and Undo/Redo -> recalculated -> durably saved (the sheet with its document; median_us, p99_us)"
 bench bench_sheet '^BM_(TypeAndTabOutOfExpenseField|UndoRedo)(WithSave)?(/|$)'
 echo
+echo "== Tab out of the income without and with the sheet's plan line, and the line alone (median_us, p99_us)"
+bench bench_sheet '^BM_(TypeAndTabOutOfIncome(WithPlanLine)?|PlanLineAlone)(/|$)'
+echo
 echo "== Undo history at its bound of 1,000 steps (held_MB, rss_growth_MB)"
 bench bench_record '^BM_UndoHistoryAtItsBound(/|$)'
 echo
