@@ -5,6 +5,9 @@
 #include "plan/PlanSettingsFormat.h"
 #include "sheet/SheetPlanLine.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -157,6 +160,42 @@ TEST(SheetPlanLine, FollowsTheSettingsAsTheyChange)
     EXPECT_EQ(line.text(state, kJanuary2027), QStringLiteral("Payments due exceed what is left"));
     state.planSettings.clear();
     EXPECT_EQ(line.text(state, kJanuary2027), QStringLiteral("With interest: 5 months, by May 2027"));
+}
+
+// A translation as the program would load it: the line's words and the locale it names.
+class GermanLine : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(
+        const char *context, const char *source, const char * /*disambiguation*/, int /*n*/) const override
+    {
+        if (qstrcmp(context, "SheetPlanLine") != 0)
+            return {};
+        if (qstrcmp(source, "en_US") == 0)
+            return QStringLiteral("de_DE");
+        if (qstrcmp(source, "With interest: %1 months, by %2") == 0)
+            return QStringLiteral("Mit Zinsen: %1 Monate, bis %2");
+        return {};
+    }
+};
+
+// The month is named in the language of the translation, not in the desktop's nor always in English.
+TEST(SheetPlanLine, NamesTheMonthInTheTranslationsLanguage)
+{
+    const ProgramState state = stateOf(kHouseholds[0]); // 5 months
+    SheetPlanLine line;
+    GermanLine german;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&german));
+    const QString translated = line.text(state, kJanuary2027);
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(translated, QStringLiteral("Mit Zinsen: 5 Monate, bis Mai 2027"));
+    // Without it, English, whatever the locale the desktop sets.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    const QString english = line.text(state, kJanuary2027);
+    QLocale::setDefault(before);
+    EXPECT_EQ(english, QStringLiteral("With interest: 5 months, by May 2027"));
 }
 
 } // namespace
