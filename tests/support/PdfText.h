@@ -2,8 +2,11 @@
 #pragma once
 
 #include <QImage>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
+
+#include <vector>
 
 namespace tfx::test {
 
@@ -11,6 +14,15 @@ namespace tfx::test {
 QString pdfText(const QString &pdf);
 // The document's title as pdfinfo reports it; a null string when pdfinfo cannot run or there is none.
 QString pdfTitle(const QString &pdf);
+// One word of a page's text and where it stands, in points from the page's top left corner.
+struct PdfWord
+{
+    int page = 1;
+    QString text;
+    QRectF box;
+};
+// Every word of `pdf` as pdftotext -bbox places it; empty when it cannot run.
+std::vector<PdfWord> pdfWords(const QString &pdf);
 // The number of pages pdfinfo reports, -1 when it cannot run.
 int pdfPageCount(const QString &pdf);
 // The first page's size in points as pdfinfo reports it ("Page size: 595.276 x 841.89 pts (A4)"); empty
