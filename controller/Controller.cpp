@@ -130,6 +130,11 @@ Answer Controller::run(Command command, const std::optional<TypedEntry> &typed)
             tell(FiguresChanged); // the sheet's line about the plan follows the settings
         }
         break;
+    case Command::BudgetDetails:
+        // The printout shows the figures the sheet shows, and they are on disk before it is laid out.
+        saveWhatIsShown(typed, answer);
+        m_windows.budgetDetails(m_state);
+        break;
     case Command::Undo:
         takeTyped(typed, answer);
         step(Direction::Back, answer);

@@ -27,6 +27,8 @@ public:
     // them in the window (as plan/PlanSettingsFormat writes them): state.planSettings itself when
     // nothing was changed.
     virtual QByteArray debtPlan(const ProgramState &state) = 0;
+    // The budget details printout of the figures the sheet shows, in its preview.
+    virtual void budgetDetails(const ProgramState &state) = 0;
     // The label editors: a label stored with OK is in `labels` and in the settings file
     // (editExpenseLabels, editDebtLabels).
     virtual void editExpenseLabels(Labels &labels, SettingsFile &settings) = 0;

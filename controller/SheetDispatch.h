@@ -29,6 +29,7 @@ enum class Command {
     Exit,
     Report,
     DebtPlan,
+    BudgetDetails,
     Undo,
     Redo,
     ExpenseLabels,

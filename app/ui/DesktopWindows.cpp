@@ -10,10 +10,12 @@
 #include "plan/PlanModel.h"
 #include "plan/PlanSettingsFormat.h"
 #include "plan/ui/DebtPlanWindow.h"
+#include "report/ui/BudgetDetailsReport.h"
 #include "report/ui/BudgetReport.h"
 #include "sheet/ui/BudgetSheetWindow.h"
 #include "sheet/ui/NumberFormatDialog.h"
 
+#include <QFileInfo>
 #include <QWidget>
 
 #include <cstdlib>
@@ -98,6 +100,18 @@ QByteArray DesktopWindows::debtPlan(const ProgramState &state)
     DebtPlanWindow plan(model, *this, m_sheet);
     plan.exec();
     return plan.settings() == kept ? state.planSettings : planSettingsBytes(plan.settings());
+}
+
+// The plan's outcome in the order the household chose, from the plan settings kept with the budget.
+void DesktopWindows::budgetDetails(const ProgramState &state)
+{
+    const PlanModel plan(state.record, state.results, state.labels, state.numbers, currentMonth(),
+        planSettingsFromBytes(state.planSettings));
+    const DetailsPlan outcome {planOrderName(plan.order()), plan.sentence(), plan.amountSummary()};
+    BudgetDetailsReport details(*this);
+    details.previewAndPrint(budgetDetailsRows(QFileInfo(state.documentPath).fileName(), state.record,
+                                state.results, state.labels, outcome, state.numbers),
+        state.numbers, m_sheet);
 }
 
 void DesktopWindows::editExpenseLabels(Labels &labels, SettingsFile &settings)

@@ -39,6 +39,7 @@ public:
     void firstUseNotice() override;
     void report(ProgramState &state, DocumentCommands &documents) override;
     QByteArray debtPlan(const ProgramState &state) override;
+    void budgetDetails(const ProgramState &state) override;
     void editExpenseLabels(Labels &labels, SettingsFile &settings) override;
     void editDebtLabels(Labels &labels, SettingsFile &settings) override;
     bool chooseNumberFormat(Labels &labels, SettingsFile &settings) override;

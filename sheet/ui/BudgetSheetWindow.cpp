@@ -90,6 +90,7 @@ const MenuItemRow kMenuItems[] = {
     {1, ItemKind::Unnumbered, 0, "", "&Redo", Key::UnknownKey, "", Command::Redo},
     {2, ItemKind::Numbered, MenuReport, "?TFXREPORT", "Print Tallyfox Report", Key::Print, "Ctrl+P"},
     {2, ItemKind::Unnumbered, 0, "", "Debt-Free Plan...", Key::UnknownKey, "Ctrl+L", Command::DebtPlan},
+    {2, ItemKind::Unnumbered, 0, "", "Print Budget Details...", Key::UnknownKey, "", Command::BudgetDetails},
     {3, ItemKind::Numbered, MenuCustomExpense, "?CUSTOMEXPENSEFIELDS", "Set up Custom Expense Labels"},
     {3, ItemKind::Numbered, MenuCustomDebt, "?CUSTOMDEBTFIELDS", "Set up Custom Debt Labels"},
     {3, ItemKind::Unnumbered, 0, "", "Currency and Number Format...", Key::UnknownKey, "",
@@ -227,6 +228,9 @@ void BudgetSheetWindow::buildMenus()
         case Command::DebtPlan:
             action->setObjectName(QStringLiteral("DebtFreePlan"));
             m_debtPlanItem = action;
+            break;
+        case Command::BudgetDetails:
+            action->setObjectName(QStringLiteral("BudgetDetails"));
             break;
         case Command::NumberFormat:
             action->setObjectName(QStringLiteral("NumberFormat"));

@@ -587,6 +587,7 @@ TEST_F(ControllerTest, EveryCommandAsksForItsWindow)
     } cases[] = {
         {Command::Report, "report"},
         {Command::DebtPlan, "debtPlan"},
+        {Command::BudgetDetails, "budgetDetails"},
         {Command::ExpenseLabels, "editExpenseLabels"},
         {Command::DebtLabels, "editDebtLabels"},
         {Command::NumberFormat, "chooseNumberFormat"},

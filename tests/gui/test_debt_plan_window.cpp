@@ -208,9 +208,12 @@ TEST_F(DebtPlanMenu, TheItemFollowsTheReportInTheReportMenuWithCtrlL)
     }
     ASSERT_NE(report, nullptr);
     const QList<QAction *> items = report->actions();
-    ASSERT_EQ(items.size(), 2);
+    ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items[0]->text(), QStringLiteral("Print Tallyfox Report"));
     EXPECT_EQ(items[1]->text(), QStringLiteral("Debt-Free Plan..."));
+    EXPECT_EQ(items[2]->text(), QStringLiteral("Print Budget Details..."));
+    EXPECT_EQ(items[2]->objectName(), QStringLiteral("BudgetDetails"));
+    EXPECT_FALSE(items[2]->property("controlNumber").isValid());
     EXPECT_EQ(items[1], planItem());
     EXPECT_EQ(items[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
     // A new item has no use name, so no number: the numbered items keep theirs.

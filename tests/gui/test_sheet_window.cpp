@@ -161,7 +161,8 @@ TEST(SheetWindow, MenusHaveTheExactTextsAndNumbers)
         QStringList({"&New Tallyfox File...", "&Open Tallyfox File ...", "&Save Tallyfox File As ...", "-",
             "E&xit"}));
     EXPECT_EQ(items("", 1), QStringList({"&Undo", "&Redo"}));
-    EXPECT_EQ(items("", 2), QStringList({"Print Tallyfox Report", "Debt-Free Plan..."}));
+    EXPECT_EQ(
+        items("", 2), QStringList({"Print Tallyfox Report", "Debt-Free Plan...", "Print Budget Details..."}));
     EXPECT_EQ(items("", 3),
         QStringList(
             {"Set up Custom Expense Labels", "Set up Custom Debt Labels", "Currency and Number Format..."}));

@@ -22,9 +22,9 @@ struct ScriptedHalt
 };
 
 // As a UserInterface it scripts boxes and file dialogs; as the program's windows it records each window
-// asked for by name ("splashScreen", "firstUseNotice", "report", "debtPlan", "editExpenseLabels",
-// "editDebtLabels", "chooseNumberFormat", "aboutBox", "helpContents", "helpSearch") and does what the
-// test scripted for it, or nothing.
+// asked for by name ("splashScreen", "firstUseNotice", "report", "debtPlan", "budgetDetails",
+// "editExpenseLabels", "editDebtLabels", "chooseNumberFormat", "aboutBox", "helpContents", "helpSearch")
+// and does what the test scripted for it, or nothing.
 class ScriptedUserInterface : public ProgramWindows
 {
 public:
@@ -115,6 +115,7 @@ public:
     void report(ProgramState &, DocumentCommands &) override { shown(QStringLiteral("report")); }
     // Changes nothing of the plan settings.
     QByteArray debtPlan(const ProgramState &state) override;
+    void budgetDetails(const ProgramState &) override { shown(QStringLiteral("budgetDetails")); }
     void editExpenseLabels(Labels &labels, SettingsFile &) override;
     void editDebtLabels(Labels &labels, SettingsFile &) override;
     bool chooseNumberFormat(Labels &labels, SettingsFile &) override;
