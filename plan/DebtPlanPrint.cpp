@@ -1,6 +1,7 @@
 // The debt-free plan's printout as rows of text.
 #include "plan/DebtPlanPrint.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace tfx {
@@ -45,6 +46,11 @@ QString planAmountText(
         text += QStringLiteral(" (%1").arg(planMoneyText(base, format));
         if (!cut.isZero())
             text += QStringLiteral(", wants cut by %1").arg(planMoneyText(cut, format));
+        // The sheet keeps whole units: a cut with cents frees a little more or less than itself.
+        const Money freed = paying - base - extra;
+        if (!cut.isZero() && freed != cut)
+            text += QCoreApplication::translate("DebtPlanPrint", ", freeing %1")
+                        .arg(planMoneyText(freed, format));
         if (!extra.isZero())
             text += QStringLiteral(", %1 extra").arg(planMoneyText(extra, format));
         text += QLatin1Char(')');

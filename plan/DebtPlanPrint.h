@@ -45,7 +45,8 @@ std::vector<PlanRow> planPrintRows(const PlanPrintout &printout);
 // "1,139.00 a month for the debts: what is left after all expenses"; the what-ifs are added to it.
 QString planAmountText(
     PlanAmountSource source, Money base, Money cut, Money extra, const NumberFormat &format = {});
-// The same where the plan pays `paying`: a cut frees only the whole units the sheet would leave.
+// The same where the plan pays `paying`: a cut frees only the whole units the sheet would leave, and
+// what it frees is said where that differs from the cut ("wants cut by 76.10, freeing 76.00").
 QString planAmountText(PlanAmountSource source, Money paying, Money base, Money cut, Money extra,
     const NumberFormat &format = {});
 

@@ -81,10 +81,12 @@ TEST(PlanModel, TheAmountComesFromTheChosenSourceAndTheWhatIfsAddToIt)
         // The sheet keeps whole units: wants 76.10 lower leave 1,215 after all expenses.
         {PlanAmountSource::AfterAllExpenses, "", "10%", "", 113900 + 7600,
             "Paying 1,215.00 a month for the debts: what is left after all expenses (1,139.00, wants cut by "
-            "76.10)",
+            "76.10, freeing 76.00)",
             "76.10 of the wants' 761.00"},
         {PlanAmountSource::Typed, "1,500", "120.50", "", 150000 + 12000,
-            "Paying 1,620.00 a month for the debts: an amount typed (1,500.00, wants cut by 120.50)", ""},
+            "Paying 1,620.00 a month for the debts: an amount typed (1,500.00, wants cut by 120.50, freeing "
+            "120.00)",
+            ""},
         // What is left after needs leaves the wants out already: a cut typed counts as nothing.
         {PlanAmountSource::AfterNeeds, "", "120.50", "100", 190000 + 10000,
             "Paying 2,000.00 a month for the debts: what is left after needs only (1,900.00, 100.00 extra)",

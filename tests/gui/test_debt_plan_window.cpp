@@ -654,7 +654,9 @@ TEST_F(CoffeePlan, CuttingWantsMeansNothingAfterNeedsOnly)
         EXPECT_TRUE(window.cut->isEnabled());
         EXPECT_TRUE(window.saving->text().startsWith(paying(Money::fromUnits(1708))))
             << window.saving->text().toStdString();
-        EXPECT_TRUE(window.saving->text().contains(QStringLiteral("wants cut by 48.75")))
+        // 1,659.35 and 48.75 make 1,708.10: the sheet would leave 49 more.
+        EXPECT_TRUE(
+            window.saving->text().contains(QStringLiteral("(1,659.00, wants cut by 48.75, freeing 49.00)")))
             << window.saving->text().toStdString();
     });
 }
