@@ -3,26 +3,7 @@
 
 #include "plan/PlanSettingsFormat.h"
 
-#include <QLocale>
-
 namespace tfx {
-
-namespace {
-
-// The locale whose month names go with the program's texts: each translation names its own.
-QLocale textLocale()
-{
-    return QLocale(QCoreApplication::translate("SheetPlanLine", "en_US",
-        "The locale of this translation, as language_COUNTRY: month names on the sheet come from it"));
-}
-
-QString monthText(YearMonth month)
-{
-    return textLocale().standaloneMonthName(month.month, QLocale::LongFormat) + QLatin1Char(' ')
-        + QString::number(month.year);
-}
-
-} // namespace
 
 DebtPlan sheetPlan(const ProgramState &state, const PlanSettings &settings, YearMonth first)
 {
@@ -38,7 +19,8 @@ QString SheetPlanLine::lineText(const DebtPlan &plan, YearMonth first)
     case DebtPlan::Outcome::NoDebts:
         return {};
     case DebtPlan::Outcome::PaidOff: {
-        const QString by = monthText(planCalendarMonth(first, plan.months));
+        // The month is named as the plan names it, in the program's language.
+        const QString by = calendarMonthText(planCalendarMonth(first, plan.months));
         return plan.months == 1 ? tr("With interest: 1 month, by %1").arg(by)
                                 : tr("With interest: %1 months, by %2").arg(QString::number(plan.months), by);
     }

@@ -21,8 +21,8 @@ class SheetPlanLine
     Q_DECLARE_TR_FUNCTIONS(SheetPlanLine)
 public:
     // "With interest: 25 months, by December 2028", "With interest: never", "Payments due exceed what
-    // is left"; empty when the sheet has no debt to pay off. The month is named in the language of the
-    // program's texts.
+    // is left"; empty when the sheet has no debt to pay off. The month is named as the plan's window
+    // names it.
     static QString lineText(const DebtPlan &plan, YearMonth first);
 
     // The line for what `state` holds now. The settings are read from the document's bytes only when

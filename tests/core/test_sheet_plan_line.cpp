@@ -162,7 +162,7 @@ TEST(SheetPlanLine, FollowsTheSettingsAsTheyChange)
     EXPECT_EQ(line.text(state, kJanuary2027), QStringLiteral("With interest: 5 months, by May 2027"));
 }
 
-// A translation as the program would load it: the line's words and the locale it names.
+// A translation as the program would load it: the line's words and the plan's name of the month.
 class GermanLine : public QTranslator
 {
 public:
@@ -170,31 +170,30 @@ public:
     QString translate(
         const char *context, const char *source, const char * /*disambiguation*/, int /*n*/) const override
     {
-        if (qstrcmp(context, "SheetPlanLine") != 0)
-            return {};
-        if (qstrcmp(source, "en_US") == 0)
-            return QStringLiteral("de_DE");
-        if (qstrcmp(source, "With interest: %1 months, by %2") == 0)
+        if (qstrcmp(context, "SheetPlanLine") == 0 && qstrcmp(source, "With interest: %1 months, by %2") == 0)
             return QStringLiteral("Mit Zinsen: %1 Monate, bis %2");
+        if (qstrcmp(source, "May") == 0)
+            return QStringLiteral("Mai");
         return {};
     }
 };
 
-// The month is named in the language of the translation, not in the desktop's nor always in English.
-TEST(SheetPlanLine, NamesTheMonthInTheTranslationsLanguage)
+// The line speaks the translation's language and names the month as the plan does, whatever locale the
+// desktop sets.
+TEST(SheetPlanLine, SpeaksTheTranslationAndNamesTheMonthAsThePlanDoes)
 {
     const ProgramState state = stateOf(kHouseholds[0]); // 5 months
     SheetPlanLine line;
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     GermanLine german;
     ASSERT_TRUE(QCoreApplication::installTranslator(&german));
     const QString translated = line.text(state, kJanuary2027);
+    const QString planMonth = calendarMonthText({2027, 5});
     QCoreApplication::removeTranslator(&german);
-    EXPECT_EQ(translated, QStringLiteral("Mit Zinsen: 5 Monate, bis Mai 2027"));
-    // Without it, English, whatever the locale the desktop sets.
-    const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     const QString english = line.text(state, kJanuary2027);
     QLocale::setDefault(before);
+    EXPECT_EQ(translated, QStringLiteral("Mit Zinsen: 5 Monate, bis ") + planMonth);
     EXPECT_EQ(english, QStringLiteral("With interest: 5 months, by May 2027"));
 }
 
