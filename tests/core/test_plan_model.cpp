@@ -414,8 +414,16 @@ TEST(PlanModel, TheHouseholdsSettingsShapeThePlan)
     EXPECT_EQ(model.thisMonthRows(), (std::vector<PlanCells> {{"Line 31", "429.00"}, {"Line 32", "0.00"}}));
     EXPECT_EQ(model.paymentRows(),
         (std::vector<PlanCells> {{"Line 31", "329.00", "Line 10"}, {"Line 32", "interest", ""}}));
-    // The Car line is a want, but it already goes to the debts: nothing to cut.
+    // The Car line is a want, but it already goes to the debts: nothing to cut, and a cut of the wants
+    // cannot take its 329.00 a second time.
     EXPECT_TRUE(model.cutRows().empty());
+    model.setCutText(QStringLiteral("100%"));
+    EXPECT_EQ(model.plan().amount, Money::fromUnits(429));
+    model.setCutText(QStringLiteral("10"));
+    EXPECT_EQ(
+        model.whatIfNote(), QStringLiteral("Cut wants by: The wants come to 0.00: a cut cannot be more."));
+    EXPECT_EQ(model.plan().amount, Money::fromUnits(429));
+    model.setCutText(QString());
     EXPECT_EQ(model.expenseChoices().front().text, QStringLiteral("None"));
     EXPECT_EQ(model.expenseChoices()[10].value, 10);
     EXPECT_EQ(model.expenseChoices()[10].text, QStringLiteral("Line 10"));
