@@ -48,6 +48,13 @@ const std::string &planTableSql()
     return sql;
 }
 
+const std::string &lineNamesTableSql()
+{
+    static const std::string sql
+        = "CREATE TABLE line_names(id INTEGER PRIMARY KEY CHECK(id = 1), names BLOB NOT NULL)";
+    return sql;
+}
+
 std::uint32_t bigEndian32(const unsigned char *p)
 {
     return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8)
@@ -67,6 +74,12 @@ std::string newDocumentSql()
 std::string planTableUpgradeSql()
 {
     return planTableSql() + "; UPDATE tallyfox_format SET version = 2";
+}
+
+std::string lineNamesUpgradeSql(int version)
+{
+    return (version < 2 ? planTableSql() + "; " : std::string()) + lineNamesTableSql()
+        + "; UPDATE tallyfox_format SET version = 3";
 }
 
 JournalFinding journalBeside(const QByteArray &path, int fd, QByteArray &journal)
@@ -226,6 +239,8 @@ bool checkContents(sqlite3 *db, const QString &documentPath, StoreError &error, 
     std::vector<std::array<std::string, 4>> expected {
         {"table", "budget_record", "budget_record", recordTableSql()},
     };
+    if (version >= 3)
+        expected.push_back({"table", "line_names", "line_names", lineNamesTableSql()});
     if (version >= 2)
         expected.push_back({"table", "plan_settings", "plan_settings", planTableSql()});
     expected.push_back({"table", "tallyfox_format", "tallyfox_format", formatTableSql()});

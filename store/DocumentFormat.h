@@ -18,8 +18,9 @@ struct StoreError;
 inline constexpr qint64 kMaxDocumentBytes = 64LL * 1024 * 1024;
 
 // The newest document format this program reads and writes. Version 1 holds the record table alone;
-// version 2 adds the table of the household's plan settings beside it.
-inline constexpr int kDocumentFormatVersion = 2;
+// version 2 adds the table of the household's plan settings beside it; version 3 adds the table of the
+// budget's own line names to both.
+inline constexpr int kDocumentFormatVersion = 3;
 
 // The SQL that turns an empty database into an empty document (of version 1: a document only becomes
 // version 2 when plan settings are stored in it).
@@ -27,6 +28,8 @@ std::string newDocumentSql();
 
 // The SQL that adds the plan settings table to a version-1 document and makes it version 2.
 std::string planTableUpgradeSql();
+// The SQL that makes a document of `version` (1 or 2) version 3: the tables it lacks, empty.
+std::string lineNamesUpgradeSql(int version);
 
 // The journal that SQLite would roll back into the document at `path`, open on `fd`, judged by the
 // document's own page size and length; `journal` gets its path. A write-ahead file beside the

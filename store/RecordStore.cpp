@@ -12,6 +12,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <utility>
@@ -510,7 +511,96 @@ void RecordStore::setPlanSettings(const QByteArray &settings)
         }
         return;
     }
-    d->formatVersion = 2;
+    d->formatVersion = std::max(d->formatVersion, 2);
+    d->ok();
+}
+
+QByteArray RecordStore::lineNames()
+{
+    if (!d->requireOpen())
+        return {};
+    if (d->formatVersion < 3) {
+        d->ok();
+        return {};
+    }
+    // The length first: a value too large to be ours is never read into memory.
+    sqlite3_stmt *stmt = nullptr;
+    int rc = sqlite3_prepare_v2(
+        d->db, "SELECT typeof(names), length(names) FROM line_names WHERE id = 1", -1, &stmt, nullptr);
+    bool fits = false;
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW) {
+            const auto *type = reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0));
+            fits = type && std::string(type) == "blob" && sqlite3_column_int64(stmt, 1) <= kMaxLineNamesBytes;
+            rc = SQLITE_DONE;
+        }
+    }
+    sqlite3_finalize(stmt);
+    QByteArray bytes;
+    if (rc == SQLITE_DONE && fits) {
+        rc = sqlite3_prepare_v2(d->db, "SELECT names FROM line_names WHERE id = 1", -1, &stmt, nullptr);
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_step(stmt);
+            if (rc == SQLITE_ROW) {
+                const auto *data = static_cast<const char *>(sqlite3_column_blob(stmt, 0));
+                bytes = QByteArray(data ? data : "", sqlite3_column_bytes(stmt, 0));
+                rc = SQLITE_DONE;
+            }
+        }
+        sqlite3_finalize(stmt);
+    }
+    if (rc != SQLITE_DONE) {
+        d->setSqlite(rc, d->db);
+        return {};
+    }
+    d->ok();
+    return bytes;
+}
+
+void RecordStore::setLineNames(const QByteArray &names)
+{
+    if (!d->requireOpen())
+        return;
+    if (d->mode == AccessMode::ReadOnly) {
+        d->set(AccessDenied);
+        return;
+    }
+    // A document that keeps none has none to remove, and stays as it is.
+    if (names.isEmpty() && d->formatVersion < 3) {
+        d->ok();
+        return;
+    }
+    // One savepoint: the tables, the new version and the names come together or not at all.
+    int rc = d->exec("SAVEPOINT line_names");
+    if (rc == SQLITE_OK && d->formatVersion < 3)
+        rc = d->exec(lineNamesUpgradeSql(d->formatVersion).c_str());
+    if (rc == SQLITE_OK) {
+        sqlite3_stmt *stmt = nullptr;
+        rc = sqlite3_prepare_v2(d->db,
+            names.isEmpty() ? "DELETE FROM line_names"
+                            : "INSERT OR REPLACE INTO line_names(id, names) VALUES(1, ?1)",
+            -1, &stmt, nullptr);
+        if (rc == SQLITE_OK) {
+            if (!names.isEmpty())
+                sqlite3_bind_blob(stmt, 1, names.constData(), int(names.size()), SQLITE_TRANSIENT);
+            rc = sqlite3_step(stmt);
+            if (rc == SQLITE_DONE)
+                rc = SQLITE_OK;
+        }
+        sqlite3_finalize(stmt);
+    }
+    if (rc == SQLITE_OK)
+        rc = d->exec("RELEASE line_names");
+    if (rc != SQLITE_OK) {
+        d->setSqlite(rc, d->db);
+        if (!sqlite3_get_autocommit(d->db)) {
+            d->exec("ROLLBACK TO line_names");
+            d->exec("RELEASE line_names");
+        }
+        return;
+    }
+    d->formatVersion = 3;
     d->ok();
 }
 

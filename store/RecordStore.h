@@ -9,6 +9,9 @@
 
 namespace tfx {
 
+// Line names larger than this are not ours: forty short names take far less.
+inline constexpr int kMaxLineNamesBytes = 8 * 1024;
+
 enum class AccessMode {
     ReadWriteDenyWrite, // the standard mode: others may still read
     ReadOnly, // tfx-export: never changes the file
@@ -48,13 +51,22 @@ public:
     // leave, in one statement that rewrites only the pages whose bytes change. 33 when there is none.
     void replace(const BudgetRecord &record);
 
-    // The format version of the open document: 1, or 2 once plan settings are stored in it.
+    // The format version of the open document: 1, 2 once plan settings are stored in it, 3 once line
+    // names are.
     int formatVersion() const;
     // The household's plan settings as stored; empty when none are (always for version 1).
     QByteArray planSettings();
     // Stores the plan settings, making a version-1 document version 2; the record table and its
     // bytes stay as they are. Within the caller's transaction, or whole on its own.
     void setPlanSettings(const QByteArray &settings);
+    // The line names the document keeps, as stored; empty when it keeps none (always below version 3),
+    // and when what is stored is larger than any names of ours (kMaxLineNamesBytes) or not bytes at
+    // all: such a value is left as it is, unread.
+    QByteArray lineNames();
+    // Keeps `names` with the document, making it version 3 (the record table and its bytes stay as they
+    // are); empty `names` removes the ones kept, and the version stays. Within the caller's
+    // transaction, or whole on its own.
+    void setLineNames(const QByteArray &names);
 
     void beginTransaction(int waitMilliseconds = 1000);
     void commit();

@@ -141,12 +141,16 @@ TEST_F(PlanStoreTest, ADocumentOfALaterVersionIsRefusedByItsVersion)
         const char *sql;
         StoreCode code;
     } cases[] = {
-        {"version 3", "UPDATE tallyfox_format SET version = 3", NewerDocumentFormat},
-        {"version 3 with a table of its own",
-            "CREATE TABLE budget_goals(id INTEGER); UPDATE tallyfox_format SET version = 3",
+        {"version 4", "UPDATE tallyfox_format SET version = 4", NewerDocumentFormat},
+        {"version 4 with a table of its own",
+            "CREATE TABLE budget_goals(id INTEGER); UPDATE tallyfox_format SET version = 4",
             NewerDocumentFormat},
-        // Claims version 2 without its table: damaged, not newer.
+        // Claims a version without its tables: damaged, not newer.
         {"version 2 without the plan table", "UPDATE tallyfox_format SET version = 2",
+            InvalidRecordDeclaration},
+        {"version 3 without the names table",
+            "CREATE TABLE plan_settings(id INTEGER PRIMARY KEY CHECK(id = 1), settings BLOB NOT NULL); "
+            "UPDATE tallyfox_format SET version = 3",
             InvalidRecordDeclaration},
         {"version 0", "UPDATE tallyfox_format SET version = 0", InvalidRecordDeclaration},
     };
@@ -160,8 +164,8 @@ TEST_F(PlanStoreTest, ADocumentOfALaterVersionIsRefusedByItsVersion)
         EXPECT_EQ(store.errorCode(), c.code) << store.errorText().toStdString();
         EXPECT_FALSE(store.isOpen());
         if (c.code == NewerDocumentFormat) {
-            EXPECT_EQ(store.newerFormatVersion(), 3);
-            EXPECT_EQ(store.errorText(), QStringLiteral("Made By A Newer Tallyfox (Format Version 3)"));
+            EXPECT_EQ(store.newerFormatVersion(), 4);
+            EXPECT_EQ(store.errorText(), QStringLiteral("Made By A Newer Tallyfox (Format Version 4)"));
         }
         // Refused, the file is left exactly as it was.
         EXPECT_EQ(test::fileBytes(state.documentPath), bytes);
@@ -169,14 +173,14 @@ TEST_F(PlanStoreTest, ADocumentOfALaterVersionIsRefusedByItsVersion)
 
     // The program says so, naming the document and its version, and never calls it a stranger.
     test::writeDocument(state.documentPath, {budget()});
-    runSql(state.documentPath, "UPDATE tallyfox_format SET version = 3");
+    runSql(state.documentPath, "UPDATE tallyfox_format SET version = 4");
     EXPECT_FALSE(commands.openDocument());
     ASSERT_EQ(ui.boxes().size(), 1u);
     EXPECT_EQ(ui.boxes()[0].caption, QStringLiteral("Can't Open TFX"));
     EXPECT_EQ(ui.boxes()[0].text,
         QStringLiteral(
-            "The document %1 was made by a newer Tallyfox: its format is version 3, and this Tallyfox "
-            "reads versions 1 to 2.  Open it with the newer Tallyfox.")
+            "The document %1 was made by a newer Tallyfox: its format is version 4, and this Tallyfox "
+            "reads versions 1 to 3.  Open it with the newer Tallyfox.")
             .arg(state.documentPath));
     EXPECT_TRUE(ui.halts().isEmpty());
 }
