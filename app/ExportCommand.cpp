@@ -3,6 +3,7 @@
 
 #include "budget/Calculations.h"
 #include "labels/Labels.h"
+#include "labels/LineNames.h"
 #include "labels/SettingsFile.h"
 #include "plan/PlanSettings.h"
 #include "plan/PlanSettingsFormat.h"
@@ -123,10 +124,11 @@ struct DocumentRead
 {
     BudgetRecord record;
     QByteArray planSettings; // as the document keeps them; empty when it keeps none
+    QByteArray lineNames; // likewise
 };
 
-// Opens `path` read-only and takes the record the sheet would show, with the plan settings kept beside
-// it. Nothing in the file changes. On failure `error` says why.
+// Opens `path` read-only and takes the record the sheet would show, with the plan settings and line
+// names kept beside it. Nothing in the file changes. On failure `error` says why.
 std::optional<DocumentRead> readDocument(const QString &path, QString &error)
 {
     RecordStore store;
@@ -142,7 +144,7 @@ std::optional<DocumentRead> readDocument(const QString &path, QString &error)
             = path + ExportText::tr(": a record cannot be read (") + reader.errorText() + QStringLiteral(")");
         return std::nullopt;
     }
-    DocumentRead read {record, store.planSettings()};
+    DocumentRead read {record, store.planSettings(), store.lineNames()};
     store.close();
     return read;
 }
@@ -296,6 +298,9 @@ int runExport(const QStringList &arguments, QByteArray &out, QByteArray &err)
     const BudgetRecord &record = document->record;
     Labels labels;
     loadLabels(labels, SettingsFile());
+    // The document's own names, as the sheet shows them while it is open.
+    const LineNames installed = labels.text;
+    showLineNames(labels, installed, document->lineNames);
     if (request.planOrder) {
         const PlanSettings settings = settingsForRun(document->planSettings, request);
         const std::vector<PlanDebt> debts = planDebts(record, labels, settings);

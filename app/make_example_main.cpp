@@ -1,6 +1,7 @@
 // Build tool: writes the example budget document that is installed with the program.
 //   tfx-make-example FILE
 #include "budget/ExampleBudget.h"
+#include "labels/LineNames.h"
 #include "plan/ExamplePlan.h"
 #include "plan/PlanSettingsFormat.h"
 #include "store/RecordStore.h"
@@ -45,6 +46,14 @@ int main(int argc, char **argv)
         return 1;
     store.setPlanSettings(tfx::planSettingsBytes(tfx::examplePlanSettings()));
     if (!done("write the plan settings into"))
+        return 1;
+    // Its own line names, so that labels renamed for another budget never show on it.
+    tfx::Labels names = tfx::builtInLabels();
+    for (const tfx::ExampleLineName &line : tfx::exampleLineNames())
+        names.text[std::size_t(line.label)]
+            = tfx::fitLabel(QString::fromLatin1(line.name), tfx::Labels::labelWidth(line.label));
+    store.setLineNames(tfx::lineNamesBytes(names));
+    if (!done("write the line names into"))
         return 1;
     store.close();
     if (!done("close"))

@@ -88,6 +88,15 @@ BudgetRecord exampleBudget()
     return record;
 }
 
+const std::vector<ExampleLineName> &exampleLineNames()
+{
+    static const std::vector<ExampleLineName> names {
+        {31, "Car loan"}, // debt 1
+        {39, "Stud loan"}, // debt 9
+    };
+    return names;
+}
+
 QStringList exampleBudgetCandidates()
 {
     const QString name = QString::fromLatin1(kExampleFileName);

@@ -8,12 +8,22 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace tfx {
 
 inline constexpr const char *kExampleFileName = "Example.tfx";
 
 // A household of two earners renting a flat, with a car loan, two cards and a student loan.
 BudgetRecord exampleBudget();
+// A line the example names itself, by label number; every other line keeps its default label.
+struct ExampleLineName
+{
+    int label;
+    const char *name;
+};
+// The names the example keeps with itself: its car loan and its student loan named so.
+const std::vector<ExampleLineName> &exampleLineNames();
 
 // Where the installed example may be, in the order they are tried: the data folder beside the
 // installed program, the configured install location, then the build tree that made it.

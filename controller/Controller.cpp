@@ -6,6 +6,7 @@
 #include "controller/SheetBindings.h"
 #include "labels/HomePageSetting.h"
 #include "labels/Labels.h"
+#include "labels/LineNames.h"
 #include "messages/HomePage.h"
 #include "platform/FixedText.h"
 
@@ -87,7 +88,7 @@ void Controller::startUp(const QString &givenDocument)
     if (!given)
         m_documents.openDocument(); // opens it, titles the sheet and recalculates
     m_watch.follow(m_state.documentPath);
-    m_history.reset(snapshot());
+    m_history.reset(snapshot(), m_state.lineNames);
     m_recent.load();
     rememberOpened();
     // The sheet shows the document's figures, and the File menu the budgets opened last.
@@ -147,13 +148,7 @@ Answer Controller::run(Command command, const std::optional<TypedEntry> &typed)
     case Command::DebtLabels:
         // The captions are shown anew when the editor returns, and so is what was typed.
         takeTyped(typed, answer);
-        if (command == Command::ExpenseLabels)
-            m_windows.editExpenseLabels(m_state.labels, m_settings);
-        else
-            m_windows.editDebtLabels(m_state.labels, m_settings);
-        deriveCaptions(m_state.labels);
-        // The captions show the labels at once; the Undo texts name lines by their labels.
-        tell(FiguresChanged | HistoryChanged);
+        editLabels(command, answer);
         break;
     case Command::NumberFormat:
         // What is typed is taken the way it was typed, before the format changes.
@@ -316,6 +311,7 @@ void Controller::openTheirs()
     m_documents.switchTo(m_state.documentPath);
     m_watch.follow(m_state.documentPath);
     m_history.recordSaved(snapshot());
+    m_history.namesSaved(m_state.lineNames);
     tell(FiguresChanged | TitleChanged | HistoryChanged);
 }
 
@@ -335,6 +331,7 @@ bool Controller::keepMineAsCopy(Answer &answer)
         return false;
     }
     const BudgetRecord mine = snapshot();
+    const QByteArray mineNames = m_state.lineNames;
     const QString previous = m_state.documentPath;
     // Closed without a save: the file there is not ours to write. Nothing was open before the copy, so
     // a copy that fails does not go back to it.
@@ -349,6 +346,9 @@ bool Controller::keepMineAsCopy(Answer &answer)
         return false;
     m_watch.follow(m_state.documentPath);
     answer.save = m_documents.saveRecord();
+    // The names shown go with the copy too.
+    if (!mineNames.isEmpty() && m_documents.storeLineNames(mineNames))
+        showLineNames(m_state.labels, m_state.installedLabels, m_state.lineNames);
     m_watch.wroteIt();
     // The steps that led here lead to the copy as well.
     if (answer.save->saved)
@@ -464,16 +464,60 @@ void Controller::step(Direction direction, Answer &answer)
         = direction == Direction::Back ? m_history.undo() : m_history.redo();
     if (!record)
         return;
+    if (m_history.lastSavedNames() != m_state.lineNames) {
+        // A step of the line names: kept as they were, or taken away for tfx.ini's.
+        if (documentIsOurs(answer)) {
+            m_documents.storeLineNames(m_history.lastSavedNames());
+            m_watch.wroteIt();
+            showLineNames(m_state.labels, m_state.installedLabels, m_state.lineNames);
+        }
+        tell(FiguresChanged | HistoryChanged);
+        return;
+    }
     m_state.record = *record;
     // The history already stands at this record, so the save adds no step.
     recalculateAndSave(answer);
     tell(HistoryChanged);
 }
 
+void Controller::editLabels(Command command, Answer &answer)
+{
+    const bool kept = !m_state.lineNames.isEmpty();
+    // tfx.ini's labels as they stand, for when the budget's own names are taken away again.
+    if (!kept)
+        m_state.installedLabels = m_state.labels.text;
+    const bool expenses = command == Command::ExpenseLabels;
+    const LabelEditing editing = expenses ? m_windows.editExpenseLabels(m_state.labels, m_settings, kept)
+                                          : m_windows.editDebtLabels(m_state.labels, m_settings, kept);
+    if (editing.accepted && !editing.keepWithBudget) {
+        // The editor stored its labels in tfx.ini: they are tfx.ini's from now on, and so in force.
+        const int first = expenses ? 1 : 31;
+        const int last = expenses ? 30 : Labels::kCount;
+        for (int n = first; n <= last; ++n)
+            m_state.installedLabels[std::size_t(n)] = m_state.labels.text[std::size_t(n)];
+    }
+    if (editing.accepted && (editing.keepWithBudget || kept)) {
+        // Into the document, or out of it: a saved change like any other, never into a file another
+        // program wrote meanwhile.
+        const QByteArray names = editing.keepWithBudget ? lineNamesBytes(m_state.labels) : QByteArray();
+        if (names != m_state.lineNames && documentIsOurs(answer)) {
+            const bool stored = m_documents.storeLineNames(names);
+            m_watch.wroteIt(); // what is on disk now is our own doing
+            if (stored)
+                m_history.namesSaved(names);
+        }
+        if (m_state.lineNames.isEmpty())
+            showLineNames(m_state.labels, m_state.installedLabels, QByteArray());
+    }
+    deriveCaptions(m_state.labels);
+    // The captions show the labels at once; the Undo texts name lines by their labels.
+    tell(FiguresChanged | HistoryChanged);
+}
+
 void Controller::startHistory()
 {
     m_watch.follow(m_state.documentPath);
-    m_history.reset(snapshot());
+    m_history.reset(snapshot(), m_state.lineNames);
     tell(FiguresChanged | TitleChanged | HistoryChanged);
 }
 

@@ -124,6 +124,8 @@ private:
     void save(Answer &answer);
     // Undo and Redo: the record of one step back or forward shown and saved.
     void step(Direction direction, Answer &answer);
+    // A label editor, and then its names kept with the budget, taken from it, or as tfx.ini's.
+    void editLabels(Command command, Answer &answer);
     // New, Open or Save As went on to another document: its history starts now.
     void startHistory();
     // The file commands: the dialog, then the typed value into the current document, then the switch.

@@ -3,6 +3,7 @@
 
 #include "budget/ExampleBudget.h"
 #include "controller/Recalculation.h"
+#include "labels/LineNames.h"
 #include "messages/StandardWarning.h"
 #include "platform/BudgetFolder.h"
 #include "platform/DataFiles.h"
@@ -206,7 +207,17 @@ bool DocumentCommands::openDocument()
     takeWorkingRecord(m_store, m_state.record);
     // The plan settings kept with the budget; a document without them plans as one without settings.
     m_state.planSettings = opened ? m_store.planSettings() : QByteArray();
+    // Its own line names are shown while it is open; names that cannot be read are left in the file as
+    // they are, and tfx.ini's shown.
+    const QByteArray names = opened ? m_store.lineNames() : QByteArray();
+    const bool keptBefore = !m_state.lineNames.isEmpty();
+    m_state.lineNames = lineNamesFromBytes(names) ? names : QByteArray();
     m_store.commit();
+    // tfx.ini's labels, as in force for this run, are set aside while a document's own are shown.
+    if (!keptBefore && !m_state.lineNames.isEmpty())
+        m_state.installedLabels = m_state.labels.text;
+    if (keptBefore || !m_state.lineNames.isEmpty())
+        showLineNames(m_state.labels, m_state.installedLabels, m_state.lineNames);
 
     recalculate(m_state);
     return opened;
@@ -279,6 +290,23 @@ bool DocumentCommands::storePlanSettings(const QByteArray &settings)
     if (stored)
         m_state.planSettings = settings;
     checkError(QStringLiteral("Can't Store Plan Settings"));
+    return stored;
+}
+
+bool DocumentCommands::storeLineNames(const QByteArray &names)
+{
+    m_store.beginTransaction(1000);
+    if (m_store.errorCode() == NoError) {
+        m_store.setLineNames(names);
+        if (m_store.errorCode() == NoError)
+            m_store.commit();
+        else
+            m_store.rollback();
+    }
+    const bool stored = m_store.errorCode() == NoError;
+    if (stored)
+        m_state.lineNames = names;
+    checkError(QCoreApplication::translate("DocumentCommands", "Can't Store Line Names"));
     return stored;
 }
 

@@ -48,6 +48,10 @@ public:
     // Keeps the plan settings `settings` (as plan/PlanSettingsFormat writes them) with the budget: a
     // version-1 document becomes version 2. A failure is said in a box and leaves the document as it was.
     bool storePlanSettings(const QByteArray &settings);
+    // Keeps the line names `names` (as labels/LineNames writes them) with the budget, making it version
+    // 3; empty `names` removes the ones kept. The labels in force are the caller's to set. A failure is
+    // said in a box and leaves the document and lineNames as they were.
+    bool storeLineNames(const QByteArray &names);
 
     // The file dialogs of New, Open and Save As: the path chosen, without trailing blanks, or nothing
     // when the user cancelled. Save As remembers its path for the next time (saveAsPath).

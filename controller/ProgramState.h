@@ -7,6 +7,7 @@
 #include "budget/RecordSnapshot.h"
 #include "controller/ReportResponse.h"
 #include "labels/Labels.h"
+#include "labels/LineNames.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,7 +21,12 @@ struct ProgramState
     BudgetRecord record; // the working record, edited by the sheet
     RecordSnapshot snapshot; // what a save writes (CURRENTRECORD)
     BudgetResults results; // WANTTOT .. TIMENEEDS
-    Labels labels;
+    Labels labels; // in force: the document's own names when it keeps them, else tfx.ini's
+    // The labels of tfx.ini as in force for this run, set aside while a document's own names are shown.
+    LineNames installedLabels;
+    // The line names the document keeps, as stored (labels/LineNames reads them); empty when it keeps
+    // none or none that can be read.
+    QByteArray lineNames;
     // The household's plan settings as the document keeps them (plan/PlanSettingsFormat reads them);
     // empty for none.
     QByteArray planSettings;

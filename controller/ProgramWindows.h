@@ -1,6 +1,7 @@
 // Every window the program's commands open, asked for through one interface: the GUI implements it.
 #pragma once
 
+#include "labels/LineNames.h"
 #include "platform/UserInterface.h"
 
 #include <QString>
@@ -9,7 +10,6 @@ namespace tfx {
 
 class DocumentCommands;
 class SettingsFile;
-struct Labels;
 struct ProgramState;
 
 // Beside the boxes and file dialogs of UserInterface, the windows the program shows. Each call returns
@@ -29,10 +29,11 @@ public:
     virtual QByteArray debtPlan(const ProgramState &state) = 0;
     // The budget details printout of the figures the sheet shows, in its preview.
     virtual void budgetDetails(const ProgramState &state) = 0;
-    // The label editors: a label stored with OK is in `labels` and in the settings file
-    // (editExpenseLabels, editDebtLabels).
-    virtual void editExpenseLabels(Labels &labels, SettingsFile &settings) = 0;
-    virtual void editDebtLabels(Labels &labels, SettingsFile &settings) = 0;
+    // The label editors: what was typed is in `labels`; OK stores it in the settings file, or, with
+    // "Keep these names with this budget" ticked (as it opens when `keptWithBudget`), leaves the file
+    // alone and says so (editExpenseLabels, editDebtLabels).
+    virtual LabelEditing editExpenseLabels(Labels &labels, SettingsFile &settings, bool keptWithBudget) = 0;
+    virtual LabelEditing editDebtLabels(Labels &labels, SettingsFile &settings, bool keptWithBudget) = 0;
     // "Currency and Number Format...": true when a format was chosen and stored as the labels' "fcurr".
     virtual bool chooseNumberFormat(Labels &labels, SettingsFile &settings) = 0;
     // The about box, whose link leads to `homePage` (AboutBox).

@@ -1,7 +1,8 @@
-// Undo and redo of saved record changes, and the names of the changes in the user's words.
+// Undo and redo of saved record and line-name changes, and the names of the changes in the user's words.
 #include "controller/RecordHistory.h"
 
 #include "budget/Pictures.h"
+#include "labels/LineNames.h"
 
 #include <QStringList>
 
@@ -148,7 +149,7 @@ std::size_t getShort(const std::uint8_t *p)
 
 } // namespace
 
-RecordHistory::Step RecordHistory::stepBetween(const BudgetRecord &a, const BudgetRecord &b)
+std::vector<std::uint8_t> RecordHistory::stepBetween(const BudgetRecord &a, const BudgetRecord &b)
 {
     static_assert(kRecordSize <= 0xFFFF, "a run's offset and length are two bytes");
     const auto &x = a.bytes();
@@ -166,7 +167,7 @@ RecordHistory::Step RecordHistory::stepBetween(const BudgetRecord &a, const Budg
     std::size_t size = 0;
     for (const auto &[begin, end] : runs)
         size += kRunHeader + (end - begin);
-    Step step;
+    std::vector<std::uint8_t> step;
     step.reserve(size);
     for (const auto &[begin, end] : runs) {
         putShort(step, begin);
@@ -180,12 +181,13 @@ RecordHistory::Step RecordHistory::stepBetween(const BudgetRecord &a, const Budg
 BudgetRecord RecordHistory::applied(const Step &step, const BudgetRecord &record)
 {
     std::array<std::uint8_t, kRecordSize> bytes = record.bytes();
-    for (std::size_t at = 0; at + kRunHeader <= step.size();) {
-        const std::size_t offset = getShort(&step[at]);
-        const std::size_t length = getShort(&step[at + 2]);
+    const std::vector<std::uint8_t> &runs = step.runs;
+    for (std::size_t at = 0; at + kRunHeader <= runs.size();) {
+        const std::size_t offset = getShort(&runs[at]);
+        const std::size_t length = getShort(&runs[at + 2]);
         at += kRunHeader;
         for (std::size_t i = 0; i < length; ++i)
-            bytes[offset + i] ^= step[at + i];
+            bytes[offset + i] ^= runs[at + i];
         at += length;
     }
     BudgetRecord result;
@@ -193,9 +195,10 @@ BudgetRecord RecordHistory::applied(const Step &step, const BudgetRecord &record
     return result;
 }
 
-void RecordHistory::reset(const BudgetRecord &saved)
+void RecordHistory::reset(const BudgetRecord &saved, const QByteArray &names)
 {
     m_saved = saved;
+    m_savedNames = names;
     m_undo.clear();
     m_redo.clear();
 }
@@ -204,7 +207,7 @@ bool RecordHistory::recordSaved(const BudgetRecord &saved)
 {
     if (saved == m_saved)
         return false;
-    m_undo.push_back(stepBetween(m_saved, saved));
+    m_undo.push_back({stepBetween(m_saved, saved), false, {}});
     if (m_undo.size() > kMaxSteps)
         m_undo.pop_front();
     m_redo.clear();
@@ -218,11 +221,26 @@ void RecordHistory::reread(const BudgetRecord &read)
         reset(read);
 }
 
+bool RecordHistory::namesSaved(const QByteArray &names)
+{
+    if (names == m_savedNames)
+        return false;
+    m_undo.push_back({{}, true, m_savedNames});
+    if (m_undo.size() > kMaxSteps)
+        m_undo.pop_front();
+    m_redo.clear();
+    m_savedNames = names;
+    return true;
+}
+
 std::optional<BudgetRecord> RecordHistory::take(Steps &from, Steps &to)
 {
     if (from.empty())
         return std::nullopt;
-    m_saved = applied(from.back(), m_saved);
+    if (from.back().names)
+        std::swap(m_savedNames, from.back().otherNames);
+    else
+        m_saved = applied(from.back(), m_saved);
     to.push_back(std::move(from.back()));
     from.pop_back();
     return m_saved;
@@ -240,6 +258,10 @@ std::optional<BudgetRecord> RecordHistory::redo()
 
 QString RecordHistory::nextChange(const Steps &steps, bool forward, const Labels &labels) const
 {
+    if (steps.back().names) {
+        const QByteArray &other = steps.back().otherNames;
+        return forward ? describeNamesChange(m_savedNames, other) : describeNamesChange(other, m_savedNames);
+    }
     const BudgetRecord other = applied(steps.back(), m_saved);
     return forward ? describeChange(m_saved, other, labels) : describeChange(other, m_saved, labels);
 }
@@ -263,7 +285,7 @@ std::size_t RecordHistory::bytesHeld() const
     std::size_t bytes = sizeof(RecordHistory);
     for (const Steps *steps : {&m_undo, &m_redo})
         for (const Step &step : *steps)
-            bytes += sizeof(Step) + step.capacity();
+            bytes += sizeof(Step) + step.runs.capacity() + std::size_t(step.otherNames.capacity());
     return bytes;
 }
 

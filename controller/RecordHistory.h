@@ -1,9 +1,10 @@
-// Undo and redo of saved record changes: the records as they were before each save, and their names.
+// Undo and redo of saved changes: the records and line names as they were before each save, in words.
 #pragma once
 
 #include "budget/BudgetRecord.h"
 #include "labels/Labels.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstddef>
@@ -21,8 +22,9 @@ class RecordHistory
 public:
     static constexpr std::size_t kMaxSteps = 1000;
 
-    // Starts a new history at the record the document holds now (start-up, New, Open, Save As).
-    void reset(const BudgetRecord &saved);
+    // Starts a new history at the record and the line names (empty for none) the document holds now
+    // (start-up, New, Open, Save As).
+    void reset(const BudgetRecord &saved, const QByteArray &names = {});
     // A save wrote `saved`. When it differs from the record saved before, that record becomes the step
     // Undo goes back to and the redo side is dropped; returns whether a step was added. Beyond
     // kMaxSteps the oldest step is forgotten.
@@ -31,6 +33,9 @@ public:
     // the record saved last, and starts again at `read` when it does not: its steps would no longer
     // lead back from what the document holds.
     void reread(const BudgetRecord &read);
+    // The document's own line names were stored as `names` (empty: removed). When they differ from the
+    // ones saved before, those become a step as a record does; returns whether a step was added.
+    bool namesSaved(const QByteArray &names);
 
     bool canUndo() const { return !m_undo.empty(); }
     bool canRedo() const { return !m_redo.empty(); }
@@ -38,7 +43,8 @@ public:
     std::size_t redoSteps() const { return m_redo.size(); }
 
     // One step back or forward: the record to show and save (it is then the record saved last), or
-    // nothing when there is no step to take.
+    // nothing when there is no step to take. A step of the line names gives the record as it stands and
+    // changes lastSavedNames(), which are then the names to keep.
     std::optional<BudgetRecord> undo();
     std::optional<BudgetRecord> redo();
 
@@ -48,16 +54,23 @@ public:
     QString redoText(const Labels &labels) const;
 
     const BudgetRecord &lastSaved() const { return m_saved; }
+    const QByteArray &lastSavedNames() const { return m_savedNames; }
     // Memory held by the history: the record saved last and what each step keeps.
     std::size_t bytesHeld() const;
 
 private:
     // The bytes one save changed, as runs of [offset, length, the bytes of the record before XOR
-    // after]: the same step turns either record into the other, so it serves Undo and Redo alike.
-    using Step = std::vector<std::uint8_t>;
+    // after]: the same step turns either record into the other, so it serves Undo and Redo alike. A
+    // step of the line names keeps the names on its other side instead, swapped as it is taken.
+    struct Step
+    {
+        std::vector<std::uint8_t> runs;
+        bool names = false;
+        QByteArray otherNames;
+    };
     using Steps = std::deque<Step>; // the step to take next last
 
-    static Step stepBetween(const BudgetRecord &a, const BudgetRecord &b);
+    static std::vector<std::uint8_t> stepBetween(const BudgetRecord &a, const BudgetRecord &b);
     static BudgetRecord applied(const Step &step, const BudgetRecord &record);
     // Takes the last step of `from` from the record saved last, and keeps it on `to` to come back by.
     std::optional<BudgetRecord> take(Steps &from, Steps &to);
@@ -65,6 +78,7 @@ private:
     QString nextChange(const Steps &steps, bool forward, const Labels &labels) const;
 
     BudgetRecord m_saved;
+    QByteArray m_savedNames;
     Steps m_undo; // oldest first
     Steps m_redo;
 };

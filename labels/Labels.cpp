@@ -104,10 +104,10 @@ QString Labels::keyName(int n)
     return QStringLiteral("f%1").arg(n);
 }
 
-void loadLabels(Labels &labels, const SettingsFile &settings)
+namespace {
+
+void loadFrom(Labels &labels, const SettingsFile::Snapshot &stored)
 {
-    // One load of the file serves all forty-four reads.
-    const SettingsFile::Snapshot stored = settings.snapshot(QString::fromLatin1(kSettingsFileName));
     for (int n = 1; n <= Labels::kCount; ++n) {
         const int width = Labels::labelWidth(n);
         labels.defaults[n] = fitLabel(QString::fromLatin1(kDefaultLabels[n - 1]), width);
@@ -123,6 +123,21 @@ void loadLabels(Labels &labels, const SettingsFile &settings)
         if (isBlank(labels.*s.value))
             labels.*s.value = labels.*s.def;
     }
+}
+
+} // namespace
+
+void loadLabels(Labels &labels, const SettingsFile &settings)
+{
+    // One load of the file serves all forty-four reads.
+    loadFrom(labels, settings.snapshot(QString::fromLatin1(kSettingsFileName)));
+}
+
+Labels builtInLabels()
+{
+    Labels labels;
+    loadFrom(labels, SettingsFile::Snapshot {});
+    return labels;
 }
 
 void deriveCaptions(Labels &labels)

@@ -37,6 +37,8 @@ struct Labels
 
 // Sets the defaults and loads labels and the four settings from tfx.ini (SETUPINITVARIABLES).
 void loadLabels(Labels &labels, const SettingsFile &settings);
+// The labels and settings as loaded without a settings file: the built-in defaults.
+Labels builtInLabels();
 // Derives all forty captions from the current labels; redisplays nothing (FIELDCOMMA).
 void deriveCaptions(Labels &labels);
 // What OK in a label editor stores: labels first..last and the four further settings, in one write.

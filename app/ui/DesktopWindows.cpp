@@ -114,14 +114,14 @@ void DesktopWindows::budgetDetails(const ProgramState &state)
         state.numbers, m_sheet);
 }
 
-void DesktopWindows::editExpenseLabels(Labels &labels, SettingsFile &settings)
+LabelEditing DesktopWindows::editExpenseLabels(Labels &labels, SettingsFile &settings, bool keptWithBudget)
 {
-    tfx::editExpenseLabels(labels, settings, *this, m_sheet);
+    return tfx::editExpenseLabels(labels, settings, *this, m_sheet, keptWithBudget);
 }
 
-void DesktopWindows::editDebtLabels(Labels &labels, SettingsFile &settings)
+LabelEditing DesktopWindows::editDebtLabels(Labels &labels, SettingsFile &settings, bool keptWithBudget)
 {
-    tfx::editDebtLabels(labels, settings, *this, m_sheet);
+    return tfx::editDebtLabels(labels, settings, *this, m_sheet, keptWithBudget);
 }
 
 bool DesktopWindows::chooseNumberFormat(Labels &labels, SettingsFile &settings)

@@ -40,8 +40,8 @@ public:
     void report(ProgramState &state, DocumentCommands &documents) override;
     QByteArray debtPlan(const ProgramState &state) override;
     void budgetDetails(const ProgramState &state) override;
-    void editExpenseLabels(Labels &labels, SettingsFile &settings) override;
-    void editDebtLabels(Labels &labels, SettingsFile &settings) override;
+    LabelEditing editExpenseLabels(Labels &labels, SettingsFile &settings, bool keptWithBudget) override;
+    LabelEditing editDebtLabels(Labels &labels, SettingsFile &settings, bool keptWithBudget) override;
     bool chooseNumberFormat(Labels &labels, SettingsFile &settings) override;
     void aboutBox(const QString &homePage) override;
     void helpContents() override;

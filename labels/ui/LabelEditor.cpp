@@ -4,6 +4,7 @@
 
 #include "messages/ui/DialogUnits.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -41,6 +42,8 @@ constexpr int kCancelWidth = 36;
 constexpr int kResetWidth = 67;
 constexpr int kOkWidth = 35;
 constexpr int kDefaultShownWidth = 9;
+// The choice to keep the names with the budget stands above the buttons, from Cancel's left edge.
+constexpr int kKeepAboveButtons = 16;
 
 // A substituted face may need more room than the button widths of the definition: widen a button about
 // its centre, then move its neighbours apart so that they keep at least `gap` between them.
@@ -126,7 +129,7 @@ const LabelEditorLayout &debtEditorLayout()
 }
 
 LabelEditorDialog::LabelEditorDialog(const LabelEditorLayout &layout, Labels &labels, SettingsFile &settings,
-    UserInterface &ui, QWidget *parent)
+    UserInterface &ui, QWidget *parent, bool keptWithBudget)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_labels(labels)
     , m_settings(settings)
@@ -188,6 +191,11 @@ LabelEditorDialog::LabelEditorDialog(const LabelEditorLayout &layout, Labels &la
     QPushButton *reset = button("?BUTTON3", "Reset to Defaults", layout.resetX, kResetWidth);
     QPushButton *ok = button("?OKBUTTON", "OK", layout.okX, kOkWidth);
     keepCaptionsWhole(cancel, reset, ok, du.x(4));
+    m_keep = new QCheckBox(tr("Keep these names with this budget"), this);
+    m_keep->setObjectName(QStringLiteral("?KEEPWITHBUDGET"));
+    m_keep->setChecked(keptWithBudget);
+    m_keep->adjustSize();
+    m_keep->move(cancel->x(), du.y(layout.buttonY - kKeepAboveButtons));
     // Enter in an entry presses OK; a focused button still answers Enter itself.
     ok->setDefault(true);
     connect(cancel, &QPushButton::clicked, this, &LabelEditorDialog::reject);
@@ -197,6 +205,11 @@ LabelEditorDialog::LabelEditorDialog(const LabelEditorLayout &layout, Labels &la
     setFixedSize(std::max(du.x(layout.width), right + du.x(10)), du.y(layout.height));
     showLabels();
     m_entries.front().second->setFocus();
+}
+
+LabelEditing LabelEditorDialog::editing() const
+{
+    return {result() == QDialog::Accepted, m_keep->isChecked()};
 }
 
 QLineEdit *LabelEditorDialog::entry(int n) const
@@ -244,6 +257,11 @@ void LabelEditorDialog::resetToDefaults()
 void LabelEditorDialog::accept()
 {
     storeEntries();
+    // Names kept with the budget are the caller's to store; tfx.ini is left as it is.
+    if (m_keep->isChecked()) {
+        QDialog::accept();
+        return;
+    }
     int first = Labels::kCount;
     int last = 1;
     for (const auto &[n, edit] : m_entries) {
@@ -277,16 +295,20 @@ void LabelEditorDialog::reject()
     QDialog::reject();
 }
 
-void editExpenseLabels(Labels &labels, SettingsFile &settings, UserInterface &ui, QWidget *parent)
+LabelEditing editExpenseLabels(
+    Labels &labels, SettingsFile &settings, UserInterface &ui, QWidget *parent, bool keptWithBudget)
 {
-    LabelEditorDialog editor(expenseEditorLayout(), labels, settings, ui, parent);
+    LabelEditorDialog editor(expenseEditorLayout(), labels, settings, ui, parent, keptWithBudget);
     editor.exec();
+    return editor.editing();
 }
 
-void editDebtLabels(Labels &labels, SettingsFile &settings, UserInterface &ui, QWidget *parent)
+LabelEditing editDebtLabels(
+    Labels &labels, SettingsFile &settings, UserInterface &ui, QWidget *parent, bool keptWithBudget)
 {
-    LabelEditorDialog editor(debtEditorLayout(), labels, settings, ui, parent);
+    LabelEditorDialog editor(debtEditorLayout(), labels, settings, ui, parent, keptWithBudget);
     editor.exec();
+    return editor.editing();
 }
 
 } // namespace tfx

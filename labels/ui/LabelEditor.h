@@ -2,6 +2,7 @@
 #pragma once
 
 #include "labels/Labels.h"
+#include "labels/LineNames.h"
 #include "labels/SettingsFile.h"
 #include "platform/UserInterface.h"
 
@@ -9,6 +10,7 @@
 
 #include <vector>
 
+class QCheckBox;
 class QLineEdit;
 
 namespace tfx {
@@ -42,17 +44,21 @@ const LabelEditorLayout &debtEditorLayout();
 
 // Edits the labels of `layout` in place in `labels`; OK also writes them and the four carried
 // settings through `settings` in one replacement of the file (a failure is told through `ui`, and the
-// labels stay in force), Cancel writes nothing and undoes nothing.
+// labels stay in force), unless "Keep these names with this budget" is ticked: then the file is left
+// alone and the caller keeps the names with the budget. Cancel writes nothing and undoes nothing.
 class LabelEditorDialog : public QDialog
 {
     Q_OBJECT
 
 public:
+    // `keptWithBudget`: the open budget keeps names of its own, and the choice opens ticked.
     LabelEditorDialog(const LabelEditorLayout &layout, Labels &labels, SettingsFile &settings,
-        UserInterface &ui, QWidget *parent = nullptr);
+        UserInterface &ui, QWidget *parent = nullptr, bool keptWithBudget = false);
 
     // The entry of label `n`, or null when this editor does not show it.
     QLineEdit *entry(int n) const;
+    // How the window was left: OK or not, and the choice as it stood then.
+    LabelEditing editing() const;
 
 public Q_SLOTS:
     void accept() override; // OK
@@ -71,13 +77,18 @@ private:
     SettingsFile &m_settings;
     UserInterface &m_ui;
     std::vector<std::pair<int, QLineEdit *>> m_entries; // in window (and Tab) order
+    QCheckBox *m_keep = nullptr;
 };
 
-// Runs the expense label editor modally over `parent` and returns when OK or Cancel closed it
+// Runs the expense label editor modally over `parent` and returns how OK or Cancel left it
 // (CUSTOMNAMES).
-void editExpenseLabels(Labels &labels, SettingsFile &settings, UserInterface &ui, QWidget *parent = nullptr);
-// Runs the debt label editor modally over `parent` and returns when OK or Cancel closed it
+LabelEditing editExpenseLabels(Labels &labels, SettingsFile &settings, UserInterface &ui,
+    QWidget *parent = nullptr, bool keptWithBudget = false);
+// Runs the debt label editor modally over `parent` and returns how OK or Cancel left it
 // (CUSTOMDEBTNAMES).
-void editDebtLabels(Labels &labels, SettingsFile &settings, UserInterface &ui, QWidget *parent = nullptr);
+LabelEditing editDebtLabels(Labels &labels, SettingsFile &settings, UserInterface &ui,
+    QWidget *parent = nullptr, bool keptWithBudget = false);
+// Either editor, as a caller holds it.
+using LabelEditorRun = LabelEditing (*)(Labels &, SettingsFile &, UserInterface &, QWidget *, bool);
 
 } // namespace tfx

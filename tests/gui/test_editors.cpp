@@ -61,8 +61,8 @@ protected:
     }
 
     // Runs an editor as the sheet does: the editor, then deriveCaptions however it closed.
-    void runEditor(void (*editor)(Labels &, SettingsFile &, UserInterface &, QWidget *),
-        const std::function<void(LabelEditorDialog &)> &user)
+    void runEditor(LabelEditorRun editor, const std::function<void(LabelEditorDialog &)> &user,
+        bool keptWithBudget = false)
     {
         ModalDriver driver;
         bool reached = false;
@@ -76,7 +76,7 @@ protected:
                 dialog->done(QDialog::Rejected);
             }
         });
-        editor(m_labels, m_settings, m_ui, nullptr);
+        m_editing = editor(m_labels, m_settings, m_ui, nullptr, keptWithBudget);
         deriveCaptions(m_labels);
         EXPECT_TRUE(reached);
     }
@@ -111,6 +111,7 @@ protected:
     SettingsFile m_settings {m_dir.path()};
     ScriptedUserInterface m_ui;
     Labels m_labels;
+    LabelEditing m_editing; // how the last editor was left
 };
 
 TEST_F(EditorTest, OkWithoutChangeStoresAllThirtyDefaultsAndTheFourSettingsOnFirstUse)
@@ -302,7 +303,7 @@ TEST_F(EditorTest, DebtResetShowsTheDebtDefaults)
 struct WindowCase
 {
     const char *name;
-    void (*editor)(Labels &, SettingsFile &, UserInterface &, QWidget *);
+    LabelEditorRun editor;
     const char *heading;
     int width, height;
     std::vector<int> leftColumn, rightColumn;

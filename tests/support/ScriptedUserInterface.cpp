@@ -63,18 +63,29 @@ void ScriptedUserInterface::shown(const QString &window)
         act->second();
 }
 
-void ScriptedUserInterface::editExpenseLabels(Labels &labels, SettingsFile &)
+LabelEditing ScriptedUserInterface::leaveLabelEditor(bool keptWithBudget)
+{
+    if (m_labelEditing.empty())
+        return {true, keptWithBudget};
+    const LabelEditing editing = m_labelEditing.front();
+    m_labelEditing.pop_front();
+    return editing;
+}
+
+LabelEditing ScriptedUserInterface::editExpenseLabels(Labels &labels, SettingsFile &, bool keptWithBudget)
 {
     if (m_editLabels)
         m_editLabels(labels);
     shown(QStringLiteral("editExpenseLabels"));
+    return leaveLabelEditor(keptWithBudget);
 }
 
-void ScriptedUserInterface::editDebtLabels(Labels &labels, SettingsFile &)
+LabelEditing ScriptedUserInterface::editDebtLabels(Labels &labels, SettingsFile &, bool keptWithBudget)
 {
     if (m_editLabels)
         m_editLabels(labels);
     shown(QStringLiteral("editDebtLabels"));
+    return leaveLabelEditor(keptWithBudget);
 }
 
 bool ScriptedUserInterface::chooseNumberFormat(Labels &labels, SettingsFile &)

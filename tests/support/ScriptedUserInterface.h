@@ -96,6 +96,9 @@ public:
     // What the label editors and the number format window do to the labels they are given; without it
     // they change nothing (the number format window then answers that none was chosen).
     void whenEditingLabels(std::function<void(Labels &)> edit) { m_editLabels = std::move(edit); }
+    // How the next label editors are left, in order; without one an editor is left with OK and
+    // "Keep these names with this budget" as it opened. The scripted editors write no settings file.
+    void leaveNextLabelEditor(LabelEditing editing) { m_labelEditing.push_back(editing); }
     // The windows asked for, in order.
     const QStringList &windows() const { return m_windows; }
 
@@ -116,8 +119,8 @@ public:
     // Changes nothing of the plan settings.
     QByteArray debtPlan(const ProgramState &state) override;
     void budgetDetails(const ProgramState &) override { shown(QStringLiteral("budgetDetails")); }
-    void editExpenseLabels(Labels &labels, SettingsFile &) override;
-    void editDebtLabels(Labels &labels, SettingsFile &) override;
+    LabelEditing editExpenseLabels(Labels &labels, SettingsFile &, bool keptWithBudget) override;
+    LabelEditing editDebtLabels(Labels &labels, SettingsFile &, bool keptWithBudget) override;
     bool chooseNumberFormat(Labels &labels, SettingsFile &) override;
     void aboutBox(const QString &) override { shown(QStringLiteral("aboutBox")); }
     void helpContents() override { shown(QStringLiteral("helpContents")); }
@@ -125,6 +128,7 @@ public:
 
 private:
     void shown(const QString &window);
+    LabelEditing leaveLabelEditor(bool keptWithBudget);
 
     struct FileAnswer
     {
@@ -145,6 +149,7 @@ private:
     QStringList m_windows;
     std::map<QString, std::function<void()>> m_acts;
     std::function<void(Labels &)> m_editLabels;
+    std::deque<LabelEditing> m_labelEditing;
 };
 
 } // namespace tfx
