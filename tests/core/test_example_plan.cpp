@@ -24,7 +24,7 @@ TEST(ExamplePlan, TheBuiltDocumentKeepsTheExamplesPlanSettings)
     RecordStore store;
     store.open(path, AccessMode::ReadOnly);
     ASSERT_EQ(store.errorCode(), NoError);
-    EXPECT_EQ(store.formatVersion(), 2);
+    EXPECT_EQ(store.formatVersion(), 3); // it keeps its own line names too
     EXPECT_EQ(planSettingsFromBytes(store.planSettings()), examplePlanSettings());
     store.close();
 }

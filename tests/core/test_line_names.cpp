@@ -111,8 +111,8 @@ QString trimmed(const QString &label)
     return label.trimmed();
 }
 
-// One program in a private folder, its tfx.ini that of another computer: two debts renamed there, and
-// the document it opens already remembered, so that nothing of the program's own needs writing to it.
+// One program in a private folder, its tfx.ini that of another computer, with two debts and an expense
+// line renamed there, and the document it opens remembered.
 class LineNamesTest : public ::testing::Test
 {
 protected:
@@ -133,15 +133,22 @@ protected:
             SettingsWrite::Written);
     }
 
-    // The program started on `document`, which is remembered in tfx.ini.
+    // The program started on `document`, which is remembered in tfx.ini. The start writes only what it
+    // always writes there (the budgets opened); from then on tfx.ini is compared byte for byte.
     Controller &start(const QString &document)
     {
         writeIni(document);
-        m_iniBefore = fileBytes(m_settings.pathOf(kIni));
         m_controller.emplace(m_ui, m_settings);
         m_controller->startUp();
         EXPECT_EQ(QFileInfo(m_controller->state().documentPath).absoluteFilePath(),
             QFileInfo(document).absoluteFilePath());
+        const auto stored = [this](int n) {
+            return m_settings.read(Labels::sectionName(n), Labels::keyName(n), QString(), kIni);
+        };
+        EXPECT_EQ(stored(31), QStringLiteral("Credit Ca"));
+        EXPECT_EQ(stored(39), QStringLiteral("Student L"));
+        EXPECT_EQ(stored(2), QStringLiteral("Lodging"));
+        m_iniBefore = fileBytes(m_settings.pathOf(kIni));
         return *m_controller;
     }
 
