@@ -218,7 +218,7 @@ bool RecordHistory::recordSaved(const BudgetRecord &saved)
 void RecordHistory::reread(const BudgetRecord &read)
 {
     if (read != m_saved)
-        reset(read);
+        reset(read, m_savedNames); // the names were not what changed
 }
 
 bool RecordHistory::namesSaved(const QByteArray &names)

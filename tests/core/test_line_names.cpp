@@ -3,6 +3,7 @@
 #include "app/ExportCommand.h"
 #include "budget/ExampleBudget.h"
 #include "controller/Controller.h"
+#include "controller/RecordHistory.h"
 #include "controller/SheetControls.h"
 #include "labels/LineNames.h"
 #include "platform/DataFiles.h"
@@ -219,6 +220,31 @@ TEST(LineNamesFormat, NamesSurviveTheirTextCutToTheirWidthAndAnythingElseIsNone)
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(lineNamesFromBytes(c.bytes).has_value());
     }
+}
+
+TEST(LineNamesHistory, ANamesStepSwapsTheNamesAndLeavesTheRecordAndAReadingKeepsThem)
+{
+    const QByteArray a = namesWith({{31, QStringLiteral("Car loan")}});
+    const QByteArray b = namesWith({{31, QStringLiteral("Auto loan")}});
+    BudgetRecord changed = budget();
+    changed.setIncome(4000);
+    RecordHistory history;
+    history.reset(budget(), a);
+    EXPECT_FALSE(history.namesSaved(a)) << "the same names are no step";
+    ASSERT_TRUE(history.namesSaved(b));
+    ASSERT_TRUE(history.recordSaved(changed));
+    EXPECT_EQ(history.undo(), budget());
+    EXPECT_EQ(history.lastSavedNames(), b);
+    EXPECT_EQ(history.undo(), budget()) << "a names step leaves the record as it stands";
+    EXPECT_EQ(history.lastSavedNames(), a);
+    EXPECT_FALSE(history.undo());
+    EXPECT_EQ(history.redo(), budget());
+    EXPECT_EQ(history.lastSavedNames(), b);
+
+    // Read again with another record (after the report): the history starts anew, at the same names.
+    history.reread(changed);
+    EXPECT_FALSE(history.canUndo());
+    EXPECT_EQ(history.lastSavedNames(), b);
 }
 
 TEST_F(LineNamesTest, TheDocumentsOwnNamesWinOverTfxIniWhichStaysAsItWasByteForByte)
