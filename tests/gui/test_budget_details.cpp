@@ -2,9 +2,11 @@
 // the paper, checked against what tfx-export says of the same document.
 #include "controller/Controller.h"
 #include "labels/Labels.h"
+#include "labels/LineNames.h"
 #include "labels/SettingsFile.h"
 #include "plan/PlanSettings.h"
 #include "plan/PlanSettingsFormat.h"
+#include "platform/FixedText.h"
 #include "platform/ui/QtUserInterface.h"
 #include "report/ui/ReportPaper.h"
 #include "report/ui/ReportPreview.h"
@@ -121,16 +123,22 @@ protected:
         windows.showOver(&sheet.window());
     }
 
-    // Opens `record` on the sheet with `order` kept as the plan's, under the household's own line names.
-    void open(const BudgetRecord &record, PlanOrder order)
+    // Opens `record` on the sheet with `order` kept as the plan's. tfx.ini names the lines "Line 01" to
+    // "Line 30" and "Debt 01" to "Debt 10"; a document that keeps names of its own calls them "Kept 01"
+    // and "Owed 01" on.
+    void open(const BudgetRecord &record, PlanOrder order, bool keepsNames = false)
     {
         Labels labels;
         loadLabels(labels, settings);
-        for (int n = 1; n <= Labels::kCount; ++n) {
-            const QString name = n <= 30 ? QStringLiteral("Line %1").arg(n, 2, 10, QLatin1Char('0'))
-                                         : QStringLiteral("Debt %1").arg(n - 30, 2, 10, QLatin1Char('0'));
-            labels.text[std::size_t(n)] = fitLabel(name, Labels::labelWidth(n));
-        }
+        const auto name = [&labels](const char *expense, const char *debt) {
+            for (int n = 1; n <= Labels::kCount; ++n) {
+                const QString text = n <= 30
+                    ? QStringLiteral("%1 %2").arg(QLatin1String(expense)).arg(n, 2, 10, QLatin1Char('0'))
+                    : QStringLiteral("%1 %2").arg(QLatin1String(debt)).arg(n - 30, 2, 10, QLatin1Char('0'));
+                labels.text[std::size_t(n)] = fitLabel(text, Labels::labelWidth(n));
+            }
+        };
+        name("Line", "Debt");
         ASSERT_EQ(storeLabels(labels, settings, 1, Labels::kCount), SettingsWrite::Written);
         test::writeDocument(document, {record});
         PlanSettings plan;
@@ -138,6 +146,10 @@ protected:
         RecordStore store;
         store.open(document);
         store.setPlanSettings(planSettingsBytes(plan));
+        if (keepsNames) {
+            name("Kept", "Owed");
+            store.setLineNames(lineNamesBytes(labels));
+        }
         ASSERT_EQ(store.errorCode(), NoError) << store.errorText().toStdString();
         store.close();
         sheet.startUp(document);
@@ -195,9 +207,30 @@ protected:
 
 } // namespace
 
-TEST_F(BudgetDetails, EveryFigureOnPaperIsTheExportsFigure)
+// Where the line names come from: tfx.ini, or the document that keeps its own.
+struct NamesCase
 {
-    open(fullHousehold(), PlanOrder::SmallestBalance);
+    const char *name;
+    bool keptInDocument;
+    const char *firstExpense; // line 1's name as the sheet shows it
+    const char *firstDebt;
+};
+
+void PrintTo(const NamesCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class BudgetDetailsNames : public BudgetDetails, public ::testing::WithParamInterface<NamesCase>
+{
+};
+
+TEST_P(BudgetDetailsNames, EveryFigureOnPaperIsTheExportsFigure)
+{
+    const NamesCase &names = GetParam();
+    open(fullHousehold(), PlanOrder::SmallestBalance, names.keptInDocument);
+    EXPECT_EQ(
+        withoutTrailingBlanks(controller.state().labels.text[1]), QString::fromLatin1(names.firstExpense));
     const QString pdf = dir.filePath(QStringLiteral("details.pdf"));
     printToPdf(pdf);
     EXPECT_EQ(test::pdfPageCount(pdf), 1);
@@ -208,6 +241,8 @@ TEST_F(BudgetDetails, EveryFigureOnPaperIsTheExportsFigure)
     const QJsonObject budget = exported({});
     const QJsonArray expenses = budget.value(QStringLiteral("expenses")).toArray();
     ASSERT_EQ(expenses.size(), 30);
+    EXPECT_EQ(expenses[0].toObject().value(QStringLiteral("label")).toString(),
+        QString::fromLatin1(names.firstExpense));
     const auto expenseCells = [](const QJsonObject &e) {
         return QStringList {e.value(QStringLiteral("label")).toString(),
             dollars(centsOf(e.value(QStringLiteral("amount")))),
@@ -243,6 +278,8 @@ TEST_F(BudgetDetails, EveryFigureOnPaperIsTheExportsFigure)
 
     const QJsonArray debts = budget.value(QStringLiteral("debts")).toArray();
     ASSERT_EQ(debts.size(), 10);
+    EXPECT_EQ(
+        debts[0].toObject().value(QStringLiteral("label")).toString(), QString::fromLatin1(names.firstDebt));
     for (const auto &value : debts) {
         const QJsonObject debt = value.toObject();
         const QStringList cells {debt.value(QStringLiteral("label")).toString(),
@@ -268,6 +305,11 @@ TEST_F(BudgetDetails, EveryFigureOnPaperIsTheExportsFigure)
     EXPECT_TRUE(lines.contains(chosen)) << chosen.toStdString() << "\n" << text.toStdString();
     EXPECT_FALSE(lines.contains(other)) << other.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(LineNames, BudgetDetailsNames,
+    ::testing::Values(NamesCase {"FromTheSettingsFile", false, "Line 01", "Debt 01"},
+        NamesCase {"KeptInTheDocument", true, "Kept 01", "Owed 01"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(BudgetDetails, TheTypedValueIsTakenAndSavedBeforeThePageIsLaidOut)
 {
