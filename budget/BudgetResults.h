@@ -3,6 +3,8 @@
 
 #include "budget/Money.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <cstdint>
 #include <variant>
@@ -30,7 +32,7 @@ struct WholeResult
     bool operator==(const WholeResult &) const = default;
 };
 
-inline constexpr const char *kNeverText = "Never";
+inline constexpr const char *kNeverText = QT_TRANSLATE_NOOP("tfx::BudgetResults", "Never");
 
 // Every result of the calculations; their names, order and pictures are listed once in ResultTable.h.
 struct BudgetResults

@@ -1,6 +1,8 @@
 // Display pictures: the sheet's and the report's number formats, and reading what a user types.
 #include "budget/Pictures.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <iterator>
 #include <variant>
@@ -117,7 +119,8 @@ QString formatCents(Picture picture, int128 cents, const NumberFormat &format)
         const int128 page = decimal::divideTruncated(cents, 100);
         if (page < 0 || page > 9999)
             return tooWide(width);
-        return QStringLiteral("Page ") + QString::number(int(page)).rightJustified(4, QLatin1Char(' '));
+        return QCoreApplication::translate("tfx::Pictures", "Page %1")
+            .arg(QString::number(int(page)).rightJustified(4, QLatin1Char(' ')));
     }
     case Picture::Rate: {
         // Four digit positions, always shown, with a fixed point between the second and third; the
@@ -158,7 +161,8 @@ QString example(const NumberFormat &format)
 
 QString notANumber(const NumberFormat &format)
 {
-    return QStringLiteral("Type a number, for example %1.").arg(example(format));
+    return QCoreApplication::translate("tfx::Pictures", "Type a number, for example %1.")
+        .arg(example(format));
 }
 
 // How a text's number is written: US ("$", "." and ","), or a locale's sign and separators.
@@ -296,15 +300,17 @@ Convention swapped(const Convention &c)
 
 QString currencyReason(const NumberFormat &format)
 {
-    return QStringLiteral("Amounts here are in %1: type the number without another currency's sign, "
-                          "for example %2 (Customize Labels > Currency and Number Format...).")
+    return QCoreApplication::translate("tfx::Pictures",
+        "Amounts here are in %1: type the number without another currency's sign, "
+        "for example %2 (Customize Labels > Currency and Number Format...).")
         .arg(format.currencySymbol(), format.example());
 }
 
 QString conventionReason(const NumberFormat &format)
 {
-    return QStringLiteral("Amounts here are written like %1: \"%2\" before the cents and \"%3\" between "
-                          "thousands.")
+    return QCoreApplication::translate("tfx::Pictures",
+        "Amounts here are written like %1: \"%2\" before the cents and \"%3\" between "
+        "thousands.")
         .arg(format.example(), format.decimalPoint(), format.groupSeparator());
 }
 
@@ -326,15 +332,17 @@ std::optional<Typed> readNumber(
         reason = currencyReason(format);
         break;
     case Refusal::Decimals:
-        reason = QStringLiteral("\"%1\" separates the cents here: type at most two decimals, for example %2.")
+        reason = QCoreApplication::translate(
+            "tfx::Pictures", "\"%1\" separates the cents here: type at most two decimals, for example %2.")
                      .arg(format.decimalPoint(), example(format));
         break;
     case Refusal::Grouping:
-        reason = otherWay ? conventionReason(format)
-            : format.isUs()
-            ? QStringLiteral("Separate thousands with commas in groups of three, for example 1,200.50.")
-            : QStringLiteral("Separate thousands with \"%1\" in groups of three, for example %2.")
-                  .arg(format.groupSeparator(), example(format));
+        reason = otherWay   ? conventionReason(format)
+            : format.isUs() ? QCoreApplication::translate(
+                  "tfx::Pictures", "Separate thousands with commas in groups of three, for example 1,200.50.")
+                            : QCoreApplication::translate("tfx::Pictures",
+                                "Separate thousands with \"%1\" in groups of three, for example %2.")
+                                  .arg(format.groupSeparator(), example(format));
         break;
     case Refusal::NotANumber:
     case Refusal::None:
@@ -368,7 +376,7 @@ int128 hundredths(const Typed &typed)
 
 QString tooLarge()
 {
-    return QStringLiteral("The amount is too large for this field.");
+    return QCoreApplication::translate("tfx::Pictures", "The amount is too large for this field.");
 }
 
 // A money or income entry: a number without "%" and with no more integer digits than the arithmetic
@@ -505,7 +513,7 @@ QString formatResult(Picture picture, const MoneyResult &result, const NumberFor
 QString formatResult(Picture picture, const WholeResult &result, const NumberFormat &format)
 {
     if (result.never)
-        return QString::fromLatin1(kNeverText)
+        return QCoreApplication::translate("tfx::BudgetResults", kNeverText)
             .rightJustified(pictureWidth(picture, format), QLatin1Char(' '));
     return result.fits ? formatWhole(picture, result.value, format) : tooWide(pictureWidth(picture, format));
 }
@@ -552,9 +560,9 @@ Parsed<Money> parseRateEntry(const QString &text, const NumberFormat &format)
     if (text.trimmed().isEmpty())
         return {Money(), {}};
     const QString point = format.decimalPoint();
-    const QString range
-        = QStringLiteral("Type a yearly rate in percent from 0%1%2 to 99%1%3, for example 18%1%2.")
-              .arg(point, QStringLiteral("00"), QStringLiteral("99"));
+    const QString range = QCoreApplication::translate(
+        "tfx::Pictures", "Type a yearly rate in percent from 0%1%2 to 99%1%3, for example 18%1%2.")
+                              .arg(point, QStringLiteral("00"), QStringLiteral("99"));
     QString reason;
     Refusal why = Refusal::None;
     const std::optional<Typed> typed = readNumber(text, reason, format, &why);

@@ -16,15 +16,6 @@
 
 namespace tfx {
 
-namespace {
-
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("tfx::Controller", text);
-}
-
-} // namespace
-
 Controller::Controller(ProgramWindows &windows, SettingsFile &settings)
     : m_windows(windows)
     , m_settings(settings)
@@ -270,17 +261,17 @@ void Controller::noticed()
 
 bool Controller::documentIsOurs(Answer &answer)
 {
-    const QString caption = translated("Tallyfox");
-    const QString openTheirsChoice = translated("Open Theirs");
-    const QString keepMineChoice = translated("Keep Mine as a Copy…");
-    const QString closeChoice = translated("Close");
+    const QString caption = tr("Tallyfox");
+    const QString openTheirsChoice = tr("Open Theirs");
+    const QString keepMineChoice = tr("Keep Mine as a Copy…");
+    const QString closeChoice = tr("Close");
     // Asked until the user has chosen: a cancelled copy dialog asks again, about the file as it is then.
     for (DocumentWatch::Change change = m_watch.change(); change != DocumentWatch::Change::None;
          change = m_watch.change()) {
         const QString name = QFileInfo(m_watch.path()).fileName();
         if (change == DocumentWatch::Change::Changed) {
             const int choice = m_windows.choiceBox(caption,
-                translated("%1 was changed by another program since Tallyfox opened it.").arg(name),
+                tr("%1 was changed by another program since Tallyfox opened it.").arg(name),
                 MessageIcon::Exclamation, {openTheirsChoice, keepMineChoice}, 1);
             if (choice == 0) {
                 openTheirs();
@@ -288,8 +279,7 @@ bool Controller::documentIsOurs(Answer &answer)
             }
         } else {
             const int choice = m_windows.choiceBox(caption,
-                translated("%1 was deleted or moved away by another program since Tallyfox opened it.")
-                    .arg(name),
+                tr("%1 was deleted or moved away by another program since Tallyfox opened it.").arg(name),
                 MessageIcon::Exclamation, {keepMineChoice, closeChoice}, 0);
             if (choice == 1) {
                 // The user lets what is shown go; there is no file of it to write into.
@@ -318,14 +308,14 @@ void Controller::openTheirs()
 bool Controller::keepMineAsCopy(Answer &answer)
 {
     const QFileInfo theirs(m_watch.path());
-    QString path = theirs.dir().filePath(translated("%1 (mine).tfx").arg(theirs.completeBaseName()));
-    if (!m_windows.fileDialog(FileDialogKind::Save, translated("Keep Mine as a Copy"),
-            QStringLiteral("TFX|*.tfx|ALL|*.*"), path))
+    QString path = theirs.dir().filePath(tr("%1 (mine).tfx").arg(theirs.completeBaseName()));
+    if (!m_windows.fileDialog(
+            FileDialogKind::Save, tr("Keep Mine as a Copy"), QStringLiteral("TFX|*.tfx|ALL|*.*"), path))
         return false;
     path = withoutTrailingBlanks(path);
     if (QFileInfo(path).absoluteFilePath() == theirs.absoluteFilePath()) {
-        m_windows.messageBox(translated("Keep Mine as a Copy"),
-            translated("%1 is the file the other program wrote. Choose another name for yours.")
+        m_windows.messageBox(tr("Keep Mine as a Copy"),
+            tr("%1 is the file the other program wrote. Choose another name for yours.")
                 .arg(theirs.fileName()),
             MessageIcon::Exclamation, ButtonOk, ButtonOk);
         return false;

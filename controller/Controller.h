@@ -9,6 +9,7 @@
 #include "controller/SheetDispatch.h"
 #include "labels/RecentBudgets.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -43,6 +44,8 @@ struct Answer
 
 class Controller
 {
+    Q_DECLARE_TR_FUNCTIONS(Controller)
+
 public:
     Controller(ProgramWindows &windows, SettingsFile &settings);
     Controller(const Controller &) = delete;

@@ -35,7 +35,7 @@ const QString kFilter = QStringLiteral("TFX|*.tfx|ALL|*.*");
 // `then` says what the program does instead.
 void tellTooLarge(UserInterface &ui, const QString &path, qint64 bytes, const QString &then = QString())
 {
-    ui.messageBox(QStringLiteral("Can't Open TFX"),
+    ui.messageBox(QCoreApplication::translate("DocumentCommands", "Can't Open TFX"),
         QCoreApplication::translate(
             "DocumentCommands", "The document %1 was not opened and no file was changed: it is %2.")
                 .arg(path, tooLargeDocumentText(bytes))
@@ -88,13 +88,13 @@ void DocumentCommands::createDocument()
 {
     // Each step reports its own failure and the next one runs anyway.
     m_store.create(m_state.documentPath);
-    checkError(QStringLiteral("Can't Create File"));
+    checkError(tr("Can't Create File"));
     m_store.open(m_state.documentPath);
-    checkError(QStringLiteral("Can't Open New File"));
+    checkError(tr("Can't Open New File"));
     m_state.record.clear();
     m_state.record.stampAsNew(QDateTime::currentDateTime());
     m_store.add(m_state.record);
-    checkError(QStringLiteral("Can't Add First Record"));
+    checkError(tr("Can't Add First Record"));
     m_store.close();
 }
 
@@ -139,9 +139,9 @@ bool DocumentCommands::takeGivenDocument(const QString &path)
 {
     const QFileInfo file(path);
     if (!file.isFile()) {
-        m_ui.messageBox(QStringLiteral("Open Tallyfox File"),
-            QStringLiteral("There is no file\n%1\nto open.\n\nTallyfox starts with the budget it would open "
-                           "without it.")
+        m_ui.messageBox(tr("Open Tallyfox File"),
+            tr("There is no file\n%1\nto open.\n\nTallyfox starts with the budget it would open "
+               "without it.")
                 .arg(QDir::toNativeSeparators(file.absoluteFilePath())),
             MessageIcon::Exclamation, ButtonOk, ButtonOk);
         return false;
@@ -165,17 +165,17 @@ bool DocumentCommands::openDocument()
     // A failed open is said at once, naming the document and why; the steps below then fail too and
     // the record stays as it was. A refused journal says which file to move away.
     if (!m_store.refusedJournal().isEmpty()) {
-        m_ui.messageBox(QStringLiteral("Can't Open TFX"),
-            QStringLiteral("The document %1 was not opened and no file was changed: %2.  Move that file "
-                           "away, then open the document again.")
+        m_ui.messageBox(tr("Can't Open TFX"),
+            tr("The document %1 was not opened and no file was changed: %2.  Move that file "
+               "away, then open the document again.")
                 .arg(path, m_store.fileErrorText()),
             MessageIcon::Exclamation, ButtonOk, ButtonOk);
     } else if (m_store.refusedSize() > 0) {
         tellTooLarge(m_ui, path, m_store.refusedSize());
     } else if (m_store.errorCode() == NewerDocumentFormat) {
-        m_ui.messageBox(QStringLiteral("Can't Open TFX"),
-            QStringLiteral("The document %1 was made by a newer Tallyfox: its format is version %2, and this "
-                           "Tallyfox reads versions 1 to %3.  Open it with the newer Tallyfox.")
+        m_ui.messageBox(tr("Can't Open TFX"),
+            tr("The document %1 was made by a newer Tallyfox: its format is version %2, and this "
+               "Tallyfox reads versions 1 to %3.  Open it with the newer Tallyfox.")
                 .arg(path)
                 .arg(m_store.newerFormatVersion())
                 .arg(kDocumentFormatVersion),
@@ -225,7 +225,7 @@ bool DocumentCommands::openDocument()
 
 SaveResult DocumentCommands::saveRecord()
 {
-    const QString caption = QStringLiteral("Can't Add Saved Record");
+    const QString caption = tr("Can't Add Saved Record");
     const auto failed = [this, &caption] {
         checkError(caption);
         return SaveResult {false, m_store.errorCode(), m_store.errorText()};
@@ -289,7 +289,7 @@ bool DocumentCommands::storePlanSettings(const QByteArray &settings)
     const bool stored = m_store.errorCode() == NoError;
     if (stored)
         m_state.planSettings = settings;
-    checkError(QStringLiteral("Can't Store Plan Settings"));
+    checkError(tr("Can't Store Plan Settings"));
     return stored;
 }
 
@@ -322,19 +322,18 @@ std::optional<QString> DocumentCommands::askForPath(
 
 std::optional<QString> DocumentCommands::askForNewPath()
 {
-    return askForPath(FileDialogKind::Save, QStringLiteral("Create a New TFX File"), m_state.documentPath);
+    return askForPath(FileDialogKind::Save, tr("Create a New TFX File"), m_state.documentPath);
 }
 
 std::optional<QString> DocumentCommands::askForOpenPath()
 {
-    return askForPath(
-        FileDialogKind::Open, QStringLiteral("Open a Different TFX File"), m_state.documentPath);
+    return askForPath(FileDialogKind::Open, tr("Open a Different TFX File"), m_state.documentPath);
 }
 
 std::optional<QString> DocumentCommands::askForSaveAsPath()
 {
     std::optional<QString> path
-        = askForPath(FileDialogKind::Save, QStringLiteral("Save TFX File As ..."), m_state.saveAsPath);
+        = askForPath(FileDialogKind::Save, tr("Save TFX File As ..."), m_state.saveAsPath);
     if (path)
         m_state.saveAsPath = *path;
     return path;
@@ -376,10 +375,10 @@ bool DocumentCommands::switchTo(const QString &path)
 bool DocumentCommands::saveAs(const QString &path)
 {
     m_store.close();
-    checkError(QStringLiteral("Can't Close TFX"));
+    checkError(tr("Can't Close TFX"));
     m_store.copy(m_state.documentPath, path);
     const bool copied = m_store.errorCode() == NoError;
-    checkError(QStringLiteral("Can't Copy TFX"));
+    checkError(tr("Can't Copy TFX"));
     // A target that could not be written is not switched to: the sheet reopens its own document.
     if (copied) {
         m_state.documentPath = path;
@@ -409,12 +408,12 @@ bool DocumentCommands::fileSaveAs()
 
 std::optional<QString> DocumentCommands::copyExampleBudget()
 {
-    const QString caption = QStringLiteral("Open the Example Budget");
+    const QString caption = tr("Open the Example Budget");
     const QStringList candidates = exampleBudgetCandidates();
     const QString example = findDataFile(candidates);
     if (example.isEmpty()) {
         m_ui.messageBox(caption,
-            QStringLiteral("The example budget that comes with Tallyfox is not installed.\nIt belongs in\n%1")
+            tr("The example budget that comes with Tallyfox is not installed.\nIt belongs in\n%1")
                 .arg(QDir::toNativeSeparators(candidates.first())),
             MessageIcon::Exclamation, ButtonOk, ButtonOk);
         return std::nullopt;
@@ -424,7 +423,7 @@ std::optional<QString> DocumentCommands::copyExampleBudget()
     const QString copy = copyExampleInto(example, folder, why);
     if (copy.isEmpty()) {
         m_ui.messageBox(caption,
-            QStringLiteral("The example budget could not be copied into\n%1\n\n%2")
+            tr("The example budget could not be copied into\n%1\n\n%2")
                 .arg(QDir::toNativeSeparators(folder), why),
             MessageIcon::Exclamation, ButtonOk, ButtonOk);
         return std::nullopt;
@@ -486,7 +485,7 @@ void DocumentCommands::openOrCreate(IfMissing ifMissing, AccessMode openMode)
     }
     if (m_store.errorCode() != NoError && m_store.errorCode() != FileAlreadyOpen) {
         if (showWarning(m_ui, m_store, Warning::FileAccessError, name) != WarningAnswer::NotShown)
-            m_ui.halt(QStringLiteral("Disk Error"));
+            m_ui.halt(tr("Disk Error"));
     }
 }
 

@@ -7,6 +7,8 @@
 #include "store/RecordReader.h"
 #include "store/RecordStore.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 namespace tfx {
@@ -29,6 +31,8 @@ struct SaveResult
 
 class DocumentCommands
 {
+    Q_DECLARE_TR_FUNCTIONS(DocumentCommands)
+
 public:
     DocumentCommands(ProgramState &state, UserInterface &ui, SettingsFile &settings);
 

@@ -63,22 +63,23 @@ QString lineName(const Labels &labels, int label)
     QString text = labels.text[std::size_t(label)].trimmed();
     if (!text.isEmpty())
         return text;
-    return label <= 30 ? QStringLiteral("Expense %1").arg(label) : QStringLiteral("Debt %1").arg(label - 30);
+    return label <= 30 ? RecordHistory::tr("Expense %1").arg(label)
+                       : RecordHistory::tr("Debt %1").arg(label - 30);
 }
 
 QString fieldName(const NamedField &named, const Labels &labels)
 {
     switch (named.kind) {
     case FieldKind::Income:
-        return QStringLiteral("Income");
+        return RecordHistory::tr("Income");
     case FieldKind::Amount:
         return lineName(labels, named.label);
     case FieldKind::Need:
-        return lineName(labels, named.label) + QStringLiteral(" need");
+        return RecordHistory::tr("%1 need").arg(lineName(labels, named.label));
     case FieldKind::Balance:
-        return lineName(labels, named.label) + QStringLiteral(" balance");
+        return RecordHistory::tr("%1 balance").arg(lineName(labels, named.label));
     case FieldKind::Rate:
-        return lineName(labels, named.label) + QStringLiteral(" rate");
+        return RecordHistory::tr("%1 rate").arg(lineName(labels, named.label));
     }
     return QString();
 }
@@ -111,7 +112,7 @@ QString describeChange(const BudgetRecord &before, const BudgetRecord &after, co
         if (differs(before, after, *named.field))
             changed.push_back(&named);
     if (changed.empty())
-        return QStringLiteral("change");
+        return RecordHistory::tr("change");
     if (changed.size() == 1) {
         const NamedField &named = *changed.front();
         if (named.kind == FieldKind::Need)
@@ -126,7 +127,7 @@ QString describeChange(const BudgetRecord &before, const BudgetRecord &after, co
         names << fieldName(*changed[i], labels);
     if (changed.size() > kNamesOfSeveral)
         names << QStringLiteral("…");
-    return QStringLiteral("%1 changes (%2)").arg(changed.size()).arg(names.join(QStringLiteral(", ")));
+    return RecordHistory::tr("%1 changes (%2)").arg(changed.size()).arg(names.join(QStringLiteral(", ")));
 }
 
 namespace {
@@ -269,15 +270,15 @@ QString RecordHistory::nextChange(const Steps &steps, bool forward, const Labels
 QString RecordHistory::undoText(const Labels &labels) const
 {
     if (m_undo.empty())
-        return QStringLiteral("Undo");
-    return QStringLiteral("Undo ") + nextChange(m_undo, false, labels);
+        return tr("Undo");
+    return tr("Undo %1").arg(nextChange(m_undo, false, labels));
 }
 
 QString RecordHistory::redoText(const Labels &labels) const
 {
     if (m_redo.empty())
-        return QStringLiteral("Redo");
-    return QStringLiteral("Redo ") + nextChange(m_redo, true, labels);
+        return tr("Redo");
+    return tr("Redo %1").arg(nextChange(m_redo, true, labels));
 }
 
 std::size_t RecordHistory::bytesHeld() const

@@ -5,6 +5,7 @@
 #include "labels/Labels.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstddef>
@@ -19,6 +20,8 @@ namespace tfx {
 // restores exactly what the document held before that save, whatever fields the save changed.
 class RecordHistory
 {
+    Q_DECLARE_TR_FUNCTIONS(RecordHistory)
+
 public:
     static constexpr std::size_t kMaxSteps = 1000;
 

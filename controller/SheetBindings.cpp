@@ -4,6 +4,8 @@
 #include "budget/Pictures.h"
 #include "budget/ResultTable.h"
 
+#include <QCoreApplication>
+
 #include <variant>
 
 namespace tfx {
@@ -19,6 +21,12 @@ QString resultText(const ControlDef &c, const BudgetResults &r, const NumberForm
 
 } // namespace
 
+QString captionText(const ControlDef &c)
+{
+    return c.kind == ControlKind::Caption ? QCoreApplication::translate("tfx::SheetControls", c.text.toUtf8())
+                                          : c.text;
+}
+
 QString displayText(const ControlDef &c, const ProgramState &state)
 {
     switch (c.binding) {
@@ -26,13 +34,13 @@ QString displayText(const ControlDef &c, const ProgramState &state)
         // The column headers' "$" is the currency sign, whole ("CHF"); a longer sign takes the room
         // of the blanks before it, so that it still ends above the amounts.
         if (!state.numbers.isUs() && c.kind == ControlKind::Caption && c.text.endsWith(QLatin1Char('$'))) {
-            QString head = c.text.chopped(1);
+            QString head = captionText(c).chopped(1);
             const QString sign = state.numbers.currencySymbol();
             for (qsizetype room = sign.size() - 1; room > 0 && head.endsWith(QStringLiteral("  ")); --room)
                 head.chop(1);
             return head + sign;
         }
-        return c.text;
+        return captionText(c);
     case Binding::Result:
         return resultText(c, state.results, state.numbers);
     case Binding::LineCaption:
@@ -46,7 +54,7 @@ QString displayText(const ControlDef &c, const ProgramState &state)
     case Binding::MonthsWord: {
         const ResultValue months = readResult(state.results, c.result);
         const WholeResult *count = std::get_if<WholeResult>(&months);
-        return count && count->never ? QString() : c.text;
+        return count && count->never ? QString() : captionText(c);
     }
     case Binding::Need:
         break;
@@ -62,7 +70,8 @@ QString storeEntryText(const ControlDef &c, ProgramState &state, const QString &
         if (!parsed.value)
             return parsed.reason;
         if (!state.record.setDecimal(*c.recordField, *parsed.value))
-            return QStringLiteral("The amount is too large for this field.");
+            return QCoreApplication::translate(
+                "tfx::SheetBindings", "The amount is too large for this field.");
         return QString();
     }
     case Binding::Income: {
@@ -77,13 +86,13 @@ QString storeEntryText(const ControlDef &c, ProgramState &state, const QString &
         if (!parsed.value)
             return parsed.reason;
         if (!state.record.setDecimal(*c.recordField, *parsed.value))
-            return QStringLiteral("The rate is too large for this field.");
+            return QCoreApplication::translate("tfx::SheetBindings", "The rate is too large for this field.");
         return QString();
     }
     default:
         break;
     }
-    return QStringLiteral("This control cannot be edited.");
+    return QCoreApplication::translate("tfx::SheetBindings", "This control cannot be edited.");
 }
 
 bool needTicked(const ControlDef &c, const ProgramState &state)

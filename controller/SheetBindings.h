@@ -10,6 +10,8 @@ namespace tfx {
 
 // The text a caption, value or entry shows now, through its picture.
 QString displayText(const ControlDef &control, const ProgramState &state);
+// A caption's text in the program's language (the control table holds it in English).
+QString captionText(const ControlDef &control);
 
 // Stores typed text into the entry's record field. Returns an empty text when stored, else why the
 // value was refused (the field is then left as it was).

@@ -2,6 +2,8 @@
 #include "labels/Labels.h"
 #include "platform/FixedText.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <vector>
 
@@ -9,48 +11,48 @@ namespace tfx {
 
 namespace {
 
-// DEF1..DEF40 in label order.
+// DEF1..DEF40 in label order, in English; the program shows them in its language.
 constexpr std::array<const char *, Labels::kCount> kDefaultLabels = {
-    "Mortgage",
-    "Rent",
-    "Electric",
-    "Nat. Gas",
-    "Cable",
-    "Phone",
-    "Mobile",
-    "Internet",
-    "Water",
-    "Car",
-    "Gas",
-    "Car Ins.",
-    "Car Care",
-    "Food",
-    "OuttoEat",
-    "Grocery",
-    "Gifts",
-    "Clothes",
-    "School",
-    "Books",
-    "Tuition",
-    "DVDs",
-    "Music",
-    "Games",
-    "Movies",
-    "Vacation",
-    "Boat",
-    "Coffee",
-    "Hobbies",
-    "Other",
-    "Car 1",
-    "Car 2",
-    "Visa 1",
-    "Visa 2",
-    "Gas Card",
-    "Amex",
-    "Master 1",
-    "Master 2",
-    "Other",
-    "Mortgage",
+    QT_TRANSLATE_NOOP("tfx::Labels", "Mortgage"),
+    QT_TRANSLATE_NOOP("tfx::Labels", "Rent"),
+    QT_TRANSLATE_NOOP("tfx::Labels", "Electric"),
+    QT_TRANSLATE_NOOP("tfx::Labels", "Nat. Gas"),
+    QT_TRANSLATE_NOOP("tfx::Labels", "Cable"),
+    QT_TRANSLATE_NOOP("tfx::Labels", "Phone"),
+    QT_TRANSLATE_NOOP("tfx::Labels", "Mobile"),
+    QT_TRANSLATE_NOOP("tfx::Labels", "Internet"),
+    QT_TRANSLATE_NOOP("tfx::Labels", "Water"),
+    QT_TRANSLATE_NOOP("tfx::Labels", "Car"),
+    QT_TRANSLATE_NOOP("tfx::Labels", "Gas"),
+    QT_TRANSLATE_NOOP("tfx::Labels", "Car Ins."),
+    QT_TRANSLATE_NOOP("tfx::Labels", "Car Care"),
+    QT_TRANSLATE_NOOP("tfx::Labels", "Food"),
+    QT_TRANSLATE_NOOP("tfx::Labels", "OuttoEat"),
+    QT_TRANSLATE_NOOP("tfx::Labels", "Grocery"),
+    QT_TRANSLATE_NOOP("tfx::Labels", "Gifts"),
+    QT_TRANSLATE_NOOP("tfx::Labels", "Clothes"),
+    QT_TRANSLATE_NOOP("tfx::Labels", "School"),
+    QT_TRANSLATE_NOOP("tfx::Labels", "Books"),
+    QT_TRANSLATE_NOOP("tfx::Labels", "Tuition"),
+    QT_TRANSLATE_NOOP("tfx::Labels", "DVDs"),
+    QT_TRANSLATE_NOOP("tfx::Labels", "Music"),
+    QT_TRANSLATE_NOOP("tfx::Labels", "Games"),
+    QT_TRANSLATE_NOOP("tfx::Labels", "Movies"),
+    QT_TRANSLATE_NOOP("tfx::Labels", "Vacation"),
+    QT_TRANSLATE_NOOP("tfx::Labels", "Boat"),
+    QT_TRANSLATE_NOOP("tfx::Labels", "Coffee"),
+    QT_TRANSLATE_NOOP("tfx::Labels", "Hobbies"),
+    QT_TRANSLATE_NOOP("tfx::Labels", "Other"),
+    QT_TRANSLATE_NOOP("tfx::Labels", "Car 1"),
+    QT_TRANSLATE_NOOP("tfx::Labels", "Car 2"),
+    QT_TRANSLATE_NOOP("tfx::Labels", "Visa 1"),
+    QT_TRANSLATE_NOOP("tfx::Labels", "Visa 2"),
+    QT_TRANSLATE_NOOP("tfx::Labels", "Gas Card"),
+    QT_TRANSLATE_NOOP("tfx::Labels", "Amex"),
+    QT_TRANSLATE_NOOP("tfx::Labels", "Master 1"),
+    QT_TRANSLATE_NOOP("tfx::Labels", "Master 2"),
+    QT_TRANSLATE_NOOP("tfx::Labels", "Other"),
+    QT_TRANSLATE_NOOP("tfx::Labels", "Mortgage"),
 };
 
 // The four settings that are loaded at start and written back unchanged.
@@ -110,7 +112,8 @@ void loadFrom(Labels &labels, const SettingsFile::Snapshot &stored)
 {
     for (int n = 1; n <= Labels::kCount; ++n) {
         const int width = Labels::labelWidth(n);
-        labels.defaults[n] = fitLabel(QString::fromLatin1(kDefaultLabels[n - 1]), width);
+        labels.defaults[n]
+            = fitLabel(QCoreApplication::translate("tfx::Labels", kDefaultLabels[n - 1]), width);
         labels.text[n] = fitLabel(stored.read(Labels::sectionName(n), Labels::keyName(n), {}), width);
         if (isBlank(labels.text[n]))
             labels.text[n] = labels.defaults[n];

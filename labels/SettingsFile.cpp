@@ -408,7 +408,7 @@ SettingsWrite SettingsFile::replaceFile(
         return SettingsWrite::Failed;
     };
     if (name.isEmpty())
-        return failed(QStringLiteral("no settings file is named"));
+        return failed(QCoreApplication::translate("tfx::SettingsFile", "no settings file is named"));
     const QString path = pathOf(name);
     QByteArray data;
     FileEncoding encoding = FileEncoding::Bytes;
@@ -425,7 +425,7 @@ SettingsWrite SettingsFile::replaceFile(
         anyChanged = anyChanged || applied == Applied::Changed;
     }
     if (!anyValid)
-        return failed(QStringLiteral("no valid section and key"));
+        return failed(QCoreApplication::translate("tfx::SettingsFile", "no valid section and key"));
     // A file that already holds every value is not rewritten.
     if (!anyChanged)
         return SettingsWrite::Written;

@@ -2,31 +2,13 @@
 #include "messages/StandardWarning.h"
 #include "platform/FixedText.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace tfx {
 
 namespace {
-
-// A piece of a warning's text: fixed words, or one of the inserted texts.
-enum class Insert { None, Text1, Text2, Error };
-
-struct Piece
-{
-    Insert insert;
-    const char *text;
-};
-
-constexpr Piece lit(const char *text)
-{
-    return {Insert::None, text};
-}
-constexpr Piece T1 {Insert::Text1, nullptr};
-// No warning of the catalogue inserts a second text yet; the entry form that passes one is kept.
-[[maybe_unused]] constexpr Piece T2 {Insert::Text2, nullptr};
-constexpr Piece E {Insert::Error, nullptr};
-
-constexpr int kMaxPieces = 7;
 
 struct CatalogueEntry
 {
@@ -35,44 +17,75 @@ struct CatalogueEntry
     MessageIcon icon;
     int buttons;
     int defaultButton;
-    std::array<Piece, kMaxPieces> pieces; // ends at the first piece without text or insertion
+    // The box's text: %1 and %2 stand for the inserted texts, %3 for the error description.
+    const char *text;
     // With a halt text the program ends after the box unless the button pressed is one of
     // `goesOnWith`; without one the call always returns.
     const char *haltText;
     int goesOnWith;
 };
 
-// clang-format off
+// No warning of the catalogue inserts a second text (%2) yet; the entry form that passes one is kept.
 constexpr std::array<CatalogueEntry, 8> kWarnings = {{
-    {Warning::InvalidFile, "Invalid File", MessageIcon::Exclamation, ButtonOk, ButtonOk,
-     {lit("Error: ("), E, lit(") accessing "), T1, lit(".  Press OK to end this application.")},
-     "Invalid File!", 0},
-    {Warning::InvalidKey, "Invalid Key", MessageIcon::Question, ButtonYes | ButtonNo, ButtonYes,
-     {T1, lit(" key file is invalid.  Do you "), lit("want to rebuild the key?")},
-     "Invalid Key!", ButtonYes},
-    {Warning::KeyRebuildError, "Key Rebuild Error", MessageIcon::Exclamation, ButtonOk, ButtonOk,
-     {lit("Error: ("), E, lit(") repairing key for "), T1, lit(".  Press OK to end this application.")},
-     "Error Rebuilding Key!", 0},
-    {Warning::CreateError, "File Creation Error", MessageIcon::Exclamation, ButtonOk, ButtonOk,
-     {lit("Error: ("), E, lit(") creating "), T1, lit(".  Press OK to end this application.")},
-     "File Creation Error!", 0},
-    {Warning::OpenCreatedError, "File Creation Error", MessageIcon::Exclamation, ButtonOk, ButtonOk,
-     {lit("Error: ("), E, lit(") opening created "), lit("file:"), T1,
-      lit(".  Press OK to end this application.")},
-     "File Creation Error!", 0},
-    {Warning::FileAccessError, "File Access Error", MessageIcon::Exclamation, ButtonOk, ButtonOk,
-     {lit("File ("), T1, lit(") could not be "), lit("opened.  Error: "), E, lit(".")},
-     nullptr, 0},
-    {Warning::RecordRetrievalError, "Record Retrieval Error", MessageIcon::Exclamation, ButtonOk, ButtonOk,
-     {lit("Error: ("), E, lit(") attempting to access a "), lit("record from the "), T1,
-      lit(" file.  Returning to "), lit("previous window.")},
-     nullptr, 0},
-    {Warning::ViewOpenError, "View Open Error", MessageIcon::Exclamation, ButtonOk, ButtonOk,
-     {lit("Error: ("), E, lit(") attempting to open the "),
-      lit("current VIEW. Filter and Range Limits ignored.")},
-     nullptr, 0},
+    {Warning::InvalidFile, QT_TRANSLATE_NOOP("tfx::StandardWarning", "Invalid File"),
+        MessageIcon::Exclamation, ButtonOk, ButtonOk,
+        QT_TRANSLATE_NOOP(
+            "tfx::StandardWarning", "Error: (%3) accessing %1.  Press OK to end this application."),
+        QT_TRANSLATE_NOOP("tfx::StandardWarning", "Invalid File!"), 0},
+    {Warning::InvalidKey, QT_TRANSLATE_NOOP("tfx::StandardWarning", "Invalid Key"), MessageIcon::Question,
+        ButtonYes | ButtonNo, ButtonYes,
+        QT_TRANSLATE_NOOP("tfx::StandardWarning", "%1 key file is invalid.  Do you want to rebuild the key?"),
+        QT_TRANSLATE_NOOP("tfx::StandardWarning", "Invalid Key!"), ButtonYes},
+    {Warning::KeyRebuildError, QT_TRANSLATE_NOOP("tfx::StandardWarning", "Key Rebuild Error"),
+        MessageIcon::Exclamation, ButtonOk, ButtonOk,
+        QT_TRANSLATE_NOOP(
+            "tfx::StandardWarning", "Error: (%3) repairing key for %1.  Press OK to end this application."),
+        QT_TRANSLATE_NOOP("tfx::StandardWarning", "Error Rebuilding Key!"), 0},
+    {Warning::CreateError, QT_TRANSLATE_NOOP("tfx::StandardWarning", "File Creation Error"),
+        MessageIcon::Exclamation, ButtonOk, ButtonOk,
+        QT_TRANSLATE_NOOP(
+            "tfx::StandardWarning", "Error: (%3) creating %1.  Press OK to end this application."),
+        QT_TRANSLATE_NOOP("tfx::StandardWarning", "File Creation Error!"), 0},
+    {Warning::OpenCreatedError, QT_TRANSLATE_NOOP("tfx::StandardWarning", "File Creation Error"),
+        MessageIcon::Exclamation, ButtonOk, ButtonOk,
+        QT_TRANSLATE_NOOP("tfx::StandardWarning",
+            "Error: (%3) opening created file:%1.  Press OK to end this application."),
+        QT_TRANSLATE_NOOP("tfx::StandardWarning", "File Creation Error!"), 0},
+    {Warning::FileAccessError, QT_TRANSLATE_NOOP("tfx::StandardWarning", "File Access Error"),
+        MessageIcon::Exclamation, ButtonOk, ButtonOk,
+        QT_TRANSLATE_NOOP("tfx::StandardWarning", "File (%1) could not be opened.  Error: %3."), nullptr, 0},
+    {Warning::RecordRetrievalError, QT_TRANSLATE_NOOP("tfx::StandardWarning", "Record Retrieval Error"),
+        MessageIcon::Exclamation, ButtonOk, ButtonOk,
+        QT_TRANSLATE_NOOP("tfx::StandardWarning",
+            "Error: (%3) attempting to access a record from the %1 file.  Returning to previous window."),
+        nullptr, 0},
+    {Warning::ViewOpenError, QT_TRANSLATE_NOOP("tfx::StandardWarning", "View Open Error"),
+        MessageIcon::Exclamation, ButtonOk, ButtonOk,
+        QT_TRANSLATE_NOOP("tfx::StandardWarning",
+            "Error: (%3) attempting to open the current VIEW. Filter and Range Limits ignored."),
+        nullptr, 0},
 }};
-// clang-format on
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("tfx::StandardWarning", text);
+}
+
+// The text with %1, %2 and %3 replaced in one pass, so that an inserted text that holds "%2" stays as
+// it is.
+QString filledIn(const QString &text, const std::array<QString, 3> &inserts)
+{
+    QString filled;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'%' && i + 1 < text.size() && text[i + 1] >= u'1' && text[i + 1] <= u'3') {
+            filled += inserts[std::size_t(text[i + 1].unicode() - u'1')];
+            ++i;
+        } else {
+            filled += text[i];
+        }
+    }
+    return filled;
+}
 
 constexpr int kErrorTextWidth = 150;
 
@@ -123,30 +136,12 @@ WarningAnswer showWarning(UserInterface &ui, const StoreStatus &status, Warning 
 
     const QString t1 = withoutTrailingBlanks(insert1);
     const QString t2 = withoutTrailingBlanks(insert2);
-    QString text;
-    for (const Piece &piece : warning->pieces) {
-        if (piece.insert == Insert::None && !piece.text)
-            break;
-        switch (piece.insert) {
-        case Insert::None:
-            text += QString::fromLatin1(piece.text);
-            break;
-        case Insert::Text1:
-            text += t1;
-            break;
-        case Insert::Text2:
-            text += t2;
-            break;
-        case Insert::Error:
-            text += error;
-            break;
-        }
-    }
+    const QString text = filledIn(translated(warning->text), {t1, t2, error});
 
     const int answer = ui.messageBox(
-        QString::fromLatin1(warning->caption), text, warning->icon, warning->buttons, warning->defaultButton);
+        translated(warning->caption), text, warning->icon, warning->buttons, warning->defaultButton);
     if (warning->haltText && !(answer & warning->goesOnWith))
-        ui.halt(QString::fromLatin1(warning->haltText));
+        ui.halt(translated(warning->haltText));
     // The catalogue's boxes have only Ok, Yes and No, and a box answers with one of its buttons.
     return static_cast<WarningAnswer>(answer);
 }

@@ -6,7 +6,6 @@
 #include "platform/FixedText.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 #include <algorithm>
 #include <numeric>
@@ -359,7 +358,8 @@ namespace {
 
 QString notAnAmount(const NumberFormat &format)
 {
-    return QStringLiteral("Type an amount, for example %1, or a percentage of the wants, for example 10%.")
+    return QCoreApplication::translate(
+        "tfx::DebtPlan", "Type an amount, for example %1, or a percentage of the wants, for example 10%.")
         .arg(formatDecimal(Money::fromCents(12050), format));
 }
 
@@ -382,7 +382,8 @@ CutAmount parseCutAmount(const QString &text, Money wantTotal, const NumberForma
             return result;
         }
         if (*percent.value < Money() || *percent.value > Money::fromUnits(100)) {
-            result.reason = QStringLiteral("A percentage of the wants goes from 0% to 100%.");
+            result.reason = QCoreApplication::translate(
+                "tfx::DebtPlan", "A percentage of the wants goes from 0% to 100%.");
             return result;
         }
         // wantTotal x percent / 100, both in cents: cents x cents / 10000 gives cents.
@@ -410,7 +411,7 @@ CutAmount parseExtraAmount(const QString &text, const NumberFormat &format)
         return result;
     }
     if (*amount.value < Money()) {
-        result.reason = QStringLiteral("The amount cannot be below 0.");
+        result.reason = QCoreApplication::translate("tfx::DebtPlan", "The amount cannot be below 0.");
         return result;
     }
     result.amount = amount.value;
@@ -427,7 +428,7 @@ QString planPaidOffText(const DebtPlan &plan, const PlanDebtResult &debt, YearMo
 {
     if (debt.paidOffMonth <= 0)
         return planMonthsText(plan);
-    return QStringLiteral("month %1, %2")
+    return QCoreApplication::translate("tfx::DebtPlan", "month %1, %2")
         .arg(debt.paidOffMonth)
         .arg(calendarMonthText(planCalendarMonth(first, debt.paidOffMonth)));
 }
@@ -445,7 +446,17 @@ QString planPercentText(Money percent, const NumberFormat &format)
 
 QString calendarMonthText(YearMonth month)
 {
-    return QLocale::c().monthName(month.month, QLocale::LongFormat) + QLatin1Char(' ')
+    // The month's name in the program's language, not the desktop's locale, which may be another.
+    static constexpr const char *kMonths[]
+        = {QT_TRANSLATE_NOOP("tfx::DebtPlan", "January"), QT_TRANSLATE_NOOP("tfx::DebtPlan", "February"),
+            QT_TRANSLATE_NOOP("tfx::DebtPlan", "March"), QT_TRANSLATE_NOOP("tfx::DebtPlan", "April"),
+            QT_TRANSLATE_NOOP("tfx::DebtPlan", "May"), QT_TRANSLATE_NOOP("tfx::DebtPlan", "June"),
+            QT_TRANSLATE_NOOP("tfx::DebtPlan", "July"), QT_TRANSLATE_NOOP("tfx::DebtPlan", "August"),
+            QT_TRANSLATE_NOOP("tfx::DebtPlan", "September"), QT_TRANSLATE_NOOP("tfx::DebtPlan", "October"),
+            QT_TRANSLATE_NOOP("tfx::DebtPlan", "November"), QT_TRANSLATE_NOOP("tfx::DebtPlan", "December")};
+    if (month.month < 1 || month.month > 12)
+        return QString::number(month.year);
+    return QCoreApplication::translate("tfx::DebtPlan", kMonths[month.month - 1]) + QLatin1Char(' ')
         + QString::number(month.year);
 }
 
@@ -459,10 +470,10 @@ struct OrderNames
 };
 
 const OrderNames kOrderNames[] = {
-    {PlanOrder::HighestRate, "Highest rate first", "rate"},
-    {PlanOrder::SmallestBalance, "Smallest balance first", "balance"},
-    {PlanOrder::Sheet, "Sheet order", "sheet"},
-    {PlanOrder::Mine, "My order", "mine"},
+    {PlanOrder::HighestRate, QT_TRANSLATE_NOOP("tfx::DebtPlan", "Highest rate first"), "rate"},
+    {PlanOrder::SmallestBalance, QT_TRANSLATE_NOOP("tfx::DebtPlan", "Smallest balance first"), "balance"},
+    {PlanOrder::Sheet, QT_TRANSLATE_NOOP("tfx::DebtPlan", "Sheet order"), "sheet"},
+    {PlanOrder::Mine, QT_TRANSLATE_NOOP("tfx::DebtPlan", "My order"), "mine"},
 };
 
 const OrderNames &orderNames(PlanOrder order)
@@ -476,14 +487,15 @@ const OrderNames &orderNames(PlanOrder order)
 
 QString monthsText(int months)
 {
-    return QString::number(months) + (months == 1 ? QStringLiteral(" month") : QStringLiteral(" months"));
+    return months == 1 ? QCoreApplication::translate("tfx::DebtPlan", "1 month")
+                       : QCoreApplication::translate("tfx::DebtPlan", "%1 months").arg(months);
 }
 
 } // namespace
 
 QString planOrderName(PlanOrder order)
 {
-    return QString::fromLatin1(orderNames(order).name);
+    return QCoreApplication::translate("tfx::DebtPlan", orderNames(order).name);
 }
 
 QString planOrderKey(PlanOrder order)
@@ -504,26 +516,28 @@ QString planSentence(const DebtPlan &plan, YearMonth first, const NumberFormat &
 {
     switch (plan.outcome) {
     case DebtPlan::Outcome::NoDebts:
-        return QStringLiteral("Debt-free now: the sheet has no debt with a balance to pay off");
+        return QCoreApplication::translate(
+            "tfx::DebtPlan", "Debt-free now: the sheet has no debt with a balance to pay off");
     case DebtPlan::Outcome::PaidOff:
-        return QStringLiteral("Debt-free in %1, by %2, paying %3 in interest")
+        return QCoreApplication::translate("tfx::DebtPlan", "Debt-free in %1, by %2, paying %3 in interest")
             .arg(monthsText(plan.months), calendarMonthText(planCalendarMonth(first, plan.months)),
                 planMoneyText(plan.totalInterest, format));
     case DebtPlan::Outcome::Never:
         if (plan.amount <= Money())
-            return QStringLiteral(
+            return QCoreApplication::translate("tfx::DebtPlan",
                 "Never: nothing is left each month for the debts, which cost %1 in interest "
                 "each month")
                 .arg(planMoneyText(plan.firstMonthInterest, format));
-        return QStringLiteral(
+        return QCoreApplication::translate("tfx::DebtPlan",
             "Never: the %1 left each month does not cover the %2 of interest the debts cost "
             "each month")
             .arg(planMoneyText(plan.amount, format), planMoneyText(plan.firstMonthInterest, format));
     case DebtPlan::Outcome::BeyondLimit:
-        return QStringLiteral("Debt-free in more than 100 years: %1 of interest in the first %2 months")
+        return QCoreApplication::translate(
+            "tfx::DebtPlan", "Debt-free in more than 100 years: %1 of interest in the first %2 months")
             .arg(planMoneyText(plan.totalInterest, format), QString::number(plan.months));
     case DebtPlan::Outcome::RequiredAboveAmount:
-        return QStringLiteral("The debts require %1 a month; %2 is available")
+        return QCoreApplication::translate("tfx::DebtPlan", "The debts require %1 a month; %2 is available")
             .arg(planMoneyText(plan.firstMonthRequired, format), planMoneyText(plan.amount, format));
     }
     return {};
@@ -536,11 +550,11 @@ QString planMonthsText(const DebtPlan &plan)
     case DebtPlan::Outcome::PaidOff:
         return monthsText(plan.months);
     case DebtPlan::Outcome::Never:
-        return QStringLiteral("Never");
+        return QCoreApplication::translate("tfx::DebtPlan", "Never");
     case DebtPlan::Outcome::BeyondLimit:
-        return QStringLiteral("More than 100 years");
+        return QCoreApplication::translate("tfx::DebtPlan", "More than 100 years");
     case DebtPlan::Outcome::RequiredAboveAmount:
-        return QStringLiteral("Payments due exceed what is left");
+        return QCoreApplication::translate("tfx::DebtPlan", "Payments due exceed what is left");
     }
     return {};
 }
@@ -549,7 +563,7 @@ QString planEndText(const DebtPlan &plan, YearMonth first)
 {
     switch (plan.outcome) {
     case DebtPlan::Outcome::NoDebts:
-        return QStringLiteral("Now");
+        return QCoreApplication::translate("tfx::DebtPlan", "Now");
     case DebtPlan::Outcome::PaidOff:
         return calendarMonthText(planCalendarMonth(first, plan.months));
     case DebtPlan::Outcome::Never:
@@ -563,18 +577,21 @@ QString planEndText(const DebtPlan &plan, YearMonth first)
 QString planSavingText(const PlanSaving &saving, const NumberFormat &format)
 {
     if (saving.endsWhereBaseDoesNot)
-        return QStringLiteral("debt-free where it was not before");
+        return QCoreApplication::translate("tfx::DebtPlan", "debt-free where it was not before");
     if (!saving.monthsSooner)
         return {};
     const int months = *saving.monthsSooner;
     const Money interest = *saving.interestSaved;
     if (months == 0 && interest.isZero())
         return {};
-    const QString time = months >= 0 ? monthsText(months) + QStringLiteral(" sooner")
-                                     : monthsText(-months) + QStringLiteral(" later");
+    const QString time = months >= 0
+        ? QCoreApplication::translate("tfx::DebtPlan", "%1 sooner").arg(monthsText(months))
+        : QCoreApplication::translate("tfx::DebtPlan", "%1 later").arg(monthsText(-months));
     const QString money = interest >= Money()
-        ? planMoneyText(interest, format) + QStringLiteral(" less interest")
-        : planMoneyText(-interest, format) + QStringLiteral(" more interest");
+        ? QCoreApplication::translate("tfx::DebtPlan", "%1 less interest")
+              .arg(planMoneyText(interest, format))
+        : QCoreApplication::translate("tfx::DebtPlan", "%1 more interest")
+              .arg(planMoneyText(-interest, format));
     return time + QStringLiteral(", ") + money;
 }
 

@@ -30,29 +30,32 @@ QString planAmountText(
 QString planAmountText(
     PlanAmountSource source, Money paying, Money base, Money cut, Money extra, const NumberFormat &format)
 {
-    QString text = QStringLiteral("Paying %1 a month for the debts").arg(planMoneyText(paying, format));
+    QString text = QCoreApplication::translate("tfx::DebtPlanPrint", "Paying %1 a month for the debts")
+                       .arg(planMoneyText(paying, format));
     switch (source) {
     case PlanAmountSource::AfterAllExpenses:
-        text += QStringLiteral(": what is left after all expenses");
+        text += QCoreApplication::translate("tfx::DebtPlanPrint", ": what is left after all expenses");
         break;
     case PlanAmountSource::AfterNeeds:
-        text += QStringLiteral(": what is left after needs only");
+        text += QCoreApplication::translate("tfx::DebtPlanPrint", ": what is left after needs only");
         break;
     case PlanAmountSource::Typed:
-        text += QStringLiteral(": an amount typed");
+        text += QCoreApplication::translate("tfx::DebtPlanPrint", ": an amount typed");
         break;
     }
     if (!cut.isZero() || !extra.isZero()) {
         text += QStringLiteral(" (%1").arg(planMoneyText(base, format));
         if (!cut.isZero())
-            text += QStringLiteral(", wants cut by %1").arg(planMoneyText(cut, format));
+            text += QCoreApplication::translate("tfx::DebtPlanPrint", ", wants cut by %1")
+                        .arg(planMoneyText(cut, format));
         // The sheet keeps whole units: a cut with cents frees a little more or less than itself.
         const Money freed = paying - base - extra;
         if (!cut.isZero() && freed != cut)
             text += QCoreApplication::translate("DebtPlanPrint", ", freeing %1")
                         .arg(planMoneyText(freed, format));
         if (!extra.isZero())
-            text += QStringLiteral(", %1 extra").arg(planMoneyText(extra, format));
+            text += QCoreApplication::translate("tfx::DebtPlanPrint", ", %1 extra")
+                        .arg(planMoneyText(extra, format));
         text += QLatin1Char(')');
     }
     return text;
@@ -71,22 +74,28 @@ std::vector<PlanRow> planPrintRows(const PlanPrintout &printout)
     add(PlanRowKind::Text, {printout.amountText + QLatin1Char('.')});
     if (!plan.debts.empty()) {
         add(PlanRowKind::Text,
-            {QStringLiteral("Owed now: %1 on %2 debt%3, costing %4 in interest the first month.")
-                    .arg(planMoneyText(plan.startingDebt, numbers))
-                    .arg(plan.debts.size())
-                    .arg(plan.debts.size() == 1 ? "" : "s")
-                    .arg(planMoneyText(plan.firstMonthInterest, numbers))});
+            {(plan.debts.size() == 1 ? QCoreApplication::translate(
+                  "tfx::DebtPlanPrint", "Owed now: %1 on 1 debt, costing %2 in interest the first month.")
+                                     : QCoreApplication::translate("tfx::DebtPlanPrint",
+                                         "Owed now: %1 on %3 debts, costing %2 in interest the first month."))
+                    .arg(planMoneyText(plan.startingDebt, numbers),
+                        planMoneyText(plan.firstMonthInterest, numbers),
+                        QString::number(plan.debts.size()))});
     }
-    add(PlanRowKind::Text, {QStringLiteral("Order: ") + planOrderName(plan.order) + QLatin1Char('.')});
+    add(PlanRowKind::Text,
+        {QCoreApplication::translate("tfx::DebtPlanPrint", "Order: %1.").arg(planOrderName(plan.order))});
     if (!printout.savingText.isEmpty())
-        add(PlanRowKind::Text, {QStringLiteral("What if: ") + printout.savingText + QLatin1Char('.')});
+        add(PlanRowKind::Text,
+            {QCoreApplication::translate("tfx::DebtPlanPrint", "What if: %1.").arg(printout.savingText)});
     add(PlanRowKind::Blank);
 
     if (printout.orders) {
-        add(PlanRowKind::Heading, {QStringLiteral("The three orders")});
+        add(PlanRowKind::Heading, {QCoreApplication::translate("tfx::DebtPlanPrint", "The three orders")});
         add(PlanRowKind::OrdersHead,
-            {QStringLiteral("Order"), QStringLiteral("Months"), QStringLiteral("Debt-free by"),
-                QStringLiteral("Interest")});
+            {QCoreApplication::translate("tfx::DebtPlanPrint", "Order"),
+                QCoreApplication::translate("tfx::DebtPlanPrint", "Months"),
+                QCoreApplication::translate("tfx::DebtPlanPrint", "Debt-free by"),
+                QCoreApplication::translate("tfx::DebtPlanPrint", "Interest")});
         for (const DebtPlan &p : *printout.orders) {
             add(PlanRowKind::Orders,
                 {planOrderName(p.order), planMonthsText(p), planEndText(p, printout.first),
@@ -96,10 +105,13 @@ std::vector<PlanRow> planPrintRows(const PlanPrintout &printout)
     }
 
     if (!plan.debts.empty()) {
-        add(PlanRowKind::Heading, {QStringLiteral("Each debt")});
+        add(PlanRowKind::Heading, {QCoreApplication::translate("tfx::DebtPlanPrint", "Each debt")});
         add(PlanRowKind::DebtsHead,
-            {QStringLiteral("Debt"), QStringLiteral("Balance"), QStringLiteral("Rate"),
-                QStringLiteral("Paid off in"), QStringLiteral("Interest")});
+            {QCoreApplication::translate("tfx::DebtPlanPrint", "Debt"),
+                QCoreApplication::translate("tfx::DebtPlanPrint", "Balance"),
+                QCoreApplication::translate("tfx::DebtPlanPrint", "Rate"),
+                QCoreApplication::translate("tfx::DebtPlanPrint", "Paid off in"),
+                QCoreApplication::translate("tfx::DebtPlanPrint", "Interest")});
         for (const PlanDebtResult &d : plan.debts) {
             const QString when = planPaidOffText(plan, d, printout.first);
             add(PlanRowKind::Debts,
@@ -110,10 +122,13 @@ std::vector<PlanRow> planPrintRows(const PlanPrintout &printout)
     }
 
     if (!plan.schedule.empty()) {
-        add(PlanRowKind::Heading, {QStringLiteral("Month by month")});
+        add(PlanRowKind::Heading, {QCoreApplication::translate("tfx::DebtPlanPrint", "Month by month")});
         add(PlanRowKind::ScheduleHead,
-            {QStringLiteral("Month"), QString(), QStringLiteral("Paid"), QStringLiteral("Interest"),
-                QStringLiteral("Still owed"), QStringLiteral("Paid off")});
+            {QCoreApplication::translate("tfx::DebtPlanPrint", "Month"), QString(),
+                QCoreApplication::translate("tfx::DebtPlanPrint", "Paid"),
+                QCoreApplication::translate("tfx::DebtPlanPrint", "Interest"),
+                QCoreApplication::translate("tfx::DebtPlanPrint", "Still owed"),
+                QCoreApplication::translate("tfx::DebtPlanPrint", "Paid off")});
         for (std::size_t m = 0; m < plan.schedule.size(); ++m) {
             Money paid;
             Money interest;

@@ -362,7 +362,7 @@ std::vector<PlanComparisonRow> PlanModel::comparisonRows() const
             return tr("Same");
         QStringList parts;
         if (months != 0)
-            parts << tr("%1 month%2 later").arg(months).arg(months == 1 ? "" : "s");
+            parts << (months == 1 ? tr("1 month later") : tr("%1 months later").arg(months));
         if (!interest.isZero())
             parts << tr("%1 more interest").arg(planMoneyText(interest, m_numbers));
         return parts.join(QStringLiteral(", "));

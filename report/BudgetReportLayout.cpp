@@ -1,6 +1,8 @@
 // The budget report's layout as one table of controls; units are thousandths of an inch.
 #include "report/BudgetReportLayout.h"
 
+#include <QCoreApplication>
+
 namespace tfx {
 
 namespace {
@@ -12,7 +14,7 @@ ReportControl text(const char *useName, const char *content, int x, int y)
     ReportControl control;
     control.kind = Kind::Text;
     control.useName = QString::fromLatin1(useName);
-    control.text = QString::fromLatin1(content);
+    control.text = QCoreApplication::translate("tfx::BudgetReportLayout", content);
     control.box = QRect(x, y, 0, 0);
     return control;
 }
@@ -49,7 +51,7 @@ ReportLayout budgetReportLayout(
 
     layout.header.position = QPoint(1000, 600);
     layout.header.size = QSize(6000, 198);
-    ReportControl title = text("", "Tallyfox Report", 990, 10);
+    ReportControl title = text("", QT_TRANSLATE_NOOP("tfx::BudgetReportLayout", "Tallyfox Report"), 990, 10);
     title.box.setSize(QSize(4177, 219));
     title.align = ReportControl::Align::Centre;
     title.font.bold = true;
@@ -70,34 +72,40 @@ ReportLayout budgetReportLayout(
     const auto income = [&fileRecord] { return ReportValue(std::int64_t(fileRecord.income())); };
     // A month count that is never reached prints "Never" in its place, without "Month(s)" after it.
     const auto months = [](const WholeResult &r) {
-        return [&r] { return r.never ? ReportValue(QString::fromLatin1(kNeverText)) : ReportValue(r.value); };
+        return [&r] {
+            return r.never ? ReportValue(QCoreApplication::translate("tfx::BudgetResults", kNeverText))
+                           : ReportValue(r.value);
+        };
     };
     const auto monthsWord = [](const char *useName, const WholeResult &r, int x, int y) {
-        ReportControl word = text(useName, "Month(s)", x, y);
+        ReportControl word = text(useName, QT_TRANSLATE_NOOP("tfx::BudgetReportLayout", "Month(s)"), x, y);
         word.shown = [&r] { return !r.never; };
         return word;
     };
 
     layout.detail.size = QSize(6000, 4042);
     layout.detail.controls = {
-        text("?STRING3", "Total Expenses", 2354, 375),
+        text("?STRING3", QT_TRANSLATE_NOOP("tfx::BudgetReportLayout", "Total Expenses"), 2354, 375),
         value("?EXPENSETOT", Picture::ReportMoney21, result(results.EXPENSETOT), 3583, 365),
-        text("?STRING5", "Total Needs", 2573, 677),
+        text("?STRING5", QT_TRANSLATE_NOOP("tfx::BudgetReportLayout", "Total Needs"), 2573, 677),
         value("?NEEDTOT", Picture::ReportMoney21, result(results.NEEDTOT), 3583, 667),
-        text("?STRING6", "Total Wants", 2563, 969),
+        text("?STRING6", QT_TRANSLATE_NOOP("tfx::BudgetReportLayout", "Total Wants"), 2563, 969),
         value("?WANTTOT", Picture::ReportMoney21, result(results.WANTTOT), 3583, 958),
         rule("?LINE2", 5198, 250, 1406),
-        text("?STRING9", "Income", 2854, 1688),
+        text("?STRING9", QT_TRANSLATE_NOOP("tfx::BudgetReportLayout", "Income"), 2854, 1688),
         value("?MOV:INCOME", Picture::ReportMoney14, income, 4125, 1677),
-        text("?STRING10", "Income - Total Expenses", 1792, 1958),
+        text(
+            "?STRING10", QT_TRANSLATE_NOOP("tfx::BudgetReportLayout", "Income - Total Expenses"), 1792, 1958),
         value("?INCOMEEXPTOT", Picture::ReportMoney14, result(results.INCOMEEXPTOT), 4125, 1948),
-        text("?STRING11", "Income - Needs", 2344, 2240),
+        text("?STRING11", QT_TRANSLATE_NOOP("tfx::BudgetReportLayout", "Income - Needs"), 2344, 2240),
         value("?INCOMENEEDS", Picture::ReportMoney14, result(results.INCOMENEEDS), 4125, 2229),
         rule("?LINE3", 5146, 302, 2656),
-        text("?STRING15", "Time to pay off debt", 2104, 2958),
+        text("?STRING15", QT_TRANSLATE_NOOP("tfx::BudgetReportLayout", "Time to pay off debt"), 2104, 2958),
         value("?TIMEALL", Picture::ReportCount14, months(results.TIMEALL), 3469, 2969),
         monthsWord("?STRING19", results.TIMEALL, 4615, 2958),
-        text("?STRING16", "Time to pay off debt with needs only expenses", 500, 3260),
+        text("?STRING16",
+            QT_TRANSLATE_NOOP("tfx::BudgetReportLayout", "Time to pay off debt with needs only expenses"),
+            500, 3260),
         value("?TIMENEEDS", Picture::ReportCount14, months(results.TIMENEEDS), 3469, 3240),
         monthsWord("?STRING20", results.TIMENEEDS, 4615, 3229),
     };

@@ -1,6 +1,7 @@
 // Parsing the read condition and skipping the records that do not meet it.
 #include "report/FilteredRead.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace tfx {
@@ -100,7 +101,8 @@ QString FilteredRead::errorText() const
 {
     if (!m_ownOperation)
         return m_reader.errorText();
-    return m_ownError != NoError ? QStringLiteral("Invalid Filter") : QString();
+    return m_ownError != NoError ? QCoreApplication::translate("tfx::FilteredRead", "Invalid Filter")
+                                 : QString();
 }
 
 } // namespace tfx

@@ -1,6 +1,7 @@
 // Grid placement with whole-number division, the zoom table and the texts the preview shows.
 #include "report/PreviewGeometry.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -19,15 +20,17 @@ struct ZoomRow
 
 // Checked in this order; No Zoom is the grid and has no row.
 constexpr ZoomRow kZoomTable[] = {
-    {ZOOMPAGEWIDTH, 0.0, false, "Zoom (Page Width)"},
-    {ZOOM50, 0.5, true, "Zoom (50%)"},
-    {ZOOM75, 0.75, true, "Zoom (75%)"},
-    {ZOOM100, 1.0, true, "Zoom (100%)"},
-    {ZOOM200, 2.0, true, "Zoom (200%)"},
-    {ZOOM300, 3.0, true, "Zoom (300%)"},
+    {ZOOMPAGEWIDTH, 0.0, false, QT_TRANSLATE_NOOP("tfx::PreviewGeometry", "Zoom (Page Width)")},
+    {ZOOM50, 0.5, true, QT_TRANSLATE_NOOP("tfx::PreviewGeometry", "Zoom (50%)")},
+    {ZOOM75, 0.75, true, QT_TRANSLATE_NOOP("tfx::PreviewGeometry", "Zoom (75%)")},
+    {ZOOM100, 1.0, true, QT_TRANSLATE_NOOP("tfx::PreviewGeometry", "Zoom (100%)")},
+    {ZOOM200, 2.0, true, QT_TRANSLATE_NOOP("tfx::PreviewGeometry", "Zoom (200%)")},
+    {ZOOM300, 3.0, true, QT_TRANSLATE_NOOP("tfx::PreviewGeometry", "Zoom (300%)")},
 };
 
-const char *const kPopupTemplate = "-No Zoom|-|-Page Width|-50%|-75%|-100%|-200%|-300%";
+// The pop-up's items, "|" between them, each after "-" (unchecked); "-" alone is a separator.
+const char *const kPopupTemplate
+    = QT_TRANSLATE_NOOP("tfx::PreviewGeometry", "-No Zoom|-|-Page Width|-50%|-75%|-100%|-200%|-300%");
 
 } // namespace
 
@@ -74,7 +77,7 @@ ZoomRatio configureZoomRatio(const ZoomChoices &choices, int windowWidth, int im
         else
             ratio.zoomModifier = imageWidth > 0 ? double(windowWidth) / double(imageWidth) : 1.0;
         ratio.horizontalScrollBar = row.horizontalScrollBar;
-        ratio.zoneText = QString::fromLatin1(row.zoneText);
+        ratio.zoneText = QCoreApplication::translate("tfx::PreviewGeometry", row.zoneText);
         return ratio;
     }
     return {};
@@ -82,7 +85,8 @@ ZoomRatio configureZoomRatio(const ZoomChoices &choices, int windowWidth, int im
 
 QString zoomPopupText(const ZoomChoices &choices)
 {
-    QStringList items = QString::fromLatin1(kPopupTemplate).split(QLatin1Char('|'));
+    QStringList items
+        = QCoreApplication::translate("tfx::PreviewGeometry", kPopupTemplate).split(QLatin1Char('|'));
     // Item n of the pop-up is choice n - 1; separators are not counted.
     for (int choice = 0; choice < ZoomChoiceCount; ++choice) {
         if (!choices[choice])
@@ -117,14 +121,19 @@ QString gridPageText(int currentPage, int thumbnailsPresent, int imageCount)
 {
     if (thumbnailsPresent > 1 && currentPage != imageCount) {
         const int last = std::min(currentPage + thumbnailsPresent - 1, imageCount);
-        return QStringLiteral("Pages %1-%2 of %3").arg(currentPage).arg(last).arg(imageCount);
+        return QCoreApplication::translate("tfx::PreviewGeometry", "Pages %1-%2 of %3")
+            .arg(currentPage)
+            .arg(last)
+            .arg(imageCount);
     }
     return singlePageText(currentPage, imageCount);
 }
 
 QString singlePageText(int currentPage, int imageCount)
 {
-    return QStringLiteral("Page %1 of %2").arg(currentPage).arg(imageCount);
+    return QCoreApplication::translate("tfx::PreviewGeometry", "Page %1 of %2")
+        .arg(currentPage)
+        .arg(imageCount);
 }
 
 } // namespace tfx

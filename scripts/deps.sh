@@ -4,6 +4,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config python3
     qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-charts-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libsqlite3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool poppler-utils fonts-dejavu-core

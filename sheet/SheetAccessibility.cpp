@@ -23,22 +23,34 @@ using B = Binding;
 using R = ResultName;
 
 const Wording kWordings[] = {
-    {B::Money, R::None, "E", "%1, monthly amount", "What %1 costs a month"},
-    {B::Money, R::None, "DT", "%1, balance", "What is still owed on %1"},
-    {B::Rate, R::None, "", "%1, yearly rate", "Yearly interest rate of %1, in percent"},
-    {B::Need, R::None, "", "%1 is a need", "Ticked: %1 counts as a need. Cleared: it is a want"},
-    {B::Income, R::None, "", "Monthly income", "What the household earns a month, in whole units"},
+    {B::Money, R::None, "E", QT_TRANSLATE_NOOP("tfx::SheetAccessibility", "%1, monthly amount"),
+        QT_TRANSLATE_NOOP("tfx::SheetAccessibility", "What %1 costs a month")},
+    {B::Money, R::None, "DT", QT_TRANSLATE_NOOP("tfx::SheetAccessibility", "%1, balance"),
+        QT_TRANSLATE_NOOP("tfx::SheetAccessibility", "What is still owed on %1")},
+    {B::Rate, R::None, "", QT_TRANSLATE_NOOP("tfx::SheetAccessibility", "%1, yearly rate"),
+        QT_TRANSLATE_NOOP("tfx::SheetAccessibility", "Yearly interest rate of %1, in percent")},
+    {B::Need, R::None, "", QT_TRANSLATE_NOOP("tfx::SheetAccessibility", "%1 is a need"),
+        QT_TRANSLATE_NOOP("tfx::SheetAccessibility", "Ticked: %1 counts as a need. Cleared: it is a want")},
+    {B::Income, R::None, "", QT_TRANSLATE_NOOP("tfx::SheetAccessibility", "Monthly income"),
+        QT_TRANSLATE_NOOP("tfx::SheetAccessibility", "What the household earns a month, in whole units")},
     {B::LineCaption, R::None, "", "%1", ""},
-    {B::Result, R::MI, "", "%1, monthly interest", "%v"},
-    {B::Result, R::WANTTOT, "", "Total monthly wants", "%v"},
-    {B::Result, R::NEEDTOT, "", "Total monthly needs", "%v"},
-    {B::Result, R::EXPENSETOT, "", "Total monthly expenses", "%v"},
-    {B::Result, R::DEBTTOT, "", "Total debt", "%v"},
-    {B::Result, R::MONTHLYDEBT, "", "Monthly interest payment", "%v"},
-    {B::Result, R::INCOMEEXPTOT, "", "Income minus all expenses", "%v"},
-    {B::Result, R::INCOMENEEDS, "", "Income minus needs", "%v"},
-    {B::Result, R::TIMEALL, "", "Months to pay the debt, all expenses", "%v months"},
-    {B::Result, R::TIMENEEDS, "", "Months to pay the debt, needs only", "%v months"},
+    {B::Result, R::MI, "", QT_TRANSLATE_NOOP("tfx::SheetAccessibility", "%1, monthly interest"), "%v"},
+    {B::Result, R::WANTTOT, "", QT_TRANSLATE_NOOP("tfx::SheetAccessibility", "Total monthly wants"), "%v"},
+    {B::Result, R::NEEDTOT, "", QT_TRANSLATE_NOOP("tfx::SheetAccessibility", "Total monthly needs"), "%v"},
+    {B::Result, R::EXPENSETOT, "", QT_TRANSLATE_NOOP("tfx::SheetAccessibility", "Total monthly expenses"),
+        "%v"},
+    {B::Result, R::DEBTTOT, "", QT_TRANSLATE_NOOP("tfx::SheetAccessibility", "Total debt"), "%v"},
+    {B::Result, R::MONTHLYDEBT, "", QT_TRANSLATE_NOOP("tfx::SheetAccessibility", "Monthly interest payment"),
+        "%v"},
+    {B::Result, R::INCOMEEXPTOT, "",
+        QT_TRANSLATE_NOOP("tfx::SheetAccessibility", "Income minus all expenses"), "%v"},
+    {B::Result, R::INCOMENEEDS, "", QT_TRANSLATE_NOOP("tfx::SheetAccessibility", "Income minus needs"), "%v"},
+    {B::Result, R::TIMEALL, "",
+        QT_TRANSLATE_NOOP("tfx::SheetAccessibility", "Months to pay the debt, all expenses"),
+        QT_TRANSLATE_NOOP("tfx::SheetAccessibility", "%v months")},
+    {B::Result, R::TIMENEEDS, "",
+        QT_TRANSLATE_NOOP("tfx::SheetAccessibility", "Months to pay the debt, needs only"),
+        QT_TRANSLATE_NOOP("tfx::SheetAccessibility", "%v months")},
 };
 
 // The label as the sheet's caption shows it, without its colon; a cleared label names its line.
@@ -50,8 +62,9 @@ QString lineName(const ControlDef &c, const ProgramState &state)
     name = name.trimmed();
     if (!name.isEmpty())
         return name;
-    return c.label > 30 ? QStringLiteral("Debt line %1").arg(c.label - 30)
-                        : QStringLiteral("Expense line %1").arg(c.label);
+    return c.label > 30
+        ? QCoreApplication::translate("tfx::SheetAccessibility", "Debt line %1").arg(c.label - 30)
+        : QCoreApplication::translate("tfx::SheetAccessibility", "Expense line %1").arg(c.label);
 }
 
 } // namespace
@@ -66,10 +79,11 @@ AccessibleText accessibleText(const ControlDef &c, const ProgramState &state)
                 && c.field[qsizetype(qstrlen(w.fieldPrefix))].isDigit()))
             continue;
         const QString line = c.label > 0 ? lineName(c, state) : QString();
-        QString description = QString::fromLatin1(w.description);
+        QString description = QCoreApplication::translate("tfx::SheetAccessibility", w.description);
         if (description.contains(QLatin1String("%v")))
             description.replace(QLatin1String("%v"), displayText(c, state).trimmed());
-        return {QString::fromLatin1(w.name).replace(QLatin1String("%1"), line),
+        return {
+            QCoreApplication::translate("tfx::SheetAccessibility", w.name).replace(QLatin1String("%1"), line),
             description.replace(QLatin1String("%1"), line)};
     }
     return {};

@@ -5,6 +5,8 @@
 #include "store/DocumentVfs.h"
 #include "store/StoreError.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 
 #include <fcntl.h>
@@ -86,8 +88,9 @@ bool placeNewDocument(const QByteArray &temp, const QByteArray &target, StoreErr
     if (::stat(target.constData(), &st) != 0 || st.st_dev != built.st_dev || st.st_ino != built.st_ino
         || ::lstat(journal.constData(), &st) == 0) {
         error.set(FileSystemError);
-        error.detailText = QStringLiteral("the new document was replaced, or a journal appeared beside it, "
-                                          "while it was put in place");
+        error.detailText = QCoreApplication::translate("StoreStatus",
+            "the new document was replaced, or a journal appeared beside it, "
+            "while it was put in place");
         error.detailCode = QStringLiteral("placement");
         return false;
     }

@@ -1,6 +1,8 @@
 // A look at a document's hot journal before SQLite rolls it back, and at write-ahead files beside it.
 #include "store/JournalCheck.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstring>
 
@@ -48,7 +50,7 @@ bool readAt(int fd, unsigned char *buffer, std::size_t size, off_t offset)
 
 JournalFinding foreign(const char *reason)
 {
-    return {JournalKind::Foreign, QString::fromLatin1(reason)};
+    return {JournalKind::Foreign, QCoreApplication::translate("StoreStatus", reason)};
 }
 
 } // namespace
@@ -59,14 +61,15 @@ JournalFinding inspectJournal(const QByteArray &journalPath, std::uint32_t pageS
     {
     };
     if (::lstat(journalPath.constData(), &st) != 0)
-        return errno == ENOENT ? JournalFinding {} : foreign("it cannot be examined");
+        return errno == ENOENT ? JournalFinding {}
+                               : foreign(QT_TRANSLATE_NOOP("StoreStatus", "it cannot be examined"));
     if (!S_ISREG(st.st_mode))
-        return foreign("it is not a plain file");
+        return foreign(QT_TRANSLATE_NOOP("StoreStatus", "it is not a plain file"));
     if (st.st_size == 0)
         return {};
     const int fd = ::open(journalPath.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return foreign("it cannot be read");
+        return foreign(QT_TRANSLATE_NOOP("StoreStatus", "it cannot be read"));
     unsigned char header[kHeaderBytes] {};
     unsigned char tail[8] {};
     const qint64 size = st.st_size;
@@ -74,23 +77,24 @@ JournalFinding inspectJournal(const QByteArray &journalPath, std::uint32_t pageS
     const bool tailRead = size < qint64(sizeof tail) || readAt(fd, tail, sizeof tail, off_t(size - 8));
     ::close(fd);
     if (!headerRead || !tailRead)
-        return foreign("it cannot be read");
+        return foreign(QT_TRANSLATE_NOOP("StoreStatus", "it cannot be read"));
     if (header[0] == 0)
         return {}; // SQLite rolls back only a journal whose first byte is set
     if (size < kHeaderBytes || std::memcmp(header, kJournalMagic, sizeof kJournalMagic) != 0)
-        return foreign("it does not begin like a journal of a save");
+        return foreign(QT_TRANSLATE_NOOP("StoreStatus", "it does not begin like a journal of a save"));
     if (size > kMaxJournalBytes)
-        return foreign("it is far larger than the journal of a document");
+        return foreign(QT_TRANSLATE_NOOP("StoreStatus", "it is far larger than the journal of a document"));
     if (bigEndian32(header + 24) != pageSize)
-        return foreign("its page size is not the document's");
+        return foreign(QT_TRANSLATE_NOOP("StoreStatus", "its page size is not the document's"));
     if (!powerOfTwoBetween(bigEndian32(header + 20), 512, 65536))
-        return foreign("its sector size is not a possible one");
+        return foreign(QT_TRANSLATE_NOOP("StoreStatus", "its sector size is not a possible one"));
     const std::uint32_t firstPages = bigEndian32(header + 16);
     // Without auto-vacuum a document never shrinks, so it is at least as large as when the save began.
     if (firstPages == 0 || qint64(firstPages) * pageSize > documentSize)
-        return foreign("it would cut the document to a size it never had");
+        return foreign(QT_TRANSLATE_NOOP("StoreStatus", "it would cut the document to a size it never had"));
     if (std::memcmp(tail, kJournalMagic, sizeof kJournalMagic) == 0)
-        return foreign("it names another file (a super-journal) that rolling it back would delete");
+        return foreign(QT_TRANSLATE_NOOP(
+            "StoreStatus", "it names another file (a super-journal) that rolling it back would delete"));
     return {JournalKind::Interrupted, QString()};
 }
 
@@ -100,11 +104,14 @@ JournalFinding inspectWriteAheadFile(const QByteArray &path)
     {
     };
     if (::lstat(path.constData(), &st) != 0)
-        return errno == ENOENT ? JournalFinding {} : foreign("it cannot be examined");
+        return errno == ENOENT ? JournalFinding {}
+                               : foreign(QT_TRANSLATE_NOOP("StoreStatus", "it cannot be examined"));
     if (path.endsWith("-shm"))
-        return foreign("it is the index of a write-ahead log, which no document of Tallyfox has");
-    return foreign("it is a write-ahead log, which no document of Tallyfox has, and SQLite would read it "
-                   "as part of the document");
+        return foreign(QT_TRANSLATE_NOOP(
+            "StoreStatus", "it is the index of a write-ahead log, which no document of Tallyfox has"));
+    return foreign(QT_TRANSLATE_NOOP("StoreStatus",
+        "it is a write-ahead log, which no document of Tallyfox has, and SQLite would read it "
+        "as part of the document"));
 }
 
 } // namespace tfx

@@ -4,6 +4,7 @@
 #include "store/DocumentVfs.h"
 #include "store/StoreStatus.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <sqlite3.h>
@@ -16,7 +17,7 @@ namespace tfx {
 namespace {
 
 // A file system error whose cause a person can act on gets its own text in the same warning.
-constexpr const char *kDiskFullText = "No Space Left on the Disk";
+constexpr const char *kDiskFullText = QT_TRANSLATE_NOOP("StoreStatus", "No Space Left on the Disk");
 
 bool isDiskFull(int err)
 {
@@ -40,7 +41,8 @@ void StoreError::setNewerFormat(int version)
 {
     set(NewerDocumentFormat);
     newerVersion = version;
-    text = QStringLiteral("Made By A Newer Tallyfox (Format Version %1)").arg(version);
+    text = QCoreApplication::translate("StoreStatus", "Made By A Newer Tallyfox (Format Version %1)")
+               .arg(version);
 }
 
 void StoreError::ok()
@@ -67,7 +69,7 @@ void StoreError::setOs(int err)
     default:
         set(FileSystemError);
         if (isDiskFull(err))
-            text = QString::fromLatin1(kDiskFullText);
+            text = QCoreApplication::translate("StoreStatus", kDiskFullText);
         detailText = QString::fromLocal8Bit(std::strerror(err));
         detailCode = QStringLiteral("errno %1").arg(err);
         return;
@@ -77,8 +79,9 @@ void StoreError::setOs(int err)
 void StoreError::setInterruptedSave(const QByteArray &journal, const QString &why)
 {
     set(FileSystemError);
-    detailText = QStringLiteral("an interrupted save of this document is waiting in %1 to be rolled "
-                                "back; opening the document in Tallyfox rolls it back")
+    detailText = QCoreApplication::translate("StoreStatus",
+        "an interrupted save of this document is waiting in %1 to be rolled "
+        "back; opening the document in Tallyfox rolls it back")
                      .arg(QFile::decodeName(journal));
     detailCode = why;
 }
@@ -87,8 +90,9 @@ void StoreError::setForeignJournal(const QByteArray &journal, const QString &rea
 {
     set(FileSystemError);
     refusedJournal = QFile::decodeName(journal);
-    detailText = QStringLiteral("%1 is in the way: it is not the journal of a save of this document, "
-                                "%2; Tallyfox does not open the document while it is there")
+    detailText = QCoreApplication::translate("StoreStatus",
+        "%1 is in the way: it is not the journal of a save of this document, "
+        "%2; Tallyfox does not open the document while it is there")
                      .arg(refusedJournal, reason);
     detailCode = QStringLiteral("journal refused");
 }
@@ -133,7 +137,7 @@ void StoreError::setSqlite(int rc, sqlite3 *handle, const QString &documentPath)
     }
     set(FileSystemError);
     if ((rc & 0xff) == SQLITE_FULL || isDiskFull(err))
-        text = QString::fromLatin1(kDiskFullText);
+        text = QCoreApplication::translate("StoreStatus", kDiskFullText);
     detailText = QString::fromUtf8(handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc));
     if (err != 0)
         detailText += QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(err));

@@ -19,16 +19,16 @@ struct ErrorTextEntry
 };
 
 constexpr std::array<ErrorTextEntry, 10> kErrorTexts = {{
-    {FileNotFound, "File Not Found"},
-    {AccessDenied, "Access Denied"},
-    {FileLocked, "File Is Already Locked"},
-    {RecordNotAvailable, "Record Not Available"},
-    {FileNotOpen, "File Not Open"},
-    {KeyFileMustBeRebuilt, "Key File Must Be Rebuilt"},
-    {InvalidRecordDeclaration, "Invalid Record Declaration"},
-    {FileAlreadyOpen, "File Already Open"},
-    {FileSystemError, "File System Error"},
-    {NewerDocumentFormat, "Made By A Newer Tallyfox"},
+    {FileNotFound, QT_TRANSLATE_NOOP("StoreStatus", "File Not Found")},
+    {AccessDenied, QT_TRANSLATE_NOOP("StoreStatus", "Access Denied")},
+    {FileLocked, QT_TRANSLATE_NOOP("StoreStatus", "File Is Already Locked")},
+    {RecordNotAvailable, QT_TRANSLATE_NOOP("StoreStatus", "Record Not Available")},
+    {FileNotOpen, QT_TRANSLATE_NOOP("StoreStatus", "File Not Open")},
+    {KeyFileMustBeRebuilt, QT_TRANSLATE_NOOP("StoreStatus", "Key File Must Be Rebuilt")},
+    {InvalidRecordDeclaration, QT_TRANSLATE_NOOP("StoreStatus", "Invalid Record Declaration")},
+    {FileAlreadyOpen, QT_TRANSLATE_NOOP("StoreStatus", "File Already Open")},
+    {FileSystemError, QT_TRANSLATE_NOOP("StoreStatus", "File System Error")},
+    {NewerDocumentFormat, QT_TRANSLATE_NOOP("StoreStatus", "Made By A Newer Tallyfox")},
 }};
 
 } // namespace
@@ -39,8 +39,8 @@ QString standardErrorText(StoreCode code)
         return {};
     for (const ErrorTextEntry &e : kErrorTexts)
         if (e.code == code)
-            return QString::fromLatin1(e.text);
-    return QStringLiteral("Unknown Error");
+            return QCoreApplication::translate("StoreStatus", e.text);
+    return QCoreApplication::translate("StoreStatus", "Unknown Error");
 }
 
 QString tooLargeDocumentText(qint64 bytes)

@@ -30,15 +30,15 @@ HelpWindow::HelpWindow(const QStringList &candidates, QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Tallyfox Help"));
+    setWindowTitle(tr("Tallyfox Help"));
     setWindowIcon(programIcon());
     resize(900, 640);
 
-    auto *contents = new QPushButton(QStringLiteral("&Contents"));
-    auto *search = new QPushButton(QStringLiteral("&Search"));
-    auto *back = new QPushButton(QStringLiteral("&Back"));
-    auto *forward = new QPushButton(QStringLiteral("&Forward"));
-    auto *close = new QPushButton(QStringLiteral("Close"));
+    auto *contents = new QPushButton(tr("&Contents"));
+    auto *search = new QPushButton(tr("&Search"));
+    auto *back = new QPushButton(tr("&Back"));
+    auto *forward = new QPushButton(tr("&Forward"));
+    auto *close = new QPushButton(tr("Close"));
     for (QPushButton *button : {contents, search, back, forward, close})
         button->setAutoDefault(false);
     auto *buttons = new QHBoxLayout;
@@ -50,14 +50,14 @@ HelpWindow::HelpWindow(const QStringList &candidates, QWidget *parent)
     buttons->addWidget(close);
 
     m_searchPane = new QWidget;
-    auto *prompt = new QLabel(QStringLiteral("&Type a keyword to find:"));
+    auto *prompt = new QLabel(tr("&Type a keyword to find:"));
     m_keyword = new QLineEdit;
     m_keyword->setObjectName(QStringLiteral("helpKeyword"));
     m_keyword->setClearButtonEnabled(true);
     prompt->setBuddy(m_keyword);
     m_keywords = new QListWidget;
     m_keywords->setObjectName(QStringLiteral("helpKeywords"));
-    auto *display = new QPushButton(QStringLiteral("&Display"));
+    auto *display = new QPushButton(tr("&Display"));
     display->setAutoDefault(false);
     auto *searchLayout = new QVBoxLayout(m_searchPane);
     searchLayout->setContentsMargins(0, 0, 0, 0);
@@ -188,10 +188,10 @@ void HelpWindow::reportMissingFile(const QStringList &candidates)
     QString places;
     for (const QString &path : candidates)
         places += QStringLiteral("<li>%1</li>").arg(path.toHtmlEscaped());
-    m_browser->setHtml(QStringLiteral("<h2>Help is not available</h2>"
-                                      "<p>Sorry, the help file %1 was not found.</p>"
-                                      "<p>Tallyfox looked for it in these places:</p><ul>%2</ul>"
-                                      "<p>Everything else in Tallyfox works without it.</p>")
+    m_browser->setHtml(tr("<h2>Help is not available</h2>"
+                          "<p>Sorry, the help file %1 was not found.</p>"
+                          "<p>Tallyfox looked for it in these places:</p><ul>%2</ul>"
+                          "<p>Everything else in Tallyfox works without it.</p>")
                            .arg(QString::fromLatin1(kHelpFileName), places));
 }
 

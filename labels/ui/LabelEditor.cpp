@@ -27,10 +27,10 @@ struct HeaderText
 };
 
 constexpr HeaderText kHeaders[] = {
-    {"?STRING2", "Default Name", 10},
-    {"?STRING22", "Custom Name", 85},
-    {"?STRING10", "Default Name", 195},
-    {"?STRING23", "Custom Name", 272},
+    {"?STRING2", QT_TRANSLATE_NOOP("tfx::LabelEditorDialog", "Default Name"), 10},
+    {"?STRING22", QT_TRANSLATE_NOOP("tfx::LabelEditorDialog", "Custom Name"), 85},
+    {"?STRING10", QT_TRANSLATE_NOOP("tfx::LabelEditorDialog", "Default Name"), 195},
+    {"?STRING23", QT_TRANSLATE_NOOP("tfx::LabelEditorDialog", "Custom Name"), 272},
 };
 constexpr int kHeaderY = 29;
 constexpr int kHeadingX = 101;
@@ -94,7 +94,7 @@ std::vector<int> numbers(int from, int to)
 const LabelEditorLayout &expenseEditorLayout()
 {
     static const LabelEditorLayout layout {
-        "Set Expense Field Names",
+        QT_TRANSLATE_NOOP("tfx::LabelEditorDialog", "Set Expense Field Names"),
         353,
         328,
         43,
@@ -113,7 +113,7 @@ const LabelEditorLayout &debtEditorLayout()
 {
     // Label 40 heads the left half, as debt line 10 heads the debt section of the sheet.
     static const LabelEditorLayout layout {
-        "Set Debt Field Names",
+        QT_TRANSLATE_NOOP("tfx::LabelEditorDialog", "Set Debt Field Names"),
         353,
         183,
         43,
@@ -136,18 +136,18 @@ LabelEditorDialog::LabelEditorDialog(const LabelEditorLayout &layout, Labels &la
     , m_ui(ui)
 {
     setObjectName(QStringLiteral("LabelEditor"));
-    setWindowTitle(QStringLiteral("Set Field Names"));
+    setWindowTitle(tr("Set Field Names"));
     setModal(true);
     setFont(windowFont());
     const DialogUnits du(font());
     QFont bold = font();
     bold.setBold(true);
 
-    QLabel *heading = placeText(this, "?STRING1", QString::fromLatin1(layout.heading),
-        headingFont(14, true, false), du.point(kHeadingX, kHeadingY));
+    QLabel *heading = placeText(
+        this, "?STRING1", tr(layout.heading), headingFont(14, true, false), du.point(kHeadingX, kHeadingY));
     setTextColour(heading, QColor(0x00, 0x00, 0x80));
     for (const HeaderText &header : kHeaders)
-        placeText(this, header.name, QString::fromLatin1(header.text), bold, du.point(header.x, kHeaderY));
+        placeText(this, header.name, tr(header.text), bold, du.point(header.x, kHeaderY));
 
     int right = 0;
     for (const LabelEditorColumn *column : {&layout.left, &layout.right}) {
@@ -168,11 +168,10 @@ LabelEditorDialog::LabelEditorDialog(const LabelEditorLayout &layout, Labels &la
             entry->setGeometry(box);
             // Heard as the line it names: the default name stays while the custom one is typed over.
             const QString line = withoutTrailingBlanks(m_labels.defaults[n]);
-            entry->setAccessibleName(QStringLiteral("Custom name for %1").arg(line));
-            entry->setAccessibleDescription(
-                QStringLiteral("Up to %1 characters, shown on the sheet in place of %2")
-                    .arg(Labels::labelWidth(n))
-                    .arg(line));
+            entry->setAccessibleName(tr("Custom name for %1").arg(line));
+            entry->setAccessibleDescription(tr("Up to %1 characters, shown on the sheet in place of %2")
+                                                .arg(Labels::labelWidth(n))
+                                                .arg(line));
             // A completed entry reaches its label at once, as the buttons below also make sure.
             connect(entry, &QLineEdit::editingFinished, this, [this, n, entry] { storeEntry(n, entry); });
             m_entries.emplace_back(n, entry);
@@ -182,14 +181,14 @@ LabelEditorDialog::LabelEditorDialog(const LabelEditorLayout &layout, Labels &la
     }
 
     const auto button = [this, &du, &layout](const char *name, const char *text, int x, int width) {
-        auto *b = new QPushButton(QString::fromLatin1(text), this);
+        auto *b = new QPushButton(tr(text), this);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(du.rect(x, layout.buttonY, width, kButtonHeight));
         return b;
     };
-    QPushButton *cancel = button("?CANCELBUTTON", "Cancel", layout.cancelX, kCancelWidth);
-    QPushButton *reset = button("?BUTTON3", "Reset to Defaults", layout.resetX, kResetWidth);
-    QPushButton *ok = button("?OKBUTTON", "OK", layout.okX, kOkWidth);
+    QPushButton *cancel = button("?CANCELBUTTON", QT_TR_NOOP("Cancel"), layout.cancelX, kCancelWidth);
+    QPushButton *reset = button("?BUTTON3", QT_TR_NOOP("Reset to Defaults"), layout.resetX, kResetWidth);
+    QPushButton *ok = button("?OKBUTTON", QT_TR_NOOP("OK"), layout.okX, kOkWidth);
     keepCaptionsWhole(cancel, reset, ok, du.x(4));
     m_keep = new QCheckBox(tr("Keep these names with this budget"), this);
     m_keep->setObjectName(QStringLiteral("?KEEPWITHBUDGET"));

@@ -19,7 +19,7 @@ AboutDialog::AboutDialog(UserInterface &ui, const QString &homePage, QWidget *pa
     , m_homePage(homePage)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About Tallyfox"));
+    setWindowTitle(tr("About Tallyfox"));
     setWindowIcon(noticeIcon());
     setModal(true);
     setFont(windowFont());
@@ -38,11 +38,11 @@ AboutDialog::AboutDialog(UserInterface &ui, const QString &homePage, QWidget *pa
     QFont bold = font();
     bold.setBold(true);
     // Texts stand on the white panel behind them; labels draw no background of their own.
-    QLabel *title = placeText(
-        this, "?STRING12", QStringLiteral("Tallyfox v2.1"), arielFont(14, true, false), du.point(13, 19));
+    QLabel *title
+        = placeText(this, "?STRING12", tr("Tallyfox v2.1"), arielFont(14, true, false), du.point(13, 19));
     setTextColour(title, QColor(0x00, 0x00, 0x80));
-    placeText(this, "?STRING14", QStringLiteral("Written by:"), bold, du.point(100, 48));
-    placeText(this, nullptr, QStringLiteral("The Tallyfox Authors"), bold, du.point(110, 60));
+    placeText(this, "?STRING14", tr("Written by:"), bold, du.point(100, 48));
+    placeText(this, nullptr, tr("The Tallyfox Authors"), bold, du.point(110, 60));
 
     auto *link = new QPushButton(m_homePage, this);
     link->setObjectName(QStringLiteral("?LINK"));

@@ -21,15 +21,15 @@ struct NoticeLine
 
 // Every line stands at x 12; y in dialog units.
 constexpr NoticeLine kNoticeLines[] = {
-    {27, "A New TFX File was opened using the name"},
-    {37, "'NewFile.tfx'."},
-    {57, "If you would like to rename this file, use the"},
-    {67, "File Menu command 'Save Tallyfox File As..'"},
-    {77, "and give the file a different name."},
-    {97, "If you would like to open an existing file, use the"},
-    {107, "File Menu command 'Open Tallyfox File'."},
-    {127, "When you open this program in the future, it will"},
-    {137, "automatically open the last TFX file you used."},
+    {27, QT_TRANSLATE_NOOP("tfx::NewFileNotice", "A New TFX File was opened using the name")},
+    {37, QT_TRANSLATE_NOOP("tfx::NewFileNotice", "'NewFile.tfx'.")},
+    {57, QT_TRANSLATE_NOOP("tfx::NewFileNotice", "If you would like to rename this file, use the")},
+    {67, QT_TRANSLATE_NOOP("tfx::NewFileNotice", "File Menu command 'Save Tallyfox File As..'")},
+    {77, QT_TRANSLATE_NOOP("tfx::NewFileNotice", "and give the file a different name.")},
+    {97, QT_TRANSLATE_NOOP("tfx::NewFileNotice", "If you would like to open an existing file, use the")},
+    {107, QT_TRANSLATE_NOOP("tfx::NewFileNotice", "File Menu command 'Open Tallyfox File'.")},
+    {127, QT_TRANSLATE_NOOP("tfx::NewFileNotice", "When you open this program in the future, it will")},
+    {137, QT_TRANSLATE_NOOP("tfx::NewFileNotice", "automatically open the last TFX file you used.")},
 };
 
 } // namespace
@@ -38,7 +38,7 @@ NewFileNotice::NewFileNotice(QWidget *parent)
     : QDialog(parent, kSystemMenuDialog)
 {
     setObjectName(QStringLiteral("NEWFILEOPENED"));
-    setWindowTitle(QStringLiteral("New File Opened"));
+    setWindowTitle(tr("New File Opened"));
     setWindowIcon(noticeIcon());
     setModal(true);
     QFont font = windowFont();
@@ -46,7 +46,7 @@ NewFileNotice::NewFileNotice(QWidget *parent)
     setFont(font);
     const DialogUnits du(font);
 
-    auto *heading = new QLabel(QStringLiteral("First Time User"), this);
+    auto *heading = new QLabel(tr("First Time User"), this);
     heading->setObjectName(QStringLiteral("?HEADING"));
     heading->setFont(arielFont(14, true, false));
     setTextColour(heading, Qt::red);
@@ -55,13 +55,13 @@ NewFileNotice::NewFileNotice(QWidget *parent)
 
     int right = heading->geometry().right();
     for (const NoticeLine &line : kNoticeLines) {
-        auto *label = new QLabel(QString::fromLatin1(line.text), this);
+        auto *label = new QLabel(tr(line.text), this);
         label->adjustSize();
         label->move(du.point(12, line.y));
         right = std::max(right, label->geometry().right());
     }
 
-    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
+    auto *ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName(QStringLiteral("?OK"));
     ok->setDefault(true);
     ok->setGeometry(du.rect(80, 157, 40, 14));

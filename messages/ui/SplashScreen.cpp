@@ -68,13 +68,13 @@ SplashWindow::SplashWindow(std::chrono::milliseconds delay, QWidget *parent)
     setTextColour(name, QColor(0x00, 0x00, 0x80));
     name->setGeometry(du.rect(17, 28, 178, 18));
 
-    auto *version = new QLabel(QStringLiteral("Version 2.1"), this);
+    auto *version = new QLabel(tr("Version 2.1"), this);
     version->setObjectName(QStringLiteral("?STRING3"));
     version->setFont(headingFont(8, true, false));
     version->setAlignment(Qt::AlignCenter);
     version->setGeometry(du.rect(97, 46, 95, 12));
 
-    auto *owner = new QLabel(QStringLiteral("Copyright \u00A9 2026 The Tallyfox Authors"), this);
+    auto *owner = new QLabel(tr("Copyright \u00A9 2026 The Tallyfox Authors"), this);
     owner->setObjectName(QStringLiteral("?STRING1"));
     owner->setAlignment(Qt::AlignCenter);
     owner->setGeometry(du.rect(11, 76, 182, 12));

@@ -222,8 +222,8 @@ bool QtUserInterface::fileDialog(
 
 void QtUserInterface::halt(const QString &text)
 {
-    QMessageBox box(
-        QMessageBox::Critical, QStringLiteral("Halt"), text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("tfx::QtUserInterface", "Halt"), text,
+        QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     keepCaptionWhole(box);
     box.exec();

@@ -8,6 +8,8 @@
 #include "report/ui/ReportPaper.h"
 #include "report/ui/ReportPreview.h"
 
+#include <QCoreApplication>
+
 namespace tfx {
 
 BudgetReport::BudgetReport(
@@ -42,7 +44,7 @@ void BudgetReport::run()
     ProgressWindow window(m_parent);
     m_progressWindow = &window;
     window.setThermometer(0);
-    window.setPercentText(QStringLiteral("0% Completed"));
+    window.setPercentText(QCoreApplication::translate("tfx::BudgetReport", "%1% Completed").arg(0));
     window.setUserString(QString());
     QObject::connect(&window, &ProgressWindow::opened, &window, [this] { windowOpened(); });
     QObject::connect(&window, &ProgressWindow::timerTick, &window, [this] { timerTick(); });
@@ -77,7 +79,7 @@ void BudgetReport::run()
 void BudgetReport::windowOpened()
 {
     ProgressWindow &window = *m_progressWindow;
-    window.setWindowTitle(QStringLiteral("Generating Report"));
+    window.setWindowTitle(QCoreApplication::translate("tfx::BudgetReport", "Generating Report"));
     m_document->setToStart();
     m_read->setFilter(QStringLiteral("MOV:income <> 0"));
     if (m_read->errorCode() != NoError)
@@ -154,8 +156,8 @@ void BudgetReport::readNextRecord()
             m_thermometerShown = m_percentProgress;
             m_progressWindow->setThermometer(m_thermometerShown);
             m_progressWindow->setPercentText(
-                QString::number(m_percentProgress).rightJustified(3, QLatin1Char(' '))
-                + QStringLiteral("% Completed"));
+                QCoreApplication::translate("tfx::BudgetReport", "%1% Completed")
+                    .arg(QString::number(m_percentProgress).rightJustified(3, QLatin1Char(' '))));
             m_progressWindow->repaint();
         }
     }

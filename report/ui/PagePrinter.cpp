@@ -4,6 +4,7 @@
 #include "report/ReportLayout.h"
 #include "report/ui/ReportPaper.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageSize>
@@ -17,7 +18,7 @@ namespace tfx {
 
 namespace {
 
-const QString kCaption = QStringLiteral("Print Report");
+const char *const kCaption = QT_TRANSLATE_NOOP("tfx::PagePrinter", "Print Report");
 
 QPageSize pageSizeOf(const PageImages &images, const QStringList &queue)
 {
@@ -81,21 +82,24 @@ PagePrinter::Outcome PagePrinter::print(const PageImages &images, const QStringL
 
     const QString printerName = m_ui.defaultPrinterName();
     if (printerName.isEmpty()) {
-        const int answer = m_ui.messageBox(kCaption,
-            QStringLiteral("No printer is set up on this computer, so the report cannot be printed.\n\n"
-                           "Do you want to save the report as a PDF file instead?"),
+        const int answer = m_ui.messageBox(QCoreApplication::translate("tfx::PagePrinter", kCaption),
+            QCoreApplication::translate("tfx::PagePrinter",
+                "No printer is set up on this computer, so the report cannot be printed.\n\n"
+                "Do you want to save the report as a PDF file instead?"),
             MessageIcon::Question, ButtonYes | ButtonNo, ButtonYes);
         if (answer != ButtonYes)
             return Outcome::NotPrinted;
         QString path = QDir::current().filePath(m_title + QStringLiteral(".pdf"));
-        if (!m_ui.fileDialog(FileDialogKind::Save, QStringLiteral("Save the Report as PDF"),
+        if (!m_ui.fileDialog(FileDialogKind::Save,
+                QCoreApplication::translate("tfx::PagePrinter", "Save the Report as PDF"),
                 QStringLiteral("PDF|*.pdf|ALL|*.*"), path))
             return Outcome::NotPrinted;
         if (QFileInfo(path).suffix().isEmpty())
             path += QStringLiteral(".pdf");
         if (writePdf(images, queue, path, m_title))
             return Outcome::SavedAsPdf;
-        m_ui.messageBox(kCaption, QStringLiteral("The report could not be saved as\n%1").arg(path),
+        m_ui.messageBox(QCoreApplication::translate("tfx::PagePrinter", kCaption),
+            QCoreApplication::translate("tfx::PagePrinter", "The report could not be saved as\n%1").arg(path),
             MessageIcon::Exclamation, ButtonOk, ButtonOk);
         return Outcome::Failed;
     }
@@ -108,9 +112,10 @@ PagePrinter::Outcome PagePrinter::print(const PageImages &images, const QStringL
         if (render(printer, images, queue))
             return Outcome::Printed;
     }
-    m_ui.messageBox(kCaption,
-        QStringLiteral("The printer \"%1\" did not accept the report.\n"
-                       "Check that it is switched on and ready, then print again.")
+    m_ui.messageBox(QCoreApplication::translate("tfx::PagePrinter", kCaption),
+        QCoreApplication::translate("tfx::PagePrinter",
+            "The printer \"%1\" did not accept the report.\n"
+            "Check that it is switched on and ready, then print again.")
             .arg(printerName),
         MessageIcon::Exclamation, ButtonOk, ButtonOk);
     return Outcome::Failed;

@@ -20,7 +20,10 @@ public:
     // PDF file offered when there is no printer.
     explicit PagePrinter(UserInterface &ui, QString title = defaultTitle());
 
-    static QString defaultTitle() { return QStringLiteral("Tallyfox Report"); }
+    static QString defaultTitle()
+    {
+        return QCoreApplication::translate("tfx::PagePrinter", "Tallyfox Report");
+    }
 
     // Prints `queue` in order on the default printer without a dialog. With no printer the user is
     // told so and may save the pages as a PDF file instead; a refused job is reported.

@@ -4,6 +4,7 @@
 
 #include "report/ui/PreviewWidgets.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QRect>
 
@@ -57,29 +58,34 @@ struct MenuRow
 };
 
 inline constexpr MenuRow kMenuRows[] = {
-    {FileMenu, 0, "?FILEMENU", "&File", "", false},
-    {Print, FileMenu, "?PRINT", "&Print", "Print the report", false},
+    {FileMenu, 0, "?FILEMENU", QT_TRANSLATE_NOOP("tfx::ReportPreview", "&File"), "", false},
+    {Print, FileMenu, "?PRINT", QT_TRANSLATE_NOOP("tfx::ReportPreview", "&Print"),
+        QT_TRANSLATE_NOOP("tfx::ReportPreview", "Print the report"), false},
     {0, FileMenu, "", "", "", false},
-    {Exit, FileMenu, "?EXIT", "E&xit", "Exit without printing the report", false},
-    {ViewMenu, 0, "?VIEWMENU", "&View", "", false},
-    {Next, ViewMenu, "?NEXT", "&Next Page(s)", "View the next page or pages of the report", false},
-    {Previous, ViewMenu, "?PREVIOUS", "&Previous Page(s)", "View the previous page or pages of the report",
-        false},
+    {Exit, FileMenu, "?EXIT", QT_TRANSLATE_NOOP("tfx::ReportPreview", "E&xit"),
+        QT_TRANSLATE_NOOP("tfx::ReportPreview", "Exit without printing the report"), false},
+    {ViewMenu, 0, "?VIEWMENU", QT_TRANSLATE_NOOP("tfx::ReportPreview", "&View"), "", false},
+    {Next, ViewMenu, "?NEXT", QT_TRANSLATE_NOOP("tfx::ReportPreview", "&Next Page(s)"),
+        QT_TRANSLATE_NOOP("tfx::ReportPreview", "View the next page or pages of the report"), false},
+    {Previous, ViewMenu, "?PREVIOUS", QT_TRANSLATE_NOOP("tfx::ReportPreview", "&Previous Page(s)"),
+        QT_TRANSLATE_NOOP("tfx::ReportPreview", "View the previous page or pages of the report"), false},
     {0, ViewMenu, "", "", "", false},
-    {Jump, ViewMenu, "?JUMP", "&Jump to a page", "Jump to a specific page of the report", false},
+    {Jump, ViewMenu, "?JUMP", QT_TRANSLATE_NOOP("tfx::ReportPreview", "&Jump to a page"),
+        QT_TRANSLATE_NOOP("tfx::ReportPreview", "Jump to a specific page of the report"), false},
     {0, ViewMenu, "", "", "", false},
-    {ChangeDisplayItem, ViewMenu, "?CHANGEDISPLAY", "&Change Display", "Change the number of pages displayed",
-        false},
-    {ZoomMenu, 0, "?ZOOMMENU", "&Zoom", "", false},
-    {10, ZoomMenu, "?ZOOMNOZOOM", "No &Zoom", "", true},
+    {ChangeDisplayItem, ViewMenu, "?CHANGEDISPLAY",
+        QT_TRANSLATE_NOOP("tfx::ReportPreview", "&Change Display"),
+        QT_TRANSLATE_NOOP("tfx::ReportPreview", "Change the number of pages displayed"), false},
+    {ZoomMenu, 0, "?ZOOMMENU", QT_TRANSLATE_NOOP("tfx::ReportPreview", "&Zoom"), "", false},
+    {10, ZoomMenu, "?ZOOMNOZOOM", QT_TRANSLATE_NOOP("tfx::ReportPreview", "No &Zoom"), "", true},
     {0, ZoomMenu, "", "", "", false},
-    {11, ZoomMenu, "?ZOOMPAGEWIDTH", "Page &Width", "", true},
+    {11, ZoomMenu, "?ZOOMPAGEWIDTH", QT_TRANSLATE_NOOP("tfx::ReportPreview", "Page &Width"), "", true},
     {0, ZoomMenu, "", "", "", false},
-    {12, ZoomMenu, "?ZOOM50", "&50 Percent", "", true},
-    {13, ZoomMenu, "?ZOOM75", "&75 Percent", "", true},
-    {14, ZoomMenu, "?ZOOM100", "&100 Percent", "", true},
-    {15, ZoomMenu, "?ZOOM200", "&200 Percent", "", true},
-    {16, ZoomMenu, "?ZOOM300", "&300 Percent", "", true},
+    {12, ZoomMenu, "?ZOOM50", QT_TRANSLATE_NOOP("tfx::ReportPreview", "&50 Percent"), "", true},
+    {13, ZoomMenu, "?ZOOM75", QT_TRANSLATE_NOOP("tfx::ReportPreview", "&75 Percent"), "", true},
+    {14, ZoomMenu, "?ZOOM100", QT_TRANSLATE_NOOP("tfx::ReportPreview", "&100 Percent"), "", true},
+    {15, ZoomMenu, "?ZOOM200", QT_TRANSLATE_NOOP("tfx::ReportPreview", "&200 Percent"), "", true},
+    {16, ZoomMenu, "?ZOOM300", QT_TRANSLATE_NOOP("tfx::ReportPreview", "&300 Percent"), "", true},
 };
 
 // Toolbar buttons (x, y, width, height in dialog units).
@@ -93,9 +99,12 @@ struct ButtonRow
 };
 
 inline const ButtonRow kButtonRows[] = {
-    {PrintButton, "?PRINTBUTTON", &printerIcon, "Print this report", 3},
-    {ExitButton, "?EXITBUTTON", &exitIcon, "Exit without printing the report", 19},
-    {ZoomButton, "?ZOOMBUTTON", &magnifierIcon, "Zoom in on a page of the report", 37},
+    {PrintButton, "?PRINTBUTTON", &printerIcon, QT_TRANSLATE_NOOP("tfx::ReportPreview", "Print this report"),
+        3},
+    {ExitButton, "?EXITBUTTON", &exitIcon,
+        QT_TRANSLATE_NOOP("tfx::ReportPreview", "Exit without printing the report"), 19},
+    {ZoomButton, "?ZOOMBUTTON", &magnifierIcon,
+        QT_TRANSLATE_NOOP("tfx::ReportPreview", "Zoom in on a page of the report"), 37},
 };
 
 // Prompts and spin boxes of the toolbar.
@@ -111,11 +120,12 @@ struct SpinRow
 };
 
 inline const SpinRow kSpinRows[] = {
-    {CurrentPageSpin, "?CURRENTPAGE", "&Page:", 60, QRect(85, 3, 33, 12), 4, ""},
-    {PagesAcrossSpin, "?PAGESACROSS", "&Across:", 123, QRect(152, 3, 20, 12), 2,
-        "Select the number of thumbnails in a row"},
-    {PagesDownSpin, "?PAGESDOWN", "&Down:", 177, QRect(202, 3, 20, 12), 2,
-        "Select the number of thumbnails in a column"},
+    {CurrentPageSpin, "?CURRENTPAGE", QT_TRANSLATE_NOOP("tfx::ReportPreview", "&Page:"), 60,
+        QRect(85, 3, 33, 12), 4, ""},
+    {PagesAcrossSpin, "?PAGESACROSS", QT_TRANSLATE_NOOP("tfx::ReportPreview", "&Across:"), 123,
+        QRect(152, 3, 20, 12), 2, "Select the number of thumbnails in a row"},
+    {PagesDownSpin, "?PAGESDOWN", QT_TRANSLATE_NOOP("tfx::ReportPreview", "&Down:"), 177,
+        QRect(202, 3, 20, 12), 2, "Select the number of thumbnails in a column"},
 };
 
 } // namespace tfx::preview

@@ -32,20 +32,20 @@ JumpToPageDialog::JumpToPageDialog(int currentPage, int totalPages, QWidget *par
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("PREVIEW:JUMPTOPAGE"));
-    setWindowTitle(QStringLiteral("Jump to a Report Page"));
+    setWindowTitle(tr("Jump to a Report Page"));
     setFont(windowFont(10));
     const DialogUnits units(font());
     const int statusHeight = units.y(12);
     setFixedSize(units.x(181), units.y(26) + statusHeight);
 
-    auto *prompt = new QLabel(QStringLiteral("&Page:"), this);
+    auto *prompt = new QLabel(tr("&Page:"), this);
     prompt->setObjectName(QStringLiteral("?JUMPPROMPT"));
     prompt->move(units.x(5), units.y(8));
     prompt->adjustSize();
 
     m_page = spinBox(this, "?JUMPPAGE", 99999);
     m_page->setGeometry(units.rect(30, 7, 50, 12));
-    m_page->setStatusTip(QStringLiteral("Select a page of the report"));
+    m_page->setStatusTip(tr("Select a page of the report"));
     // The range is set once the window is open: 1 to the number of pages.
     m_page->setRange(1, std::max(1, totalPages));
     m_page->setValue(currentPage);
@@ -54,14 +54,14 @@ JumpToPageDialog::JumpToPageDialog(int currentPage, int totalPages, QWidget *par
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("?OKBUTTON"));
     ok->setGeometry(units.rect(89, 7, 40, 12));
-    ok->setStatusTip(QStringLiteral("Jump to the selected page"));
+    ok->setStatusTip(tr("Jump to the selected page"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto *cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("?CANCELBUTTON"));
     cancel->setGeometry(units.rect(134, 7, 40, 12));
-    cancel->setStatusTip(QStringLiteral("Cancel this selection"));
+    cancel->setStatusTip(tr("Cancel this selection"));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     m_status = new QStatusBar(this);
@@ -92,18 +92,18 @@ SelectDisplayDialog::SelectDisplayDialog(int &pagesAcross, int &pagesDown, QWidg
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("PREVIEW:SELECTDISPLAY"));
-    setWindowTitle(QStringLiteral("Change the Report Display"));
+    setWindowTitle(tr("Change the Report Display"));
     setFont(windowFont(10));
     const DialogUnits units(font());
     setFixedSize(units.x(141), units.y(64));
 
-    auto *group = new QGroupBox(QStringLiteral("Pages Displayed"), this);
+    auto *group = new QGroupBox(tr("Pages Displayed"), this);
     group->setObjectName(QStringLiteral("?GROUP1"));
     group->setGeometry(units.rect(3, 2, 135, 43));
     // Positions inside the group are given in the window's coordinates.
-    auto *acrossBox = new QGroupBox(QStringLiteral("Across"), group);
+    auto *acrossBox = new QGroupBox(tr("Across"), group);
     acrossBox->setGeometry(units.rect(7 - 3, 10 - 2, 62, 32));
-    auto *downBox = new QGroupBox(QStringLiteral("Down"), group);
+    auto *downBox = new QGroupBox(tr("Down"), group);
     downBox->setGeometry(units.rect(72 - 3, 10 - 2, 62, 32));
 
     m_across = spinBox(acrossBox, "?INPUT:PAGESACROSS", 10);

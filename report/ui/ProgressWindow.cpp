@@ -14,7 +14,7 @@ ProgressWindow::ProgressWindow(QWidget *parent)
         parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
 {
     setObjectName(QStringLiteral("PROGRESSWINDOW"));
-    setWindowTitle(QStringLiteral("Progress..."));
+    setWindowTitle(tr("Progress..."));
     const QFont font = windowFont();
     setFont(font);
     const DialogUnits units(font);
@@ -37,7 +37,7 @@ ProgressWindow::ProgressWindow(QWidget *parent)
     m_percentText->setAlignment(Qt::AlignCenter);
     m_percentText->setGeometry(units.rect(0, 30, 141, 10));
 
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel = new QPushButton(tr("Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("?PROGRESS:CANCEL"));
     m_cancel->setGeometry(units.rect(45, 42, 50, 15));
     connect(m_cancel, &QPushButton::clicked, this, &ProgressWindow::cancelAccepted);

@@ -33,7 +33,7 @@ ReportPreview::ReportPreview(const QStringList &queue, const PageImages &images,
     , m_magnifierPlus(magnifierPlusCursor())
 {
     setObjectName(QStringLiteral("REPORTPREVIEW"));
-    setWindowTitle(QStringLiteral("Report Preview"));
+    setWindowTitle(tr("Report Preview"));
     setWindowIcon(printerIcon());
     setFont(windowFont(10));
     setSizeGripEnabled(false);
@@ -64,9 +64,9 @@ ReportPreview::ReportPreview(const QStringList &queue, const PageImages &images,
     // The page area holds the keyboard focus, so a stray Space or Enter prints nothing: printing
     // takes a deliberate choice of Print.
     m_pageArea->setFocusPolicy(Qt::StrongFocus);
-    m_pageArea->setAccessibleName(QStringLiteral("Report page"));
+    m_pageArea->setAccessibleName(tr("Report page"));
     m_pageArea->setAccessibleDescription(
-        QStringLiteral("The report as it will print; the Zoom menu and the magnifier enlarge it"));
+        tr("The report as it will print; the Zoom menu and the magnifier enlarge it"));
     buildToolbar();
 
     m_statusBar = new QStatusBar(this);
@@ -96,7 +96,7 @@ void ReportPreview::buildMenus()
     std::map<int, QMenu *> menus;
     for (const MenuRow &row : kMenuRows) {
         if (row.menu == 0) {
-            QMenu *menu = menuBar->addMenu(QString::fromLatin1(row.text));
+            QMenu *menu = menuBar->addMenu(tr(row.text));
             menu->setObjectName(QString::fromLatin1(row.useName));
             menu->menuAction()->setObjectName(QString::fromLatin1(row.useName));
             menus[row.number] = menu;
@@ -108,9 +108,9 @@ void ReportPreview::buildMenus()
             menu->addSeparator();
             continue;
         }
-        QAction *action = menu->addAction(QString::fromLatin1(row.text));
+        QAction *action = menu->addAction(tr(row.text));
         action->setObjectName(QString::fromLatin1(row.useName));
-        action->setStatusTip(QString::fromLatin1(row.message));
+        action->setStatusTip(tr(row.message));
         action->setCheckable(row.checkable);
         const int number = row.number;
         connect(action, &QAction::triggered, this, [this, number] { accepted(number); });
@@ -125,9 +125,9 @@ void ReportPreview::buildToolbar()
         auto *button = new QToolButton(m_toolbar);
         button->setObjectName(QString::fromLatin1(row.useName));
         button->setIcon(row.icon());
-        button->setToolTip(QString::fromLatin1(row.tooltip));
+        button->setToolTip(tr(row.tooltip));
         // The button shows only its picture; a screen reader says what the tooltip says.
-        button->setAccessibleName(QString::fromLatin1(row.tooltip));
+        button->setAccessibleName(tr(row.tooltip));
         button->setAutoRaise(true);
         button->setGeometry(m_units.rect(row.x, 2, 14, 14));
         button->setIconSize(button->size() - QSize(4, 4));
@@ -136,18 +136,17 @@ void ReportPreview::buildToolbar()
         m_controls[number] = button;
     }
     for (const SpinRow &row : kSpinRows) {
-        auto *prompt = new QLabel(QString::fromLatin1(row.prompt), m_toolbar);
+        auto *prompt = new QLabel(tr(row.prompt), m_toolbar);
         prompt->move(m_units.x(row.promptX), m_units.y(4));
         prompt->adjustSize();
         auto *spin = new LimitSpinBox(row.digits, 1, 10, m_toolbar);
         spin->setObjectName(QString::fromLatin1(row.useName));
         spin->setGeometry(m_units.rect(row.box));
-        spin->setStatusTip(QString::fromLatin1(row.message));
+        spin->setStatusTip(tr(row.message));
         spin->installEventFilter(this);
         prompt->setBuddy(spin);
-        spin->setAccessibleName(
-            QString::fromLatin1(row.prompt).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
-        spin->setAccessibleDescription(QString::fromLatin1(row.message));
+        spin->setAccessibleName(tr(row.prompt).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+        spin->setAccessibleDescription(tr(row.message));
         const int number = row.number;
         connect(spin, &LimitSpinBox::newSelection, this, [this, number] { newSelection(number); });
         connect(spin, &LimitSpinBox::accepted, this, [this, number] { accepted(number); });
@@ -294,7 +293,7 @@ void ReportPreview::openWindow()
         static_cast<QAction *>(m_controls.at(ViewMenu))->setEnabled(false);
     } else {
         m_currentPageSpin->setLimits(1, imageCount);
-        m_currentPageSpin->setStatusTip(QStringLiteral("Enter a page number from 1 to %1").arg(imageCount));
+        m_currentPageSpin->setStatusTip(tr("Enter a page number from 1 to %1").arg(imageCount));
     }
 
     // Open: the first redisplay builds the grid.
@@ -448,7 +447,7 @@ void ReportPreview::changeDisplay()
     if (m_navigation.gridView()) {
         layOutThumbnails();
         fillThumbnails();
-        m_zone3->setText(QStringLiteral("No Zoom"));
+        m_zone3->setText(tr("No Zoom"));
     } else {
         fillZoomView();
     }

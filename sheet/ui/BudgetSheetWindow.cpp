@@ -70,40 +70,56 @@ struct MenuItemRow
 using Key = QKeySequence;
 
 const MenuRow kMenus[] = {
-    {MenuFile, "?FILE", "&File"},
-    {0, "", "&Edit"},
-    {0, "", "&Report"},
-    {0, "", "&Customize Labels"},
-    {MenuHelp, "?HELP", "&Help"},
+    {MenuFile, "?FILE", QT_TRANSLATE_NOOP("tfx::BudgetSheetWindow", "&File")},
+    {0, "", QT_TRANSLATE_NOOP("tfx::BudgetSheetWindow", "&Edit")},
+    {0, "", QT_TRANSLATE_NOOP("tfx::BudgetSheetWindow", "&Report")},
+    {0, "", QT_TRANSLATE_NOOP("tfx::BudgetSheetWindow", "&Customize Labels")},
+    {MenuHelp, "?HELP", QT_TRANSLATE_NOOP("tfx::BudgetSheetWindow", "&Help")},
 };
 
 const MenuItemRow kMenuItems[] = {
-    {0, ItemKind::Numbered, MenuFileNew, "?FILENEW", "&New Tallyfox File...", Key::New, "Ctrl+N"},
-    {0, ItemKind::Numbered, MenuFileOpen, "?FILEOPEN", "&Open Tallyfox File ...", Key::Open, "Ctrl+O"},
-    {0, ItemKind::Numbered, MenuFileSaveAs, "?FILESAVEAS", "&Save Tallyfox File As ...", Key::SaveAs,
+    {0, ItemKind::Numbered, MenuFileNew, "?FILENEW",
+        QT_TRANSLATE_NOOP("tfx::BudgetSheetWindow", "&New Tallyfox File..."), Key::New, "Ctrl+N"},
+    {0, ItemKind::Numbered, MenuFileOpen, "?FILEOPEN",
+        QT_TRANSLATE_NOOP("tfx::BudgetSheetWindow", "&Open Tallyfox File ..."), Key::Open, "Ctrl+O"},
+    {0, ItemKind::Numbered, MenuFileSaveAs, "?FILESAVEAS",
+        QT_TRANSLATE_NOOP("tfx::BudgetSheetWindow", "&Save Tallyfox File As ..."), Key::SaveAs,
         "Ctrl+Shift+S"},
     {0, ItemKind::Separator, 0, "", ""},
-    {0, ItemKind::Numbered, MenuFileExit, "?FILEEXIT", "E&xit", Key::Quit, "Ctrl+Q"},
+    {0, ItemKind::Numbered, MenuFileExit, "?FILEEXIT", QT_TRANSLATE_NOOP("tfx::BudgetSheetWindow", "E&xit"),
+        Key::Quit, "Ctrl+Q"},
     // Undo and Redo are the sheet's own, outside the window definition: no use names, no control
     // numbers. Their keys are set with them, the same on every desktop.
-    {1, ItemKind::Unnumbered, 0, "", "&Undo", Key::UnknownKey, "", Command::Undo},
-    {1, ItemKind::Unnumbered, 0, "", "&Redo", Key::UnknownKey, "", Command::Redo},
-    {2, ItemKind::Numbered, MenuReport, "?TFXREPORT", "Print Tallyfox Report", Key::Print, "Ctrl+P"},
-    {2, ItemKind::Unnumbered, 0, "", "Debt-Free Plan...", Key::UnknownKey, "Ctrl+L", Command::DebtPlan},
-    {2, ItemKind::Unnumbered, 0, "", "Print Budget Details...", Key::UnknownKey, "", Command::BudgetDetails},
-    {3, ItemKind::Numbered, MenuCustomExpense, "?CUSTOMEXPENSEFIELDS", "Set up Custom Expense Labels"},
-    {3, ItemKind::Numbered, MenuCustomDebt, "?CUSTOMDEBTFIELDS", "Set up Custom Debt Labels"},
-    {3, ItemKind::Unnumbered, 0, "", "Currency and Number Format...", Key::UnknownKey, "",
+    {1, ItemKind::Unnumbered, 0, "", QT_TRANSLATE_NOOP("tfx::BudgetSheetWindow", "&Undo"), Key::UnknownKey,
+        "", Command::Undo},
+    {1, ItemKind::Unnumbered, 0, "", QT_TRANSLATE_NOOP("tfx::BudgetSheetWindow", "&Redo"), Key::UnknownKey,
+        "", Command::Redo},
+    {2, ItemKind::Numbered, MenuReport, "?TFXREPORT",
+        QT_TRANSLATE_NOOP("tfx::BudgetSheetWindow", "Print Tallyfox Report"), Key::Print, "Ctrl+P"},
+    {2, ItemKind::Unnumbered, 0, "", QT_TRANSLATE_NOOP("tfx::BudgetSheetWindow", "Debt-Free Plan..."),
+        Key::UnknownKey, "Ctrl+L", Command::DebtPlan},
+    {2, ItemKind::Unnumbered, 0, "", QT_TRANSLATE_NOOP("tfx::BudgetSheetWindow", "Print Budget Details..."),
+        Key::UnknownKey, "", Command::BudgetDetails},
+    {3, ItemKind::Numbered, MenuCustomExpense, "?CUSTOMEXPENSEFIELDS",
+        QT_TRANSLATE_NOOP("tfx::BudgetSheetWindow", "Set up Custom Expense Labels")},
+    {3, ItemKind::Numbered, MenuCustomDebt, "?CUSTOMDEBTFIELDS",
+        QT_TRANSLATE_NOOP("tfx::BudgetSheetWindow", "Set up Custom Debt Labels")},
+    {3, ItemKind::Unnumbered, 0, "",
+        QT_TRANSLATE_NOOP("tfx::BudgetSheetWindow", "Currency and Number Format..."), Key::UnknownKey, "",
         Command::NumberFormat},
-    {4, ItemKind::Unnumbered, 0, "", "How to Use Tallyfox ...", Key::HelpContents, "F1",
-        Command::HelpContents},
-    {4, ItemKind::Unnumbered, 0, "", "Search Tallyfox Help...", Key::UnknownKey, "", Command::HelpSearch},
-    {4, ItemKind::Unnumbered, 0, "", "Open the Example Budget", Key::UnknownKey, "", Command::ExampleBudget},
+    {4, ItemKind::Unnumbered, 0, "", QT_TRANSLATE_NOOP("tfx::BudgetSheetWindow", "How to Use Tallyfox ..."),
+        Key::HelpContents, "F1", Command::HelpContents},
+    {4, ItemKind::Unnumbered, 0, "", QT_TRANSLATE_NOOP("tfx::BudgetSheetWindow", "Search Tallyfox Help..."),
+        Key::UnknownKey, "", Command::HelpSearch},
+    {4, ItemKind::Unnumbered, 0, "", QT_TRANSLATE_NOOP("tfx::BudgetSheetWindow", "Open the Example Budget"),
+        Key::UnknownKey, "", Command::ExampleBudget},
     {4, ItemKind::Separator, 0, "", ""},
-    {4, ItemKind::Numbered, MenuHomePage, "?TALLYFOX", "&Go to Tallyfox Home Page..."},
+    {4, ItemKind::Numbered, MenuHomePage, "?TALLYFOX",
+        QT_TRANSLATE_NOOP("tfx::BudgetSheetWindow", "&Go to Tallyfox Home Page...")},
     {4, ItemKind::Separator, 0, "", ""},
     {4, ItemKind::Separator, 0, "", ""},
-    {4, ItemKind::Numbered, MenuHelpAbout, "?HELPABOUT", "About Tallyfox ..."},
+    {4, ItemKind::Numbered, MenuHelpAbout, "?HELPABOUT",
+        QT_TRANSLATE_NOOP("tfx::BudgetSheetWindow", "About Tallyfox ...")},
 };
 
 constexpr int kIncomeEntryWidth = 60; // dialog units; the base layout leaves the income entry's width alone
@@ -181,7 +197,7 @@ void BudgetSheetWindow::buildMenus()
     m_menuItems.assign(MenuHelpAbout + 1, nullptr);
     std::vector<QMenu *> menus;
     for (const MenuRow &row : kMenus) {
-        QMenu *menu = menuBar()->addMenu(QString::fromLatin1(row.text));
+        QMenu *menu = menuBar()->addMenu(tr(row.text));
         menu->setObjectName(QString::fromLatin1(row.useName));
         // The Help menu shows two separators in a row.
         menu->setSeparatorsCollapsible(false);
@@ -195,7 +211,7 @@ void BudgetSheetWindow::buildMenus()
             menu->addSeparator();
             continue;
         }
-        QAction *action = menu->addAction(QString::fromLatin1(row.text));
+        QAction *action = menu->addAction(tr(row.text));
         // The menu shows the key beside the item, and the key triggers the same action.
         QList<QKeySequence> keys = QKeySequence::keyBindings(row.key);
         if (keys.isEmpty() && *row.fallbackKey)
@@ -358,9 +374,9 @@ void BudgetSheetWindow::updateEditItems()
     const bool typingToUndo = entry && entry->isUndoAvailable();
     const bool typingToRedo = entry && entry->isRedoAvailable();
     const RecordHistory &history = m_controller.history();
-    setEditItems(typingToUndo ? QStringLiteral("Undo Typing") : history.undoText(m_state.labels),
+    setEditItems(typingToUndo ? tr("Undo Typing") : history.undoText(m_state.labels),
         typingToUndo || history.canUndo(),
-        typingToRedo ? QStringLiteral("Redo Typing") : history.redoText(m_state.labels),
+        typingToRedo ? tr("Redo Typing") : history.redoText(m_state.labels),
         typingToRedo || history.canRedo());
 }
 
@@ -425,7 +441,7 @@ QWidget *BudgetSheetWindow::createControl(const ControlDef &def)
     case ControlKind::Value: {
         auto *label = new QLabel(m_canvas);
         label->setTextFormat(Qt::PlainText);
-        label->setText(def.binding == Binding::None ? def.text : QString());
+        label->setText(def.binding == Binding::None ? captionText(def) : QString());
         // Text sits at the top of its box, as a static text of the window definition does.
         label->setAlignment((def.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
         applyStyle(label, def.style, m_windowFont);
@@ -491,7 +507,7 @@ int BudgetSheetWindow::naturalWidth(const ControlDef &def, QWidget *widget) cons
         // A caption that comes and goes keeps the room of its text; a column header has room for the
         // currency sign it shows.
         if (def.binding != Binding::None)
-            return QFontMetrics(widget->font()).horizontalAdvance(def.text) + 2;
+            return QFontMetrics(widget->font()).horizontalAdvance(captionText(def)) + 2;
         return std::max(widget->sizeHint().width(),
             QFontMetrics(widget->font()).horizontalAdvance(displayText(def, m_state)) + 2);
     case ControlKind::NeedBox:

@@ -5,6 +5,7 @@
 #include "budget/Pictures.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLocale>
@@ -29,7 +30,7 @@ bool readable(const QLocale &locale)
 
 QString sampleText(const NumberFormat &format)
 {
-    return QStringLiteral("Amounts: %1 and %2. Rates: %3.")
+    return QCoreApplication::translate("tfx::NumberFormatDialog", "Amounts: %1 and %2. Rates: %3.")
         .arg(formatMoney(Picture::ReportMoney21, Money::fromCents(123456), format).trimmed(),
             formatMoney(Picture::ReportMoney21, Money::fromCents(-25000), format).trimmed(),
             formatRate(Money::fromUnits(1800), format));
@@ -54,8 +55,9 @@ std::vector<NumberFormatChoice> numberFormatChoices()
     }
     std::sort(locales.begin(), locales.end(),
         [](const NumberFormatChoice &a, const NumberFormatChoice &b) { return a.text < b.text; });
-    std::vector<NumberFormatChoice> choices {
-        {QStringLiteral("US"), QStringLiteral("US, as Tallyfox has always written amounts: $1,234.56")}};
+    std::vector<NumberFormatChoice> choices {{QStringLiteral("US"),
+        QCoreApplication::translate(
+            "tfx::NumberFormatDialog", "US, as Tallyfox has always written amounts: $1,234.56")}};
     choices.insert(choices.end(), locales.begin(), locales.end());
     return choices;
 }
@@ -66,21 +68,21 @@ NumberFormatDialog::NumberFormatDialog(Labels &labels, SettingsFile &settings, Q
     , m_settings(settings)
 {
     setObjectName(QStringLiteral("NumberFormatDialog"));
-    setWindowTitle(QStringLiteral("Currency and Number Format"));
+    setWindowTitle(tr("Currency and Number Format"));
     auto *layout = new QVBoxLayout(this);
-    auto *intro = new QLabel(QStringLiteral("How Tallyfox shows amounts, and how you type them:"), this);
+    auto *intro = new QLabel(tr("How Tallyfox shows amounts, and how you type them:"), this);
     m_choice = new QComboBox(this);
     m_choice->setObjectName(QStringLiteral("NumberFormatChoice"));
     intro->setBuddy(m_choice);
-    m_choice->setAccessibleName(QStringLiteral("Currency and number format"));
+    m_choice->setAccessibleName(tr("Currency and number format"));
     m_choice->setAccessibleDescription(
-        QStringLiteral("The currency sign and separators of amounts on the sheet and the report"));
+        tr("The currency sign and separators of amounts on the sheet and the report"));
     for (const NumberFormatChoice &c : numberFormatChoices())
         m_choice->addItem(c.text, c.setting);
     m_sample = new QLabel(this);
     m_sample->setObjectName(QStringLiteral("NumberFormatSample"));
-    auto *note = new QLabel(QStringLiteral("Budget files do not change: the same budget opens with any "
-                                           "format."),
+    auto *note = new QLabel(tr("Budget files do not change: the same budget opens with any "
+                               "format."),
         this);
     note->setWordWrap(true);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

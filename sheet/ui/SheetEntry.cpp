@@ -38,7 +38,7 @@ void SheetEntry::taken()
 void SheetEntry::refuse(const QString &typed, const QString &reason)
 {
     showValue(m_shownText);
-    const QString message = QStringLiteral("\"%1\" was not accepted: %2").arg(typed.trimmed(), reason);
+    const QString message = tr("\"%1\" was not accepted: %2").arg(typed.trimmed(), reason);
     setToolTip(message);
     Q_EMIT refused(message);
 }
