@@ -406,12 +406,11 @@ void Controller::saveAndLeave(const std::optional<TypedEntry> &typed, Answer &an
         // A value refused now would be gone with the program: the box says why, as the note beside
         // the entry does after Tab, and going back is the choice that loses nothing.
         if (typed && !answer.refusal.isEmpty()) {
-            const int choice = m_windows.choiceBox(translated("Tallyfox"),
-                translated("\"%1\" was not accepted: %2\n\nGo back to the entry to correct it, or exit "
-                           "without it and keep the value shown before.")
+            const int choice = m_windows.choiceBox(tr("Tallyfox"),
+                tr("\"%1\" was not accepted: %2\n\nGo back to the entry to correct it, or exit "
+                   "without it and keep the value shown before.")
                     .arg(typed->text.trimmed(), answer.refusal),
-                MessageIcon::Question, {translated("Go Back to the Entry"), translated("Exit Without It")},
-                0);
+                MessageIcon::Question, {tr("Go Back to the Entry"), tr("Exit Without It")}, 0);
             if (choice == 0) {
                 answer.backToEntry = true;
                 return;

@@ -39,6 +39,22 @@
         <source>%1 is the file the other program wrote. Choose another name for yours.</source>
         <translation>%1 ist die Datei, die das andere Programm geschrieben hat. Wählen Sie für Ihre einen anderen Namen.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was not accepted: %2
+
+Go back to the entry to correct it, or exit without it and keep the value shown before.</source>
+        <translation>„%1“ wurde nicht angenommen: %2
+
+Gehen Sie zurück zur Eingabe, um sie zu berichtigen, oder beenden Sie ohne sie und behalten den zuvor gezeigten Wert.</translation>
+    </message>
+    <message>
+        <source>Go Back to the Entry</source>
+        <translation>Zurück zur Eingabe</translation>
+    </message>
+    <message>
+        <source>Exit Without It</source>
+        <translation>Ohne sie beenden</translation>
+    </message>
 </context>
 <context>
     <name>DocumentCommands</name>
