@@ -2034,7 +2034,7 @@ Das letzte Budget und die Namen werden für den nächsten Start nicht gemerkt.</
     </message>
     <message>
         <source>Monthly Income = </source>
-        <translation>Monatliches Einkommen = </translation>
+        <translation>Monatseinkommen = </translation>
     </message>
     <message>
         <source>Income - Expenses (all) = </source>
@@ -2074,7 +2074,7 @@ Das letzte Budget und die Namen werden für den nächsten Start nicht gemerkt.</
     </message>
     <message>
         <source>Total Debt:</source>
-        <translation>Schulden gesamt:</translation>
+        <translation>Gesamtschuld:</translation>
     </message>
     <message>
         <source>Monthly Interest Payment:</source>

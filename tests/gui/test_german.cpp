@@ -1,0 +1,403 @@
+// The program in German: every window shows its texts in German, and they fit where the English ones do.
+#include "budget/ExampleBudget.h"
+#include "controller/SheetControls.h"
+#include "labels/ui/LabelEditor.h"
+#include "messages/HomePage.h"
+#include "messages/ui/AboutBox.h"
+#include "messages/ui/NewFileOpened.h"
+#include "plan/PlanModel.h"
+#include "plan/ui/DebtPlanWindow.h"
+#include "platform/Language.h"
+#include "report/ui/PreviewDialogs.h"
+#include "report/ui/ProgressWindow.h"
+#include "sheet/ui/NumberFormatDialog.h"
+
+#include "support/SheetFixture.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace tfx {
+namespace {
+
+// The program's German, and Qt's, for as long as it lives; English without it.
+class German
+{
+public:
+    German()
+    {
+        EXPECT_TRUE(m_program.load(QStringLiteral(":/i18n/tallyfox_de.qm")));
+        QCoreApplication::installTranslator(&m_program);
+        if (m_qt.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&m_qt);
+    }
+    ~German()
+    {
+        QCoreApplication::removeTranslator(&m_qt);
+        QCoreApplication::removeTranslator(&m_program);
+    }
+    German(const German &) = delete;
+    German &operator=(const German &) = delete;
+
+private:
+    QTranslator m_program;
+    QTranslator m_qt;
+};
+
+QString withoutKeyMark(QString text)
+{
+    static const QRegularExpression mark(QStringLiteral("&(?=[^&\\s])"));
+    return text.remove(mark).replace(QLatin1String("&&"), QLatin1String("&"));
+}
+
+// A widget's own text and where its pixels go, for the widgets that show one.
+struct ShownText
+{
+    QString text;
+    QRect ink; // in its parent's coordinates
+    int room; // the width the text may take
+    int width; // the width it takes
+};
+
+std::optional<ShownText> shownText(QWidget *w)
+{
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        if (label->text().isEmpty() || label->textFormat() == Qt::RichText
+            || Qt::mightBeRichText(label->text()))
+            return std::nullopt;
+        const QFontMetrics metrics(label->font());
+        const QString text = withoutKeyMark(label->text());
+        const QRect contents = label->contentsRect().translated(label->pos());
+        if (label->wordWrap()) {
+            const int height = label->heightForWidth(label->width());
+            return ShownText {
+                text, QRect(contents.topLeft(), QSize(contents.width(), height)), label->height(), height};
+        }
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        int widest = 0;
+        for (const QString &line : lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        // The pixels of one line: its blanks at either end draw nothing.
+        const QString line = lines.first();
+        const QString inked = line.trimmed();
+        const int before = metrics.horizontalAdvance(line.left(line.indexOf(inked)));
+        const int after = metrics.horizontalAdvance(line) - before - metrics.horizontalAdvance(inked);
+        const int height = metrics.height() * int(lines.size());
+        QRect ink(contents.left(), contents.top(), metrics.horizontalAdvance(inked), height);
+        if (label->alignment() & Qt::AlignRight)
+            ink.moveRight(contents.right() - after);
+        else if (label->alignment() & Qt::AlignHCenter)
+            ink.moveLeft(contents.left() + (contents.width() - widest) / 2 + before);
+        else
+            ink.moveLeft(contents.left() + before);
+        if (label->alignment() & Qt::AlignBottom)
+            ink.moveBottom(contents.bottom());
+        else if (label->alignment() & Qt::AlignVCenter)
+            ink.moveTop(contents.top() + (contents.height() - height) / 2);
+        if (inked.isEmpty())
+            ink = QRect();
+        return ShownText {text, ink, contents.width(), widest};
+    }
+    if (auto *box = qobject_cast<QGroupBox *>(w)) {
+        const int width = QFontMetrics(box->font()).horizontalAdvance(withoutKeyMark(box->title()));
+        return ShownText {withoutKeyMark(box->title()), QRect(), box->width() - 12, width};
+    }
+    if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+        if (button->text().isEmpty())
+            return std::nullopt;
+        const QString text = withoutKeyMark(button->text());
+        const int width = QFontMetrics(button->font()).horizontalAdvance(text);
+        // The room the style draws the text in.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+        if (qobject_cast<QCheckBox *>(button))
+            contents = QStyle::SE_CheckBoxContents;
+        else if (qobject_cast<QRadioButton *>(button))
+            contents = QStyle::SE_RadioButtonContents;
+        const int room = button->style()->subElementRect(contents, &option, button).width();
+        return ShownText {text, button->geometry(), room, width};
+    }
+    return std::nullopt;
+}
+
+// The texts a window shows, each under a name that is the same in every language.
+std::map<QString, ShownText> textsOf(QWidget *window)
+{
+    std::map<QString, ShownText> texts;
+    int unnamed = 0;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window))
+            continue;
+        if (const std::optional<ShownText> shown = shownText(w)) {
+            const QString name = w->objectName().isEmpty()
+                ? QStringLiteral("%1 #%2")
+                      .arg(QString::fromLatin1(w->metaObject()->className()))
+                      .arg(++unnamed)
+                : w->objectName();
+            texts.emplace(name, *shown);
+        }
+    }
+    if (auto *tabs = window->findChild<QTabWidget *>())
+        for (int i = 0; i < tabs->count(); ++i)
+            texts.emplace(
+                QStringLiteral("tab %1").arg(i), ShownText {withoutKeyMark(tabs->tabText(i)), {}, 1, 0});
+    return texts;
+}
+
+// Where a window's texts are cut or run into each other: each text within its room, and no two texts
+// of the same parent closer than two pixels.
+QStringList crowdedTexts(QWidget *window)
+{
+    QStringList faults;
+    std::vector<std::pair<QWidget *, ShownText>> placed;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window))
+            continue;
+        const std::optional<ShownText> shown = shownText(w);
+        if (!shown)
+            continue;
+        if (shown->width > shown->room)
+            faults << QStringLiteral("\"%1\" (%2) takes %3 pixels of %4")
+                          .arg(shown->text, w->objectName())
+                          .arg(shown->width)
+                          .arg(shown->room);
+        if (!shown->ink.isEmpty())
+            placed.emplace_back(w, *shown);
+    }
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        for (std::size_t j = i + 1; j < placed.size(); ++j) {
+            const auto &[a, ta] = placed[i];
+            const auto &[b, tb] = placed[j];
+            if (a->parentWidget() == b->parentWidget() && ta.ink.adjusted(-1, 0, 1, 0).intersects(tb.ink))
+                faults << QStringLiteral("\"%1\" runs into \"%2\"").arg(ta.text, tb.text);
+        }
+    return faults;
+}
+
+// Texts that are the same in both languages on purpose: names, numbers, addresses, file names and words
+// German shares.
+bool sameInGerman(QString text)
+{
+    static const QRegularExpression namesOfThings(QStringLiteral("https?://\\S+|\\S+\\.tfx"));
+    text.remove(namesOfThings);
+    static const QRegularExpression shared(QStringLiteral(
+        "^(Tallyfox|OK|Internet|DVDs|Visa|Amex|Master|Zoom|Version|v|April|August|September|November|Name|%"
+        "|TFX|[^A-Za-z]*)$"));
+    const QStringList words
+        = text.split(QRegularExpression(QStringLiteral("[\\s\\d.,:;()$€%/+=-]+")), Qt::SkipEmptyParts);
+    return std::all_of(
+        words.begin(), words.end(), [](const QString &word) { return shared.match(word).hasMatch(); });
+}
+
+// Compares a window in English with the same window in German: German everywhere, and fitting.
+void expectGermanFits(const char *what, const std::function<std::unique_ptr<QWidget>()> &make,
+    const std::function<void(QWidget *)> &prepare = {})
+{
+    SCOPED_TRACE(what);
+    std::map<QString, ShownText> english;
+    {
+        const std::unique_ptr<QWidget> window = make();
+        window->show();
+        if (prepare)
+            prepare(window.get());
+        english = textsOf(window.get());
+        EXPECT_EQ(crowdedTexts(window.get()).join(QLatin1Char('\n')), QString()) << "English";
+    }
+    const German german;
+    const std::unique_ptr<QWidget> window = make();
+    window->show();
+    if (prepare)
+        prepare(window.get());
+    const std::map<QString, ShownText> texts = textsOf(window.get());
+    EXPECT_EQ(crowdedTexts(window.get()).join(QLatin1Char('\n')), QString()) << "German";
+    EXPECT_EQ(texts.size(), english.size());
+    QStringList leftInEnglish;
+    for (const auto &[name, shown] : texts) {
+        const auto in = english.find(name);
+        if (in != english.end() && in->second.text == shown.text && !sameInGerman(shown.text))
+            leftInEnglish << shown.text;
+    }
+    EXPECT_EQ(leftInEnglish.join(QStringLiteral(" | ")), QString());
+}
+
+struct WindowFixture
+{
+    WindowFixture()
+        : settings(dir.path())
+    { }
+    QTemporaryDir dir;
+    SettingsFile settings;
+    Labels labels;
+    ScriptedUserInterface ui;
+};
+
+TEST(German, TheSmallWindowsSpeakGermanAndTheirTextsFit)
+{
+    WindowFixture f;
+    int across = 2;
+    int down = 1;
+    const auto editor = [&f](const LabelEditorLayout &layout) {
+        return [&f, &layout]() -> std::unique_ptr<QWidget> {
+            loadLabels(f.labels, f.settings); // the default names, in the language of the moment
+            return std::make_unique<LabelEditorDialog>(layout, f.labels, f.settings, f.ui);
+        };
+    };
+    expectGermanFits("expense label editor", editor(expenseEditorLayout()));
+    expectGermanFits("debt label editor", editor(debtEditorLayout()));
+    expectGermanFits("about box",
+        [&f] { return std::make_unique<AboutDialog>(f.ui, QString::fromLatin1(kHomePageAddress)); });
+    expectGermanFits("first-use notice", [] { return std::make_unique<NewFileNotice>(); });
+    expectGermanFits("number format", [&f] {
+        loadLabels(f.labels, f.settings);
+        return std::make_unique<NumberFormatDialog>(f.labels, f.settings);
+    });
+    expectGermanFits("jump to a page", [] { return std::make_unique<JumpToPageDialog>(2, 5); });
+    expectGermanFits(
+        "pages displayed", [&across, &down] { return std::make_unique<SelectDisplayDialog>(across, down); });
+    expectGermanFits("progress", [] { return std::make_unique<ProgressWindow>(); });
+}
+
+TEST(German, ThePlanSpeaksGermanAndItsTextsFit)
+{
+    SheetFixture sheet;
+    sheet.firstRecord = exampleBudget();
+    sheet.start();
+    // Each window is built in the language of the moment, as the program builds it when it is asked for.
+    const auto plan = [&sheet]() -> std::unique_ptr<QWidget> {
+        Labels labels = sheet.state().labels;
+        loadLabels(labels, sheet.settings());
+        deriveCaptions(labels);
+        const PlanModel model(
+            sheet.state().record, sheet.state().results, labels, sheet.state().numbers, YearMonth {2026, 12});
+        auto window = std::make_unique<DebtPlanWindow>(model, sheet.ui(), &sheet.window());
+        window->resize(1366, 700);
+        return window;
+    };
+    expectGermanFits("plan", plan);
+    const auto payments = [](QWidget *window) {
+        auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("PlanTabs"));
+        ASSERT_NE(tabs, nullptr);
+        tabs->setCurrentWidget(window->findChild<QWidget *>(QStringLiteral("PlanPaymentsTab")));
+    };
+    expectGermanFits("plan, payments", plan, payments);
+
+    const German german;
+    const std::unique_ptr<QWidget> window = plan();
+    window->show();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Schuldenfrei-Plan"));
+    auto *sentence = window->findChild<QLabel *>(QStringLiteral("PlanSentence"));
+    ASSERT_NE(sentence, nullptr);
+    EXPECT_TRUE(sentence->text().startsWith(QLatin1String("Schuldenfrei in ")))
+        << sentence->text().toStdString();
+}
+
+// The sheet's texts: every caption and value, by use name; the menu bar's titles and their items.
+std::map<QString, QString> sheetTexts(SheetFixture &f)
+{
+    std::map<QString, QString> texts;
+    for (const ControlDef &def : sheetControls())
+        if (auto *label = qobject_cast<QLabel *>(f.window().control(def.number)))
+            texts[def.useName] = label->text();
+    int n = 0;
+    for (QAction *menu : f.window().menuBar()->actions()) {
+        texts[QStringLiteral("menu %1").arg(++n)] = menu->text();
+        int item = 0;
+        if (menu->menu())
+            for (QAction *action : menu->menu()->actions())
+                if (!action->isSeparator())
+                    texts[QStringLiteral("menu %1 item %2").arg(n).arg(++item)] = action->text();
+    }
+    return texts;
+}
+
+TEST(German, TheSheetSpeaksGermanAndItsTextsFitWhereTheEnglishOnesDo)
+{
+    for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        std::map<QString, QString> english;
+        {
+            SheetFixture f;
+            f.firstRecord = exampleBudget();
+            f.start(size.width(), size.height());
+            english = sheetTexts(f);
+            EXPECT_EQ(crowdedTexts(f.window().canvas()).join(QLatin1Char('\n')), QString()) << "English";
+        }
+        const German german;
+        SheetFixture f;
+        f.firstRecord = exampleBudget();
+        f.start(size.width(), size.height());
+        EXPECT_EQ(crowdedTexts(f.window().canvas()).join(QLatin1Char('\n')), QString()) << "German";
+        EXPECT_LE(f.window().menuBar()->sizeHint().width(), size.width());
+
+        const std::map<QString, QString> texts = sheetTexts(f);
+        ASSERT_EQ(texts.size(), english.size());
+        QStringList leftInEnglish;
+        for (const auto &[name, text] : texts)
+            if (english.at(name) == text && !sameInGerman(withoutKeyMark(text)))
+                leftInEnglish << name + QStringLiteral(": ") + text;
+        EXPECT_EQ(leftInEnglish.join(QStringLiteral(" | ")), QString());
+        // What a German household reads, and the default names shown where no name is stored.
+        EXPECT_EQ(f.shown(QStringLiteral("?EXPENSETITLE")), QStringLiteral("Monatliche Ausgaben"));
+        EXPECT_EQ(f.shown(QStringLiteral("?FE1")).trimmed(), QStringLiteral("Hypothek:"));
+        EXPECT_EQ(f.shown(QStringLiteral("?FD1")).trimmed(), QStringLiteral("Auto 1:"));
+        EXPECT_EQ(texts.at(QStringLiteral("menu 1")), QStringLiteral("&Datei"));
+        // The settings file holds no default name: what is stored stays what a user confirmed.
+        EXPECT_EQ(f.settings().read(QStringLiteral("field1"), QStringLiteral("f1"), QStringLiteral("none"),
+                      QLatin1String(kSettingsFileName)),
+            QStringLiteral("none"));
+    }
+}
+
+// A stored name is shown as it was stored, in any language.
+TEST(German, AStoredNameIsNeverTranslated)
+{
+    const German german;
+    SheetFixture f;
+    ASSERT_EQ(f.settings().write(QStringLiteral("field1"), QStringLiteral("f1"), QStringLiteral("Mortgage"),
+                  QLatin1String(kSettingsFileName)),
+        SettingsWrite::Written);
+    f.firstRecord = exampleBudget();
+    f.start();
+    EXPECT_EQ(f.shown(QStringLiteral("?FE1")).trimmed(), QStringLiteral("Mortgage:"));
+    EXPECT_EQ(f.shown(QStringLiteral("?FE2")).trimmed(), QStringLiteral("Miete:"));
+}
+
+// The program's own start: German is among its languages and is put in place for the whole program, for
+// good; this suite comes last in the file, so that the others begin in English when run in one process.
+TEST(ProgramLanguage, CarriesGermanAndPutsItInPlace)
+{
+    EXPECT_TRUE(translatedLanguages().contains(QStringLiteral("de")));
+    EXPECT_TRUE(installTranslations(QStringLiteral("en")));
+    EXPECT_EQ(
+        QCoreApplication::translate("tfx::SheetControls", "Debt Section"), QStringLiteral("Debt Section"));
+    EXPECT_FALSE(installTranslations(QStringLiteral("xx")));
+    ASSERT_TRUE(installTranslations(QStringLiteral("de")));
+    EXPECT_EQ(QCoreApplication::translate("tfx::SheetControls", "Debt Section"), QStringLiteral("Schulden"));
+    // Qt's own German: its standard buttons.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+}
+
+} // namespace
+} // namespace tfx
