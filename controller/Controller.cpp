@@ -172,8 +172,8 @@ Answer Controller::openRecent(int index, const std::optional<TypedEntry> &typed)
     const Busy busy(*this);
     const QString path = m_recent.paths().at(index);
     if (!QFileInfo::exists(path)) {
-        m_windows.messageBox(translated("Open Tallyfox File"),
-            translated("There is no budget\n%1\nany more, so it has left the list of recent budgets.")
+        m_windows.messageBox(tr("Open Tallyfox File"),
+            tr("There is no budget\n%1\nany more, so it has left the list of recent budgets.")
                 .arg(QDir::toNativeSeparators(path)),
             MessageIcon::Exclamation, ButtonOk, ButtonOk);
         m_recent.forget(path);

@@ -43,11 +43,6 @@ void tellTooLarge(UserInterface &ui, const QString &path, qint64 bytes, const QS
         MessageIcon::Exclamation, ButtonOk, ButtonOk);
 }
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("DocumentCommands", text);
-}
-
 // Whether the program may make files in `folder`, asked with the rights it runs with rather than those of
 // the user who started it: every save makes its journal beside the document.
 bool canMakeFilesIn(const QString &folder)
@@ -188,11 +183,10 @@ bool DocumentCommands::openDocument()
     const QString lookOnly
         = opened && !canMakeFilesIn(QFileInfo(absoluteDocumentPath(path)).absolutePath()) ? path : QString();
     if (!lookOnly.isEmpty() && lookOnly != m_lookOnlyDocument) {
-        m_ui.messageBox(translated("Opened to Look At"),
-            translated(
-                "The folder %1 cannot be written, so no change to %2 could be saved.\n\nTallyfox shows "
-                "the budget as it is and takes no changes. To change it, save a copy with File > Save "
-                "As in a folder you can write to.")
+        m_ui.messageBox(tr("Opened to Look At"),
+            tr("The folder %1 cannot be written, so no change to %2 could be saved.\n\nTallyfox shows "
+               "the budget as it is and takes no changes. To change it, save a copy with File > Save "
+               "As in a folder you can write to.")
                 .arg(QDir::toNativeSeparators(lookOnlyFolder(lookOnly)), QFileInfo(path).fileName()),
             MessageIcon::Exclamation, ButtonOk, ButtonOk);
     }
@@ -266,15 +260,15 @@ QString DocumentCommands::whyChangesAreRefused() const
 {
     if (m_lookOnlyDocument.isEmpty())
         return {};
-    return translated("the folder %1 cannot be written; save a copy with File > Save As to change the budget")
+    return tr("the folder %1 cannot be written; save a copy with File > Save As to change the budget")
         .arg(QDir::toNativeSeparators(lookOnlyFolder(m_lookOnlyDocument)));
 }
 
 bool DocumentCommands::storePlanSettings(const QByteArray &settings)
 {
     if (const QString refused = whyChangesAreRefused(); !refused.isEmpty()) {
-        m_ui.messageBox(QStringLiteral("Can't Store Plan Settings"),
-            translated("The plan's settings were not kept with the budget: %1.").arg(refused),
+        m_ui.messageBox(tr("Can't Store Plan Settings"),
+            tr("The plan's settings were not kept with the budget: %1.").arg(refused),
             MessageIcon::Exclamation, ButtonOk, ButtonOk);
         return false;
     }

@@ -55,6 +55,18 @@ Gehen Sie zurück zur Eingabe, um sie zu berichtigen, oder beenden Sie ohne sie 
         <source>Exit Without It</source>
         <translation>Ohne sie beenden</translation>
     </message>
+    <message>
+        <source>Open Tallyfox File</source>
+        <translation>Tallyfox-Datei öffnen</translation>
+    </message>
+    <message>
+        <source>There is no budget
+%1
+any more, so it has left the list of recent budgets.</source>
+        <translation>Das Budget
+%1
+gibt es nicht mehr; es wurde aus der Liste der zuletzt geöffneten Budgets entfernt.</translation>
+    </message>
 </context>
 <context>
     <name>DocumentCommands</name>
@@ -167,6 +179,26 @@ Es gehört nach
     <message>
         <source>Disk Error</source>
         <translation>Datenträgerfehler</translation>
+    </message>
+    <message>
+        <source>Opened to Look At</source>
+        <translation>Nur zum Ansehen geöffnet</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written, so no change to %2 could be saved.
+
+Tallyfox shows the budget as it is and takes no changes. To change it, save a copy with File &gt; Save As in a folder you can write to.</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden, daher ließe sich keine Änderung an %2 speichern.
+
+Tallyfox zeigt das Budget, wie es ist, und nimmt keine Änderungen an. Um es zu ändern, speichern Sie mit Datei &gt; Tallyfox-Datei speichern unter eine Kopie in einem Ordner, in den Sie schreiben können.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written; save a copy with File &gt; Save As to change the budget</source>
+        <translation>in den Ordner %1 kann nicht geschrieben werden; speichern Sie mit Datei &gt; Tallyfox-Datei speichern unter eine Kopie, um das Budget zu ändern</translation>
+    </message>
+    <message>
+        <source>The plan&apos;s settings were not kept with the budget: %1.</source>
+        <translation>Die Einstellungen des Plans wurden nicht mit dem Budget gespeichert: %1.</translation>
     </message>
 </context>
 <context>
