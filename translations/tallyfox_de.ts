@@ -389,7 +389,7 @@ Tallyfox zeigt das Budget, wie es ist, und nimmt keine Änderungen an. Um es zu 
     </message>
     <message>
         <source>Against the best</source>
-        <translation>Gegenüber der besten</translation>
+        <translation>Vergleich</translation>
     </message>
     <message>
         <source>Want</source>
@@ -481,7 +481,7 @@ Tallyfox zeigt das Budget, wie es ist, und nimmt keine Änderungen an. Um es zu 
     </message>
     <message>
         <source>Ends in </source>
-        <translation>Endet in </translation>
+        <translation>Laufzeit </translation>
     </message>
     <message>
         <source>Never paid off: the interest is not covered</source>
@@ -960,7 +960,7 @@ Tallyfox zeigt das Budget, wie es ist, und nimmt keine Änderungen an. Um es zu 
     </message>
     <message>
         <source>Debt-free in %1, by %2, paying %3 in interest</source>
-        <translation>Schuldenfrei in %1, bis %2, mit %3 Zinsen</translation>
+        <translation>Schuldenfrei bis %2 (%1), mit %3 Zinsen</translation>
     </message>
     <message>
         <source>Never: nothing is left each month for the debts, which cost %1 in interest each month</source>
@@ -1324,7 +1324,7 @@ Tallyfox zeigt das Budget, wie es ist, und nimmt keine Änderungen an. Um es zu 
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation>Vorgaben</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>OK</source>

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMenu>
@@ -63,6 +64,14 @@ private:
     QTranslator m_program;
     QTranslator m_qt;
 };
+
+// Saves what the test saw when TFX_SHOTS names a folder, for a person to look at.
+void keepShot(QWidget *window, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("TFX_SHOTS");
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        window->grab().save(QDir(folder).filePath(QStringLiteral("german-") + name + QStringLiteral(".png")));
+}
 
 QString withoutKeyMark(QString text)
 {
@@ -186,6 +195,22 @@ QStringList crowdedTexts(QWidget *window)
         if (!shown->ink.isEmpty())
             placed.emplace_back(w, *shown);
     }
+    // A table's column titles, each within its column.
+    for (QHeaderView *header : window->findChildren<QHeaderView *>()) {
+        if (!header->isVisibleTo(window) || header->orientation() != Qt::Horizontal || !header->model())
+            continue;
+        const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const QFontMetrics metrics(header->font());
+        for (int i = 0; i < header->count(); ++i) {
+            const QString title = header->model()->headerData(i, Qt::Horizontal).toString();
+            const int width = metrics.horizontalAdvance(title) + margin;
+            if (!header->isSectionHidden(i) && width > header->sectionSize(i))
+                faults << QStringLiteral("column \"%1\" takes %2 pixels of %3")
+                              .arg(title)
+                              .arg(width)
+                              .arg(header->sectionSize(i));
+        }
+    }
     for (std::size_t i = 0; i < placed.size(); ++i)
         for (std::size_t j = i + 1; j < placed.size(); ++j) {
             const auto &[a, ta] = placed[i];
@@ -230,6 +255,7 @@ void expectGermanFits(const char *what, const std::function<std::unique_ptr<QWid
     window->show();
     if (prepare)
         prepare(window.get());
+    keepShot(window.get(), QString::fromLatin1(what).replace(QLatin1Char(' '), QLatin1Char('-')));
     const std::map<QString, ShownText> texts = textsOf(window.get());
     EXPECT_EQ(crowdedTexts(window.get()).join(QLatin1Char('\n')), QString()) << "German";
     EXPECT_EQ(texts.size(), english.size());
@@ -349,6 +375,7 @@ TEST(German, TheSheetSpeaksGermanAndItsTextsFitWhereTheEnglishOnesDo)
         f.firstRecord = exampleBudget();
         f.start(size.width(), size.height());
         EXPECT_EQ(crowdedTexts(f.window().canvas()).join(QLatin1Char('\n')), QString()) << "German";
+        keepShot(&f.window(), QStringLiteral("sheet-%1x%2").arg(size.width()).arg(size.height()));
         EXPECT_LE(f.window().menuBar()->sizeHint().width(), size.width());
 
         const std::map<QString, QString> texts = sheetTexts(f);
