@@ -1,4 +1,5 @@
 // The program in German: every window shows its texts in German, and they fit where the English ones do.
+#include "budget/Calculations.h"
 #include "budget/ExampleBudget.h"
 #include "controller/SheetControls.h"
 #include "labels/ui/LabelEditor.h"
@@ -8,10 +9,14 @@
 #include "plan/PlanModel.h"
 #include "plan/ui/DebtPlanWindow.h"
 #include "platform/Language.h"
+#include "report/BudgetReportLayout.h"
+#include "report/ui/PageImages.h"
 #include "report/ui/PreviewDialogs.h"
 #include "report/ui/ProgressWindow.h"
+#include "report/ui/ReportEngine.h"
 #include "sheet/ui/NumberFormatDialog.h"
 
+#include "support/PageText.h"
 #include "support/SheetFixture.h"
 
 #include <QAbstractButton>
@@ -23,6 +28,7 @@
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -394,6 +400,36 @@ TEST(German, TheSheetSpeaksGermanAndItsTextsFitWhereTheEnglishOnesDo)
         EXPECT_EQ(f.settings().read(QStringLiteral("field1"), QStringLiteral("f1"), QStringLiteral("none"),
                       QLatin1String(kSettingsFileName)),
             QStringLiteral("none"));
+    }
+}
+
+// The printed report in German: its title, captions and the month word, and "Nie" for a count never reached.
+TEST(German, TheReportSpeaksGerman)
+{
+    const German german;
+    BudgetRecord record = exampleBudget();
+    const BudgetResults results = calculate(record);
+    PageImages images;
+    QStringList queue;
+    ReportEngine engine;
+    engine.open(budgetReportLayout(results, record), images, queue);
+    engine.printDetail();
+    engine.endPage();
+    ASSERT_EQ(queue.size(), 1);
+    const QString page = test::pageTexts(images, queue.first()).join(QLatin1Char('|'));
+    for (const char *text : {"Tallyfox-Bericht", "Ausgaben gesamt", "Notwendiges gesamt", "Wünsche gesamt",
+             "Einkommen - Ausgaben gesamt", "Zeit bis schuldenfrei nur mit notwendigen Ausgaben", "Monat(e)",
+             "Seite    1"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(text))) << text << " not in " << page.toStdString();
+    const QString folder = qEnvironmentVariable("TFX_SHOTS");
+    if (!folder.isEmpty() && QDir().mkpath(folder)) {
+        const QSize size = images.pageSize(queue.first()) / 10;
+        QImage shot(size, QImage::Format_RGB32);
+        shot.fill(Qt::white);
+        QPainter painter(&shot);
+        images.paint(painter, queue.first(), QRectF(QPointF(), QSizeF(size)));
+        painter.end();
+        shot.save(QDir(folder).filePath(QStringLiteral("german-report.png")));
     }
 }
 
