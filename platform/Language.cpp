@@ -32,7 +32,7 @@ bool isCLocale(const QString &name)
 QString firstKnown(const QStringList &names, const QStringList &available)
 {
     for (const QString &name : names) {
-        const QString code = languageOf(name);
+        QString code = languageOf(name);
         if (code == QLatin1String(kEnglish) || (!code.isEmpty() && available.contains(code)))
             return code;
     }
@@ -49,7 +49,7 @@ LanguageEnvironment LanguageEnvironment::fromProcess()
 
 QString chooseLanguage(const QString &setting, const LanguageEnvironment &env, const QStringList &available)
 {
-    if (const QString chosen = firstKnown({setting}, available); !chosen.isEmpty())
+    if (QString chosen = firstKnown({setting}, available); !chosen.isEmpty())
         return chosen;
     QString locale = env.lcAll;
     if (locale.isEmpty())

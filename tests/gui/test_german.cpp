@@ -113,7 +113,7 @@ std::optional<ShownText> shownText(QWidget *w)
         for (const QString &line : lines)
             widest = std::max(widest, metrics.horizontalAdvance(line));
         // The pixels of one line: its blanks at either end draw nothing.
-        const QString line = lines.first();
+        const QString &line = lines.first();
         const QString inked = line.trimmed();
         const int before = metrics.horizontalAdvance(line.left(line.indexOf(inked)));
         const int after = metrics.horizontalAdvance(line) - before - metrics.horizontalAdvance(inked);
