@@ -69,6 +69,103 @@ gibt es nicht mehr; es wurde aus der Liste der zuletzt geöffneten Budgets entfe
     </message>
 </context>
 <context>
+    <name>DebtPlan</name>
+    <message>
+        <source>The wants come to %1: a cut cannot be more.</source>
+        <translation>Die Wünsche betragen %1: Eine Kürzung kann nicht mehr sein.</translation>
+    </message>
+</context>
+<context>
+    <name>DebtPlanReport</name>
+    <message>
+        <source>Tallyfox Debt-Free Plan</source>
+        <translation>Tallyfox-Schuldenfrei-Plan</translation>
+    </message>
+</context>
+<context>
+    <name>DetailsText</name>
+    <message>
+        <source>Monthly Expenses</source>
+        <translation>Monatliche Ausgaben</translation>
+    </message>
+    <message>
+        <source>Expense</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Need</source>
+        <translation>Nötig</translation>
+    </message>
+    <message>
+        <source>Want</source>
+        <translation>Wunsch</translation>
+    </message>
+    <message>
+        <source>Total Monthly Wants:</source>
+        <translation>Wünsche gesamt:</translation>
+    </message>
+    <message>
+        <source>Total Monthly Needs:</source>
+        <translation>Notwendiges gesamt:</translation>
+    </message>
+    <message>
+        <source>Total Monthly Expenses:</source>
+        <translation>Ausgaben gesamt:</translation>
+    </message>
+    <message>
+        <source>Monthly Income</source>
+        <translation>Monatseinkommen</translation>
+    </message>
+    <message>
+        <source>Income - Expenses (all)</source>
+        <translation>Einkommen - Ausgaben (alle)</translation>
+    </message>
+    <message>
+        <source>Income - Needs</source>
+        <translation>Einkommen - Notwendiges</translation>
+    </message>
+    <message>
+        <source>Debts</source>
+        <translation>Schulden</translation>
+    </message>
+    <message>
+        <source>Creditor</source>
+        <translation>Gläubiger</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Zinssatz</translation>
+    </message>
+    <message>
+        <source>Monthly Interest</source>
+        <translation>Zinsen im Monat</translation>
+    </message>
+    <message>
+        <source>Total Debt:</source>
+        <translation>Gesamtschuld:</translation>
+    </message>
+    <message>
+        <source>Debt-Free Plan</source>
+        <translation>Schuldenfrei-Plan</translation>
+    </message>
+    <message>
+        <source>Order: %1</source>
+        <translation>Reihenfolge: %1</translation>
+    </message>
+    <message>
+        <source>Tallyfox Budget Details</source>
+        <translation>Tallyfox-Budget im Einzelnen</translation>
+    </message>
+</context>
+<context>
     <name>DocumentCommands</name>
     <message>
         <source>Can&apos;t Open TFX</source>
@@ -503,6 +600,10 @@ Tallyfox zeigt das Budget, wie es ist, und nimmt keine Änderungen an. Um es zu 
         <source> owed</source>
         <translation> offen</translation>
     </message>
+    <message>
+        <source>What is left after needs only leaves the wants out already: cutting them frees nothing.</source>
+        <translation>Was nach dem Notwendigen bleibt, lässt die Wünsche schon weg: Sie zu kürzen macht nichts frei.</translation>
+    </message>
 </context>
 <context>
     <name>RecordHistory</name>
@@ -553,6 +654,45 @@ Tallyfox zeigt das Budget, wie es ist, und nimmt keine Änderungen an. Um es zu 
     <message>
         <source>Redo %1</source>
         <translation>Wiederholen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SheetAccessibility</name>
+    <message>
+        <source>Time to pay the debt with interest</source>
+        <translation>Zeit bis schuldenfrei mit Zinsen</translation>
+    </message>
+    <message>
+        <source>%1. Click to open the debt-free plan (Ctrl+L)</source>
+        <translation>%1. Klicken öffnet den Schuldenfrei-Plan (Strg+L)</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPlanLine</name>
+    <message>
+        <source>en_US</source>
+        <comment>The locale of this translation, as language_COUNTRY: month names on the sheet come from it</comment>
+        <translation>de_DE</translation>
+    </message>
+    <message>
+        <source>With interest: 1 month, by %1</source>
+        <translation>Mit Zinsen: 1 Monat, bis %1</translation>
+    </message>
+    <message>
+        <source>With interest: %1 months, by %2</source>
+        <translation>Mit Zinsen: %1 Monate, bis %2</translation>
+    </message>
+    <message>
+        <source>With interest: never</source>
+        <translation>Mit Zinsen: nie</translation>
+    </message>
+    <message>
+        <source>With interest: more than 100 years</source>
+        <translation>Mit Zinsen: mehr als 100 Jahre</translation>
+    </message>
+    <message>
+        <source>Payments due exceed what is left</source>
+        <translation>Fällige Zahlungen übersteigen, was übrig bleibt</translation>
     </message>
 </context>
 <context>
@@ -848,6 +988,14 @@ Tallyfox zeigt das Budget, wie es ist, und nimmt keine Änderungen an. Um es zu 
         <source>Redo Typing</source>
         <translation>Eingabe wiederholen</translation>
     </message>
+    <message>
+        <source>Print Budget Details...</source>
+        <translation>Budget im Einzelnen drucken...</translation>
+    </message>
+    <message>
+        <source>Opens the debt-free plan (Ctrl+L)</source>
+        <translation>Öffnet den Schuldenfrei-Plan (Strg+L)</translation>
+    </message>
 </context>
 <context>
     <name>tfx::CommandLine</name>
@@ -1116,13 +1264,6 @@ Tallyfox zeigt das Budget, wie es ist, und nimmt keine Änderungen an. Um es zu 
     <message>
         <source>Paid off</source>
         <translation>Getilgt</translation>
-    </message>
-</context>
-<context>
-    <name>tfx::DebtPlanReportLayout</name>
-    <message>
-        <source>Tallyfox Debt-Free Plan</source>
-        <translation>Tallyfox-Schuldenfrei-Plan</translation>
     </message>
 </context>
 <context>
@@ -1601,10 +1742,6 @@ Do you want to save the report as a PDF file instead?</source>
         <translation>Auf diesem Computer ist kein Drucker eingerichtet, daher kann der Bericht nicht gedruckt werden.
 
 Möchten Sie den Bericht stattdessen als PDF-Datei speichern?</translation>
-    </message>
-    <message>
-        <source>Tallyfox Report.pdf</source>
-        <translation>Tallyfox-Bericht.pdf</translation>
     </message>
     <message>
         <source>Save the Report as PDF</source>

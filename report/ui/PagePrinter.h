@@ -4,6 +4,7 @@
 #include "platform/UserInterface.h"
 #include "report/ui/PageImages.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 

@@ -341,7 +341,7 @@ TEST(German, ThePlanSpeaksGermanAndItsTextsFit)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Schuldenfrei-Plan"));
     auto *sentence = window->findChild<QLabel *>(QStringLiteral("PlanSentence"));
     ASSERT_NE(sentence, nullptr);
-    EXPECT_TRUE(sentence->text().startsWith(QLatin1String("Schuldenfrei in ")))
+    EXPECT_TRUE(sentence->text().startsWith(QLatin1String("Schuldenfrei bis ")))
         << sentence->text().toStdString();
 }
 
