@@ -76,6 +76,13 @@ gibt es nicht mehr; es wurde aus der Liste der zuletzt geöffneten Budgets entfe
     </message>
 </context>
 <context>
+    <name>DebtPlanPrint</name>
+    <message>
+        <source>, freeing %1</source>
+        <translation>, was %1 frei macht</translation>
+    </message>
+</context>
+<context>
     <name>DebtPlanReport</name>
     <message>
         <source>Tallyfox Debt-Free Plan</source>
@@ -296,6 +303,10 @@ Tallyfox zeigt das Budget, wie es ist, und nimmt keine Änderungen an. Um es zu 
     <message>
         <source>The plan&apos;s settings were not kept with the budget: %1.</source>
         <translation>Die Einstellungen des Plans wurden nicht mit dem Budget gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Store Line Names</source>
+        <translation>Zeilennamen können nicht gespeichert werden</translation>
     </message>
 </context>
 <context>
@@ -669,11 +680,6 @@ Tallyfox zeigt das Budget, wie es ist, und nimmt keine Änderungen an. Um es zu 
 </context>
 <context>
     <name>SheetPlanLine</name>
-    <message>
-        <source>en_US</source>
-        <comment>The locale of this translation, as language_COUNTRY: month names on the sheet come from it</comment>
-        <translation>de_DE</translation>
-    </message>
     <message>
         <source>With interest: 1 month, by %1</source>
         <translation>Mit Zinsen: 1 Monat, bis %1</translation>
@@ -1487,6 +1493,10 @@ Tallyfox zeigt das Budget, wie es ist, und nimmt keine Änderungen an. Um es zu 
         <source>The labels could not be stored in %1: %2.  They are used until Tallyfox ends; %3.</source>
         <translation>Die Namen konnten nicht in %1 gespeichert werden: %2.  Sie gelten, bis Tallyfox beendet wird; %3.</translation>
     </message>
+    <message>
+        <source>Keep these names with this budget</source>
+        <translation>Diese Namen mit diesem Budget speichern</translation>
+    </message>
 </context>
 <context>
     <name>tfx::Labels</name>
@@ -1641,6 +1651,13 @@ Tallyfox zeigt das Budget, wie es ist, und nimmt keine Änderungen an. Um es zu 
     <message>
         <source>Master 2</source>
         <translation>Master 2</translation>
+    </message>
+</context>
+<context>
+    <name>tfx::LineNames</name>
+    <message>
+        <source>line names</source>
+        <translation>Zeilennamen</translation>
     </message>
 </context>
 <context>
