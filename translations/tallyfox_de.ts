@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Open Theirs</source>
-        <translation>Deren Fassung öffnen</translation>
+        <translation>Andere Fassung öffnen</translation>
     </message>
     <message>
         <source>Keep Mine as a Copy…</source>
@@ -413,7 +413,7 @@ Tallyfox zeigt das Budget, wie es ist, und nimmt keine Änderungen an. Um es zu 
     </message>
     <message>
         <source>&amp;Each debt</source>
-        <translation>&amp;Jede Schuld</translation>
+        <translation>&amp;Einzelne Schulden</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
@@ -1233,7 +1233,7 @@ Tallyfox zeigt das Budget, wie es ist, und nimmt keine Änderungen an. Um es zu 
     </message>
     <message>
         <source>Each debt</source>
-        <translation>Jede Schuld</translation>
+        <translation>Einzelne Schulden</translation>
     </message>
     <message>
         <source>Debt</source>
