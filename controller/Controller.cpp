@@ -300,8 +300,13 @@ void Controller::openTheirs()
         tell(HistoryChanged);
     m_documents.switchTo(m_state.documentPath);
     m_watch.follow(m_state.documentPath);
-    m_history.recordSaved(snapshot());
-    m_history.namesSaved(m_state.lineNames);
+    // A budget opened to look at keeps no steps: Undo would show what its file does not hold.
+    if (m_documents.whyChangesAreRefused().isEmpty()) {
+        m_history.recordSaved(snapshot());
+        m_history.namesSaved(m_state.lineNames);
+    } else {
+        m_history.reset(snapshot(), m_state.lineNames);
+    }
     tell(FiguresChanged | TitleChanged | HistoryChanged);
 }
 

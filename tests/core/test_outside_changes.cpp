@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -272,6 +273,45 @@ TEST_F(OutsideChangeTest, ACancelledCopyAsksAgainAndTheirNameIsRefusedForMine)
     EXPECT_EQ(m_controller.state().record.income(), 700);
     EXPECT_EQ(test::fileBytes(document), theirBytes) << "their file was written";
     EXPECT_EQ(m_ui.pendingAnswers(), 0U);
+}
+
+// A budget opened to look at (its folder cannot be written) rewritten in place by another program: Open
+// Theirs shows their file and leaves nothing to take back, since no step could be saved into it.
+TEST_F(OutsideChangeTest, OpenTheirsOnABudgetOpenedToLookAtLeavesNothingToTakeBack)
+{
+    const QString folder = path(QStringLiteral("shared"));
+    const QString document = folder + QStringLiteral("/budget.tfx");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    BudgetRecord held;
+    held.setIncome(2000);
+    test::writeDocument(document, {held});
+    const QString theirsFile = path(QStringLiteral("theirs.tfx"));
+    BudgetRecord theirs;
+    theirs.setIncome(700);
+    test::writeDocument(theirsFile, {theirs});
+    const QByteArray theirBytes = test::fileBytes(theirsFile);
+    const test::ReadOnlyDirectory locked(folder);
+    ASSERT_TRUE(locked.isEffective());
+    m_controller.startUp(document);
+    ASSERT_EQ(m_ui.boxCaptions(), QStringList {QStringLiteral("Opened to Look At")});
+
+    m_ui.answerNextChoice(kOpenTheirs);
+    // Another program, with its own rights, writes the file through the same inode.
+    test::ChildProcess cp(test::systemTool(QStringLiteral("cp")), {theirsFile, document});
+    ASSERT_TRUE(cp.start()) << cp.failure().toStdString();
+    const test::ChildEnd end = cp.finish();
+    ASSERT_TRUE(end.succeeded()) << end.describe();
+    waitForBox();
+
+    EXPECT_EQ(m_controller.state().record.income(), 700);
+    EXPECT_FALSE(m_controller.history().canUndo());
+    m_controller.run(Command::Undo);
+    EXPECT_EQ(m_controller.state().record.income(), 700);
+    settle();
+    m_controller.shutDown();
+    EXPECT_EQ(m_ui.choiceBoxes().size(), 1U);
+    EXPECT_EQ(m_ui.boxCaptions(), QStringList {QStringLiteral("Opened to Look At")}) << "told once";
+    EXPECT_EQ(test::fileBytes(document), theirBytes);
 }
 
 } // namespace
