@@ -289,6 +289,12 @@ bool DocumentCommands::storePlanSettings(const QByteArray &settings)
 
 bool DocumentCommands::storeLineNames(const QByteArray &names)
 {
+    if (const QString refused = whyChangesAreRefused(); !refused.isEmpty()) {
+        m_ui.messageBox(tr("Can't Store Line Names"),
+            tr("The line names were not kept with the budget: %1.").arg(refused), MessageIcon::Exclamation,
+            ButtonOk, ButtonOk);
+        return false;
+    }
     m_store.beginTransaction(1000);
     if (m_store.errorCode() == NoError) {
         m_store.setLineNames(names);

@@ -308,6 +308,10 @@ Tallyfox zeigt das Budget, wie es ist, und nimmt keine Änderungen an. Um es zu 
         <source>Can&apos;t Store Line Names</source>
         <translation>Zeilennamen können nicht gespeichert werden</translation>
     </message>
+    <message>
+        <source>The line names were not kept with the budget: %1.</source>
+        <translation>Die Zeilennamen wurden nicht mit dem Budget gespeichert: %1.</translation>
+    </message>
 </context>
 <context>
     <name>PlanModel</name>

@@ -839,9 +839,9 @@ TEST_F(DocumentsTest, NewInAReadOnlyDirectoryReportsEachStepAndGoesBack)
     expectTheOnlyRecordTyped(file, 9);
 }
 
-// A budget opened to look at keeps no plan settings either: the box says why, naming the folder, and the
-// file stays as it was. Read anew, as after the report, it is not told again.
-TEST_F(DocumentsTest, ABudgetOpenedToLookAtKeepsNoPlanSettings)
+// A budget opened to look at keeps no plan settings nor line names either: each box says why, naming the
+// folder, and the file stays as it was. Read anew, as after the report, it is not told again.
+TEST_F(DocumentsTest, ABudgetOpenedToLookAtKeepsNoPlanSettingsNorLineNames)
 {
     const QString folder = path(QStringLiteral("shared"));
     const QString file = folder + QStringLiteral("/budget.tfx");
@@ -859,10 +859,15 @@ TEST_F(DocumentsTest, ABudgetOpenedToLookAtKeepsNoPlanSettings)
         (QStringList {QStringLiteral("Opened to Look At"), QStringLiteral("Can't Store Plan Settings")}));
     EXPECT_TRUE(m_ui.boxes()[1].text.contains(QDir::toNativeSeparators(folder)));
     EXPECT_TRUE(m_state.planSettings.isEmpty());
+    EXPECT_FALSE(m_commands.storeLineNames(QByteArrayLiteral("[\"Rent\"]")));
+    ASSERT_EQ(m_ui.boxes().size(), 3u);
+    EXPECT_EQ(m_ui.boxes()[2].caption, QStringLiteral("Can't Store Line Names"));
+    EXPECT_TRUE(m_ui.boxes()[2].text.contains(QDir::toNativeSeparators(folder)));
+    EXPECT_TRUE(m_state.lineNames.isEmpty());
 
     m_commands.closeDocument();
     EXPECT_TRUE(m_commands.openDocument());
-    EXPECT_EQ(m_ui.boxes().size(), 2u);
+    EXPECT_EQ(m_ui.boxes().size(), 3u);
     m_commands.closeDocument();
     EXPECT_EQ(fileBytes(file), before);
 }
