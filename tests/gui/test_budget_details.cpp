@@ -25,6 +25,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -36,6 +37,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -350,6 +352,8 @@ struct PaperCase
     const char *format;
     QPageSize::PageSizeId paper;
     const char *largest; // an expense line's amount as the format writes it
+    const char *translation; // the program's translation the household reads, or nullptr for English
+    const char *title; // the page's title in that language
 };
 
 void PrintTo(const PaperCase &c, std::ostream *os)
@@ -360,18 +364,31 @@ void PrintTo(const PaperCase &c, std::ostream *os)
 class BudgetDetailsPaper : public BudgetDetails, public ::testing::WithParamInterface<PaperCase>
 {
 protected:
-    ~BudgetDetailsPaper() override { QLocale::setDefault(m_before); }
+    ~BudgetDetailsPaper() override
+    {
+        QCoreApplication::removeTranslator(&m_translation);
+        QLocale::setDefault(m_before);
+    }
+    // The program's texts in `translation` until the test ends.
+    void speak(const char *translation)
+    {
+        ASSERT_TRUE(m_translation.load(QStringLiteral(":/i18n/%1.qm").arg(QLatin1String(translation))));
+        QCoreApplication::installTranslator(&m_translation);
+    }
 
 private:
     QLocale m_before;
+    QTranslator m_translation;
 };
 
 // The widest figures on the paper of a country that uses Letter and of one that uses A4, in the number
-// format each one writes: one page, every word inside the margins and none over another.
+// format and the language of each: one page, every word inside the margins and none over another.
 TEST_P(BudgetDetailsPaper, TheLargestFiguresFitOnePage)
 {
     const PaperCase &c = GetParam();
     QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+    if (c.translation)
+        speak(c.translation);
     Labels labels;
     loadLabels(labels, settings);
     storeNumberFormat(labels, settings, QString::fromLatin1(c.format));
@@ -385,6 +402,7 @@ TEST_P(BudgetDetailsPaper, TheLargestFiguresFitOnePage)
     const QPageSize paper(c.paper);
     EXPECT_EQ(shown, pageThousandths(paper));
     EXPECT_EQ(test::pdfPageCount(pdf), 1);
+    EXPECT_EQ(test::pdfTitle(pdf), QString::fromUtf8(c.title));
     const QSizeF page = test::pdfPageSize(pdf);
     EXPECT_NEAR(page.width(), paper.sizePoints().width(), 1.0);
     EXPECT_NEAR(page.height(), paper.sizePoints().height(), 1.0);
@@ -416,8 +434,10 @@ TEST_P(BudgetDetailsPaper, TheLargestFiguresFitOnePage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Countries, BudgetDetailsPaper,
-    ::testing::Values(PaperCase {"en_US", "US", QPageSize::Letter, "$999,999,999.99"},
-        PaperCase {"de_DE", "de_DE", QPageSize::A4, "999.999.999,99"}),
+    ::testing::Values(
+        PaperCase {"en_US", "US", QPageSize::Letter, "$999,999,999.99", nullptr, "Tallyfox Budget Details"},
+        PaperCase {"de_DE", "de_DE", QPageSize::A4, "999.999.999,99", "tallyfox_de",
+            "Tallyfox-Budget im Einzelnen"}),
     [](const auto &info) { return std::string(info.param.locale); });
 
 // The real print path: a local CUPS scheduler with a PDF printer as the default printer (started by
