@@ -73,6 +73,12 @@ QStringList translatedLanguages()
     return codes;
 }
 
+QString programLanguage()
+{
+    return QCoreApplication::translate("tfx::Language", "en",
+        "The code of this translation's language (de, fr): the help window opens the guide written in it");
+}
+
 bool installTranslations(const QString &language)
 {
     if (language == QLatin1String(kEnglish))

@@ -31,6 +31,10 @@ QString chooseLanguage(const QString &setting, const LanguageEnvironment &env, c
 // The languages this program carries translations for.
 QStringList translatedLanguages();
 
+// The language the program speaks now ("en", "de", ...): the one its installed translation is for, which
+// names its own code; English without one.
+QString programLanguage();
+
 // Puts the program's translations and Qt's own (its standard buttons) for `language` in place for
 // the whole program. English needs none; returns false when the program's file is missing.
 bool installTranslations(const QString &language);

@@ -1658,6 +1658,14 @@ Tallyfox zeigt das Budget, wie es ist, und nimmt keine Änderungen an. Um es zu 
     </message>
 </context>
 <context>
+    <name>tfx::Language</name>
+    <message>
+        <source>en</source>
+        <comment>The code of this translation&apos;s language (de, fr): the help window opens the guide written in it</comment>
+        <translation>de</translation>
+    </message>
+</context>
+<context>
     <name>tfx::LineNames</name>
     <message>
         <source>line names</source>

@@ -24,7 +24,7 @@ prefix="$work/prefix"
 for file in bin/tallyfox bin/tfx-export; do
     [ -x "$prefix/$file" ] || fail "$file is not installed as a program"
 done
-for file in share/tallyfox/tfx.hlp share/tallyfox/Example.tfx share/applications/tallyfox.desktop \
+for file in share/tallyfox/tfx.hlp share/tallyfox/tfx_de.hlp share/tallyfox/Example.tfx share/applications/tallyfox.desktop \
     share/icons/hicolor/scalable/apps/tallyfox.svg share/mime/packages/tallyfox.xml \
     share/icons/hicolor/scalable/mimetypes/application-x-tallyfox.svg \
     share/metainfo/org.example.tallyfox.metainfo.xml share/doc/tallyfox/copyright share/doc/tallyfox/changelog.gz; do
@@ -41,6 +41,8 @@ grep -qx 'Icon=tallyfox' "$desktop" || fail "the desktop file does not name the 
 cmp -s "$prefix/share/tallyfox/Example.tfx" "$build/Example.tfx" || fail "the installed example is not the one built"
 cmp -s "$prefix/share/tallyfox/tfx.hlp" "$(dirname "${BASH_SOURCE[0]}")/../../help/tfx.hlp" \
     || fail "the installed help file differs from the guide"
+cmp -s "$prefix/share/tallyfox/tfx_de.hlp" "$(dirname "${BASH_SOURCE[0]}")/../../help/tfx_de.hlp" \
+    || fail "the installed German help file differs from the German guide"
 "$prefix/bin/tfx-export" --help | grep -q '^usage: tfx-export' || fail "the installed tfx-export does not run"
 step "layout complete under $prefix"
 

@@ -68,7 +68,8 @@ remove_package() {
 }
 trap 'remove_package; cleanup' EXIT
 "${apt[@]}" install "$deb" >"$work/apt.log" 2>&1 || fail "apt-get install: $(tail -n 20 "$work/apt.log")"
-for file in /usr/bin/tallyfox /usr/share/tallyfox/Example.tfx /usr/share/metainfo/org.example.tallyfox.metainfo.xml; do
+for file in /usr/bin/tallyfox /usr/share/tallyfox/Example.tfx /usr/share/tallyfox/tfx_de.hlp \
+    /usr/share/metainfo/org.example.tallyfox.metainfo.xml; do
     [ -e "$file" ] || fail "$file is not installed by the package"
 done
 # The type database learnt the budget type from the package (dpkg runs update-mime-database for it).
