@@ -389,6 +389,60 @@ TEST_F(LineNamesTest, UndoAndRedoTakeANamesChangeBackLikeARecordChange)
     EXPECT_TRUE(iniUnchanged());
 }
 
+TEST_F(LineNamesTest, ABudgetReplacedByAnotherProgramShowsItsNamesAndMineGoWithMyCopy)
+{
+    const QString kOpenTheirs = QStringLiteral("Open Theirs");
+    const QString kKeepMine = QStringLiteral("Keep Mine as a Copy…");
+    for (const QString &choice : {kOpenTheirs, kKeepMine}) {
+        SCOPED_TRACE(choice.toStdString());
+        const QString document = path("budget.tfx");
+        writeBudget(document, Kept::Names);
+        start(document);
+        // As a sync client does: their budget, without names, written beside the file and renamed over it.
+        const QString beside = path("budget.tfx.sync");
+        writeBudget(beside, Kept::Version1);
+        ASSERT_TRUE(QFile::remove(document) && QFile::rename(beside, document));
+        const QByteArray theirs = fileBytes(document);
+        const std::size_t boxesBefore = m_ui.choiceBoxes().size();
+        m_ui.answerNextChoice(choice);
+        const QString mine = path("mine.tfx");
+        if (choice == kKeepMine)
+            m_ui.confirmNextFileDialog(mine);
+        const ControlDef *income = findControl(QStringLiteral("?MOV:INCOME"));
+        ASSERT_NE(income, nullptr);
+        m_controller->entryAccepted({income->number, QStringLiteral("3300")});
+        ASSERT_EQ(m_ui.choiceBoxes().size(), boxesBefore + 1);
+
+        if (choice == kOpenTheirs) {
+            // Theirs keeps no names: tfx.ini's are shown, and Undo brings mine back into their file.
+            EXPECT_EQ(label(31), QStringLiteral("Credit Ca"));
+            EXPECT_EQ(label(2), QStringLiteral("Lodging"));
+            m_controller->run(Command::Undo);
+            const std::optional<LineNames> kept = lineNamesFromBytes(storedIn(document).names);
+            ASSERT_TRUE(kept.has_value());
+            EXPECT_EQ(trimmed((*kept)[31]), QStringLiteral("Car loan"));
+            EXPECT_EQ(label(31), QStringLiteral("Car loan"));
+        } else {
+            // My copy keeps the names shown with it; their file is never written.
+            EXPECT_EQ(QFileInfo(m_controller->state().documentPath).absoluteFilePath(), mine);
+            const std::optional<LineNames> kept = lineNamesFromBytes(storedIn(mine).names);
+            ASSERT_TRUE(kept.has_value());
+            EXPECT_EQ(trimmed((*kept)[31]), QStringLiteral("Car loan"));
+            EXPECT_EQ(label(31), QStringLiteral("Car loan"));
+            EXPECT_EQ(fileBytes(document), theirs);
+            // tfx.ini now remembers my copy, and its names are as they were.
+            EXPECT_EQ(m_settings.read(QStringLiteral("field31"), QStringLiteral("f31"), QString(), kIni),
+                QStringLiteral("Credit Ca"));
+        }
+        if (choice == kOpenTheirs) {
+            EXPECT_TRUE(iniUnchanged());
+        }
+        m_controller->shutDown();
+        m_controller.reset();
+        QFile::remove(mine);
+    }
+}
+
 TEST_F(LineNamesTest, NamesThatAreNotOursAreIgnoredAndLeftAsTheyAreATableOfAnotherShapeIsRefused)
 {
     const QString oversized = QStringLiteral("UPDATE line_names SET names = zeroblob(%1)");
