@@ -1,4 +1,5 @@
-// The program in German: every window shows its texts in German, and they fit where the English ones do.
+// The program in German and in French: every window shows its texts in the language, and they fit where
+// the English ones do.
 #include "budget/Calculations.h"
 #include "budget/ExampleBudget.h"
 #include "controller/SheetControls.h"
@@ -47,24 +48,74 @@
 namespace tfx {
 namespace {
 
-// The program's German, and Qt's, for as long as it lives; English without it.
-class German
+// A language of the program and what its household reads in a few places of it.
+struct Language
+{
+    QString code;
+    QString sharedWords; // words it writes as English does (a pattern for one word)
+    QString planTitle;
+    QString planSentenceStart;
+    QString expenseTitle;
+    QString firstExpense; // the first two default names of expenses and the first of debts, as shown
+    QString secondExpense;
+    QString firstDebt;
+    QString fileMenu;
+    QStringList reportTexts;
+    QString debtSection;
+    QString qtCancel; // Qt's own text of its standard button
+};
+
+const std::vector<Language> &languages()
+{
+    static const std::vector<Language> table {
+        {QStringLiteral("de"),
+            QStringLiteral("Tallyfox|OK|Internet|DVDs|Visa|Amex|Master|Zoom|Version|v|April|August|September|"
+                           "November|Name|%|TFX"),
+            QStringLiteral("Schuldenfrei-Plan"), QStringLiteral("Schuldenfrei bis "),
+            QStringLiteral("Monatliche Ausgaben"), QStringLiteral("Hypothek:"), QStringLiteral("Miete:"),
+            QStringLiteral("Auto 1:"), QStringLiteral("&Datei"),
+            {QStringLiteral("Tallyfox-Bericht"), QStringLiteral("Ausgaben gesamt"),
+                QStringLiteral("Notwendiges gesamt"), QString::fromUtf8("Wünsche gesamt"),
+                QStringLiteral("Einkommen - Ausgaben gesamt"),
+                QStringLiteral("Zeit bis schuldenfrei nur mit notwendigen Ausgaben"),
+                QStringLiteral("Monat(e)"), QStringLiteral("Seite    1")},
+            QStringLiteral("Schulden"), QStringLiteral("Abbrechen")},
+        {QStringLiteral("fr"),
+            QStringLiteral(
+                "Tallyfox|OK|Internet|Visa|Amex|Master|Zoom|Version|v|Date|Page|Pages|Total|Taux|TFX|"
+                "Auto|%"),
+            QString::fromUtf8("Plan de désendettement"), QStringLiteral("Sans dette dans "),
+            QString::fromUtf8("Dépenses mensuelles"), QStringLiteral("Prêt immo:"), QStringLiteral("Loyer:"),
+            QStringLiteral("Auto 1:"), QStringLiteral("&Fichier"),
+            {QStringLiteral("Rapport Tallyfox"), QString::fromUtf8("Total des dépenses"),
+                QStringLiteral("Total des besoins"), QStringLiteral("Total des envies"),
+                QString::fromUtf8("Revenu - Total des dépenses"),
+                QString::fromUtf8("Durée de remboursement avec les seules dépenses de besoin"),
+                QStringLiteral("Mois"), QStringLiteral("Page    1")},
+            QStringLiteral("Dettes"), QStringLiteral("Annuler")},
+    };
+    return table;
+}
+
+// The program's texts in one language, and Qt's, for as long as it lives; English without it.
+class Translated
 {
 public:
-    German()
+    explicit Translated(const Language &language)
     {
-        EXPECT_TRUE(m_program.load(QStringLiteral(":/i18n/tallyfox_de.qm")));
+        EXPECT_TRUE(m_program.load(QStringLiteral(":/i18n/tallyfox_%1.qm").arg(language.code)));
         QCoreApplication::installTranslator(&m_program);
-        if (m_qt.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        if (m_qt.load(QStringLiteral("qtbase_") + language.code,
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QCoreApplication::installTranslator(&m_qt);
     }
-    ~German()
+    ~Translated()
     {
         QCoreApplication::removeTranslator(&m_qt);
         QCoreApplication::removeTranslator(&m_program);
     }
-    German(const German &) = delete;
-    German &operator=(const German &) = delete;
+    Translated(const Translated &) = delete;
+    Translated &operator=(const Translated &) = delete;
 
 private:
     QTranslator m_program;
@@ -72,11 +123,12 @@ private:
 };
 
 // Saves what the test saw when TFX_SHOTS names a folder, for a person to look at.
-void keepShot(QWidget *window, const QString &name)
+void keepShot(QWidget *window, const Language &language, const QString &name)
 {
     const QString folder = qEnvironmentVariable("TFX_SHOTS");
     if (!folder.isEmpty() && QDir().mkpath(folder))
-        window->grab().save(QDir(folder).filePath(QStringLiteral("german-") + name + QStringLiteral(".png")));
+        window->grab().save(
+            QDir(folder).filePath(language.code + QLatin1Char('-') + name + QStringLiteral(".png")));
 }
 
 QString withoutKeyMark(QString text)
@@ -227,23 +279,21 @@ QStringList crowdedTexts(QWidget *window)
     return faults;
 }
 
-// Texts that are the same in both languages on purpose: names, numbers, addresses, file names and words
-// German shares.
-bool sameInGerman(QString text)
+// Texts that are the same in English and the language on purpose: names, numbers, addresses, file names
+// and words the language shares.
+bool sameInBoth(QString text, const Language &language)
 {
     static const QRegularExpression namesOfThings(QStringLiteral("https?://\\S+|\\S+\\.tfx"));
     text.remove(namesOfThings);
-    static const QRegularExpression shared(QStringLiteral(
-        "^(Tallyfox|OK|Internet|DVDs|Visa|Amex|Master|Zoom|Version|v|April|August|September|November|Name|%"
-        "|TFX|[^A-Za-z]*)$"));
+    const QRegularExpression shared(QStringLiteral("^(%1|[^A-Za-z]*)$").arg(language.sharedWords));
     const QStringList words
         = text.split(QRegularExpression(QStringLiteral("[\\s\\d.,:;()$€%/+=-]+")), Qt::SkipEmptyParts);
     return std::all_of(
-        words.begin(), words.end(), [](const QString &word) { return shared.match(word).hasMatch(); });
+        words.begin(), words.end(), [&shared](const QString &word) { return shared.match(word).hasMatch(); });
 }
 
-// Compares a window in English with the same window in German: German everywhere, and fitting.
-void expectGermanFits(const char *what, const std::function<std::unique_ptr<QWidget>()> &make,
+// Compares a window in English with the same window in each language: translated everywhere, and fitting.
+void expectTranslationsFit(const char *what, const std::function<std::unique_ptr<QWidget>()> &make,
     const std::function<void(QWidget *)> &prepare = {})
 {
     SCOPED_TRACE(what);
@@ -256,22 +306,26 @@ void expectGermanFits(const char *what, const std::function<std::unique_ptr<QWid
         english = textsOf(window.get());
         EXPECT_EQ(crowdedTexts(window.get()).join(QLatin1Char('\n')), QString()) << "English";
     }
-    const German german;
-    const std::unique_ptr<QWidget> window = make();
-    window->show();
-    if (prepare)
-        prepare(window.get());
-    keepShot(window.get(), QString::fromLatin1(what).replace(QLatin1Char(' '), QLatin1Char('-')));
-    const std::map<QString, ShownText> texts = textsOf(window.get());
-    EXPECT_EQ(crowdedTexts(window.get()).join(QLatin1Char('\n')), QString()) << "German";
-    EXPECT_EQ(texts.size(), english.size());
-    QStringList leftInEnglish;
-    for (const auto &[name, shown] : texts) {
-        const auto in = english.find(name);
-        if (in != english.end() && in->second.text == shown.text && !sameInGerman(shown.text))
-            leftInEnglish << shown.text;
+    for (const Language &language : languages()) {
+        SCOPED_TRACE(language.code.toStdString());
+        const Translated translated(language);
+        const std::unique_ptr<QWidget> window = make();
+        window->show();
+        if (prepare)
+            prepare(window.get());
+        keepShot(
+            window.get(), language, QString::fromLatin1(what).replace(QLatin1Char(' '), QLatin1Char('-')));
+        const std::map<QString, ShownText> texts = textsOf(window.get());
+        EXPECT_EQ(crowdedTexts(window.get()).join(QLatin1Char('\n')), QString());
+        EXPECT_EQ(texts.size(), english.size());
+        QStringList leftInEnglish;
+        for (const auto &[name, shown] : texts) {
+            const auto in = english.find(name);
+            if (in != english.end() && in->second.text == shown.text && !sameInBoth(shown.text, language))
+                leftInEnglish << shown.text;
+        }
+        EXPECT_EQ(leftInEnglish.join(QStringLiteral(" | ")), QString());
     }
-    EXPECT_EQ(leftInEnglish.join(QStringLiteral(" | ")), QString());
 }
 
 struct WindowFixture
@@ -285,7 +339,7 @@ struct WindowFixture
     ScriptedUserInterface ui;
 };
 
-TEST(German, TheSmallWindowsSpeakGermanAndTheirTextsFit)
+TEST(Translations, TheSmallWindowsSpeakTheLanguageAndTheirTextsFit)
 {
     WindowFixture f;
     int across = 2;
@@ -296,22 +350,22 @@ TEST(German, TheSmallWindowsSpeakGermanAndTheirTextsFit)
             return std::make_unique<LabelEditorDialog>(layout, f.labels, f.settings, f.ui);
         };
     };
-    expectGermanFits("expense label editor", editor(expenseEditorLayout()));
-    expectGermanFits("debt label editor", editor(debtEditorLayout()));
-    expectGermanFits("about box",
+    expectTranslationsFit("expense label editor", editor(expenseEditorLayout()));
+    expectTranslationsFit("debt label editor", editor(debtEditorLayout()));
+    expectTranslationsFit("about box",
         [&f] { return std::make_unique<AboutDialog>(f.ui, QString::fromLatin1(kHomePageAddress)); });
-    expectGermanFits("first-use notice", [] { return std::make_unique<NewFileNotice>(); });
-    expectGermanFits("number format", [&f] {
+    expectTranslationsFit("first-use notice", [] { return std::make_unique<NewFileNotice>(); });
+    expectTranslationsFit("number format", [&f] {
         loadLabels(f.labels, f.settings);
         return std::make_unique<NumberFormatDialog>(f.labels, f.settings);
     });
-    expectGermanFits("jump to a page", [] { return std::make_unique<JumpToPageDialog>(2, 5); });
-    expectGermanFits(
+    expectTranslationsFit("jump to a page", [] { return std::make_unique<JumpToPageDialog>(2, 5); });
+    expectTranslationsFit(
         "pages displayed", [&across, &down] { return std::make_unique<SelectDisplayDialog>(across, down); });
-    expectGermanFits("progress", [] { return std::make_unique<ProgressWindow>(); });
+    expectTranslationsFit("progress", [] { return std::make_unique<ProgressWindow>(); });
 }
 
-TEST(German, ThePlanSpeaksGermanAndItsTextsFit)
+TEST(Translations, ThePlanSpeaksTheLanguageAndItsTextsFit)
 {
     SheetFixture sheet;
     sheet.firstRecord = exampleBudget();
@@ -327,22 +381,25 @@ TEST(German, ThePlanSpeaksGermanAndItsTextsFit)
         window->resize(1366, 700);
         return window;
     };
-    expectGermanFits("plan", plan);
+    expectTranslationsFit("plan", plan);
     const auto payments = [](QWidget *window) {
         auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("PlanTabs"));
         ASSERT_NE(tabs, nullptr);
         tabs->setCurrentWidget(window->findChild<QWidget *>(QStringLiteral("PlanPaymentsTab")));
     };
-    expectGermanFits("plan, payments", plan, payments);
+    expectTranslationsFit("plan, payments", plan, payments);
 
-    const German german;
-    const std::unique_ptr<QWidget> window = plan();
-    window->show();
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Schuldenfrei-Plan"));
-    auto *sentence = window->findChild<QLabel *>(QStringLiteral("PlanSentence"));
-    ASSERT_NE(sentence, nullptr);
-    EXPECT_TRUE(sentence->text().startsWith(QLatin1String("Schuldenfrei bis ")))
-        << sentence->text().toStdString();
+    for (const Language &language : languages()) {
+        SCOPED_TRACE(language.code.toStdString());
+        const Translated translated(language);
+        const std::unique_ptr<QWidget> window = plan();
+        window->show();
+        EXPECT_EQ(window->windowTitle(), language.planTitle);
+        auto *sentence = window->findChild<QLabel *>(QStringLiteral("PlanSentence"));
+        ASSERT_NE(sentence, nullptr);
+        EXPECT_TRUE(sentence->text().startsWith(language.planSentenceStart))
+            << sentence->text().toStdString();
+    }
 }
 
 // The sheet's texts: every caption and value, by use name; the menu bar's titles and their items.
@@ -364,7 +421,7 @@ std::map<QString, QString> sheetTexts(SheetFixture &f)
     return texts;
 }
 
-TEST(German, TheSheetSpeaksGermanAndItsTextsFitWhereTheEnglishOnesDo)
+TEST(Translations, TheSheetSpeaksTheLanguageAndItsTextsFitWhereTheEnglishOnesDo)
 {
     for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
         SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
@@ -376,90 +433,102 @@ TEST(German, TheSheetSpeaksGermanAndItsTextsFitWhereTheEnglishOnesDo)
             english = sheetTexts(f);
             EXPECT_EQ(crowdedTexts(f.window().canvas()).join(QLatin1Char('\n')), QString()) << "English";
         }
-        const German german;
-        SheetFixture f;
-        f.firstRecord = exampleBudget();
-        f.start(size.width(), size.height());
-        EXPECT_EQ(crowdedTexts(f.window().canvas()).join(QLatin1Char('\n')), QString()) << "German";
-        keepShot(&f.window(), QStringLiteral("sheet-%1x%2").arg(size.width()).arg(size.height()));
-        EXPECT_LE(f.window().menuBar()->sizeHint().width(), size.width());
+        for (const Language &language : languages()) {
+            SCOPED_TRACE(language.code.toStdString());
+            const Translated translated(language);
+            SheetFixture f;
+            f.firstRecord = exampleBudget();
+            f.start(size.width(), size.height());
+            EXPECT_EQ(crowdedTexts(f.window().canvas()).join(QLatin1Char('\n')), QString());
+            keepShot(
+                &f.window(), language, QStringLiteral("sheet-%1x%2").arg(size.width()).arg(size.height()));
+            EXPECT_LE(f.window().menuBar()->sizeHint().width(), size.width());
 
-        const std::map<QString, QString> texts = sheetTexts(f);
-        ASSERT_EQ(texts.size(), english.size());
-        QStringList leftInEnglish;
-        for (const auto &[name, text] : texts)
-            if (english.at(name) == text && !sameInGerman(withoutKeyMark(text)))
-                leftInEnglish << name + QStringLiteral(": ") + text;
-        EXPECT_EQ(leftInEnglish.join(QStringLiteral(" | ")), QString());
-        // What a German household reads, and the default names shown where no name is stored.
-        EXPECT_EQ(f.shown(QStringLiteral("?EXPENSETITLE")), QStringLiteral("Monatliche Ausgaben"));
-        EXPECT_EQ(f.shown(QStringLiteral("?FE1")).trimmed(), QStringLiteral("Hypothek:"));
-        EXPECT_EQ(f.shown(QStringLiteral("?FD1")).trimmed(), QStringLiteral("Auto 1:"));
-        EXPECT_EQ(texts.at(QStringLiteral("menu 1")), QStringLiteral("&Datei"));
-        // The settings file holds no default name: what is stored stays what a user confirmed.
-        EXPECT_EQ(f.settings().read(QStringLiteral("field1"), QStringLiteral("f1"), QStringLiteral("none"),
-                      QLatin1String(kSettingsFileName)),
-            QStringLiteral("none"));
+            const std::map<QString, QString> texts = sheetTexts(f);
+            ASSERT_EQ(texts.size(), english.size());
+            QStringList leftInEnglish;
+            for (const auto &[name, text] : texts)
+                if (english.at(name) == text && !sameInBoth(withoutKeyMark(text), language))
+                    leftInEnglish << name + QStringLiteral(": ") + text;
+            EXPECT_EQ(leftInEnglish.join(QStringLiteral(" | ")), QString());
+            // What the household reads, and the default names shown where no name is stored.
+            EXPECT_EQ(f.shown(QStringLiteral("?EXPENSETITLE")), language.expenseTitle);
+            EXPECT_EQ(f.shown(QStringLiteral("?FE1")).trimmed(), language.firstExpense);
+            EXPECT_EQ(f.shown(QStringLiteral("?FD1")).trimmed(), language.firstDebt);
+            EXPECT_EQ(texts.at(QStringLiteral("menu 1")), language.fileMenu);
+            // The settings file holds no default name: what is stored stays what a user confirmed.
+            EXPECT_EQ(f.settings().read(QStringLiteral("field1"), QStringLiteral("f1"),
+                          QStringLiteral("none"), QLatin1String(kSettingsFileName)),
+                QStringLiteral("none"));
+        }
     }
 }
 
-// The printed report in German: its title, captions and the month word, and "Nie" for a count never reached.
-TEST(German, TheReportSpeaksGerman)
+// The printed report in each language: its title, captions and the month word.
+TEST(Translations, TheReportSpeaksTheLanguage)
 {
-    const German german;
-    BudgetRecord record = exampleBudget();
-    const BudgetResults results = calculate(record);
-    PageImages images;
-    QStringList queue;
-    ReportEngine engine;
-    engine.open(budgetReportLayout(results, record), images, queue);
-    engine.printDetail();
-    engine.endPage();
-    ASSERT_EQ(queue.size(), 1);
-    const QString page = test::pageTexts(images, queue.first()).join(QLatin1Char('|'));
-    for (const char *text : {"Tallyfox-Bericht", "Ausgaben gesamt", "Notwendiges gesamt", "Wünsche gesamt",
-             "Einkommen - Ausgaben gesamt", "Zeit bis schuldenfrei nur mit notwendigen Ausgaben", "Monat(e)",
-             "Seite    1"})
-        EXPECT_TRUE(page.contains(QString::fromUtf8(text))) << text << " not in " << page.toStdString();
-    const QString folder = qEnvironmentVariable("TFX_SHOTS");
-    if (!folder.isEmpty() && QDir().mkpath(folder)) {
-        const QSize size = images.pageSize(queue.first()) / 10;
-        QImage shot(size, QImage::Format_RGB32);
-        shot.fill(Qt::white);
-        QPainter painter(&shot);
-        images.paint(painter, queue.first(), QRectF(QPointF(), QSizeF(size)));
-        painter.end();
-        shot.save(QDir(folder).filePath(QStringLiteral("german-report.png")));
+    for (const Language &language : languages()) {
+        SCOPED_TRACE(language.code.toStdString());
+        const Translated translated(language);
+        BudgetRecord record = exampleBudget();
+        const BudgetResults results = calculate(record);
+        PageImages images;
+        QStringList queue;
+        ReportEngine engine;
+        engine.open(budgetReportLayout(results, record), images, queue);
+        engine.printDetail();
+        engine.endPage();
+        ASSERT_EQ(queue.size(), 1);
+        const QString page = test::pageTexts(images, queue.first()).join(QLatin1Char('|'));
+        for (const QString &text : language.reportTexts)
+            EXPECT_TRUE(page.contains(text)) << text.toStdString() << " not in " << page.toStdString();
+        const QString folder = qEnvironmentVariable("TFX_SHOTS");
+        if (!folder.isEmpty() && QDir().mkpath(folder)) {
+            const QSize size = images.pageSize(queue.first()) / 10;
+            QImage shot(size, QImage::Format_RGB32);
+            shot.fill(Qt::white);
+            QPainter painter(&shot);
+            images.paint(painter, queue.first(), QRectF(QPointF(), QSizeF(size)));
+            painter.end();
+            shot.save(QDir(folder).filePath(language.code + QStringLiteral("-report.png")));
+        }
     }
 }
 
 // A stored name is shown as it was stored, in any language.
-TEST(German, AStoredNameIsNeverTranslated)
+TEST(Translations, AStoredNameIsNeverTranslated)
 {
-    const German german;
-    SheetFixture f;
-    ASSERT_EQ(f.settings().write(QStringLiteral("field1"), QStringLiteral("f1"), QStringLiteral("Mortgage"),
-                  QLatin1String(kSettingsFileName)),
-        SettingsWrite::Written);
-    f.firstRecord = exampleBudget();
-    f.start();
-    EXPECT_EQ(f.shown(QStringLiteral("?FE1")).trimmed(), QStringLiteral("Mortgage:"));
-    EXPECT_EQ(f.shown(QStringLiteral("?FE2")).trimmed(), QStringLiteral("Miete:"));
+    for (const Language &language : languages()) {
+        SCOPED_TRACE(language.code.toStdString());
+        const Translated translated(language);
+        SheetFixture f;
+        ASSERT_EQ(f.settings().write(QStringLiteral("field1"), QStringLiteral("f1"),
+                      QStringLiteral("Mortgage"), QLatin1String(kSettingsFileName)),
+            SettingsWrite::Written);
+        f.firstRecord = exampleBudget();
+        f.start();
+        EXPECT_EQ(f.shown(QStringLiteral("?FE1")).trimmed(), QStringLiteral("Mortgage:"));
+        EXPECT_EQ(f.shown(QStringLiteral("?FE2")).trimmed(), language.secondExpense);
+    }
 }
 
-// The program's own start: German is among its languages and is put in place for the whole program, for
-// good; this suite comes last in the file, so that the others begin in English when run in one process.
-TEST(ProgramLanguage, CarriesGermanAndPutsItInPlace)
+// The program's own start: each language is among its languages and is put in place for the whole program,
+// for good; this suite comes last in the file, so that the others begin in English when run in one process.
+TEST(ProgramLanguage, CarriesItsLanguagesAndPutsThemInPlace)
 {
-    EXPECT_TRUE(translatedLanguages().contains(QStringLiteral("de")));
+    for (const Language &language : languages())
+        EXPECT_TRUE(translatedLanguages().contains(language.code)) << language.code.toStdString();
     EXPECT_TRUE(installTranslations(QStringLiteral("en")));
     EXPECT_EQ(
         QCoreApplication::translate("tfx::SheetControls", "Debt Section"), QStringLiteral("Debt Section"));
     EXPECT_FALSE(installTranslations(QStringLiteral("xx")));
-    ASSERT_TRUE(installTranslations(QStringLiteral("de")));
-    EXPECT_EQ(QCoreApplication::translate("tfx::SheetControls", "Debt Section"), QStringLiteral("Schulden"));
-    // Qt's own German: its standard buttons.
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    // The one put in place last speaks: the program's texts and Qt's own, its standard buttons.
+    for (const Language &language : languages()) {
+        SCOPED_TRACE(language.code.toStdString());
+        ASSERT_TRUE(installTranslations(language.code));
+        EXPECT_EQ(QCoreApplication::translate("tfx::SheetControls", "Debt Section"), language.debtSection);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), language.qtCancel);
+    }
 }
 
 } // namespace
