@@ -308,6 +308,10 @@ Tallyfox affiche le budget tel qu’il est et n’accepte aucune modification. P
         <source>Can&apos;t Store Line Names</source>
         <translation>Impossible d’enregistrer les noms des lignes</translation>
     </message>
+    <message>
+        <source>The line names were not kept with the budget: %1.</source>
+        <translation>Les noms des lignes n’ont pas été gardés avec le budget : %1.</translation>
+    </message>
 </context>
 <context>
     <name>PlanModel</name>
@@ -1651,6 +1655,14 @@ Tallyfox affiche le budget tel qu’il est et n’accepte aucune modification. P
     <message>
         <source>Master 2</source>
         <translation>Master 2</translation>
+    </message>
+</context>
+<context>
+    <name>tfx::Language</name>
+    <message>
+        <source>en</source>
+        <comment>The code of this translation&apos;s language (de, fr): the help window opens the guide written in it</comment>
+        <translation>fr</translation>
     </message>
 </context>
 <context>
