@@ -840,6 +840,37 @@ Tallyfox zeigt das Budget, wie es ist, und nimmt keine Änderungen an. Um es zu 
     </message>
 </context>
 <context>
+    <name>tfx::BudgetDetailsReport</name>
+    <message>
+        <source>Print Budget Details</source>
+        <translation>Budget im Einzelnen drucken</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer, so the budget details cannot be printed.
+
+Do you want to save the budget details as a PDF file instead?</source>
+        <translation>Auf diesem Computer ist kein Drucker eingerichtet, daher kann das Budget im Einzelnen nicht gedruckt werden.
+
+Möchten Sie das Budget im Einzelnen stattdessen als PDF-Datei speichern?</translation>
+    </message>
+    <message>
+        <source>Save the Budget Details as PDF</source>
+        <translation>Budget im Einzelnen als PDF speichern</translation>
+    </message>
+    <message>
+        <source>The budget details could not be saved as
+%1</source>
+        <translation>Das Budget im Einzelnen konnte nicht gespeichert werden als
+%1</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the budget details.
+Check that it is switched on and ready, then print again.</source>
+        <translation>Der Drucker „%1“ hat das Budget im Einzelnen nicht angenommen.
+Prüfen Sie, ob er eingeschaltet und bereit ist, und drucken Sie dann erneut.</translation>
+    </message>
+</context>
+<context>
     <name>tfx::BudgetReport</name>
     <message>
         <source>%1% Completed</source>
@@ -1274,6 +1305,37 @@ Tallyfox zeigt das Budget, wie es ist, und nimmt keine Änderungen an. Um es zu 
     <message>
         <source>Paid off</source>
         <translation>Getilgt</translation>
+    </message>
+</context>
+<context>
+    <name>tfx::DebtPlanReport</name>
+    <message>
+        <source>Print Debt-Free Plan</source>
+        <translation>Schuldenfrei-Plan drucken</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer, so the plan cannot be printed.
+
+Do you want to save the plan as a PDF file instead?</source>
+        <translation>Auf diesem Computer ist kein Drucker eingerichtet, daher kann der Plan nicht gedruckt werden.
+
+Möchten Sie den Plan stattdessen als PDF-Datei speichern?</translation>
+    </message>
+    <message>
+        <source>Save the Debt-Free Plan as PDF</source>
+        <translation>Schuldenfrei-Plan als PDF speichern</translation>
+    </message>
+    <message>
+        <source>The plan could not be saved as
+%1</source>
+        <translation>Der Plan konnte nicht gespeichert werden als
+%1</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the plan.
+Check that it is switched on and ready, then print again.</source>
+        <translation>Der Drucker „%1“ hat den Plan nicht angenommen.
+Prüfen Sie, ob er eingeschaltet und bereit ist, und drucken Sie dann erneut.</translation>
     </message>
 </context>
 <context>

@@ -5,13 +5,33 @@
 #include "report/ui/ReportPaper.h"
 #include "report/ui/ReportPreview.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace tfx {
 
+namespace {
+
+PagePrinter::Words planWords()
+{
+    return {
+        QCoreApplication::translate("tfx::DebtPlanReport", "Print Debt-Free Plan"),
+        QCoreApplication::translate("tfx::DebtPlanReport",
+            "No printer is set up on this computer, so the plan cannot be printed.\n\n"
+            "Do you want to save the plan as a PDF file instead?"),
+        QCoreApplication::translate("tfx::DebtPlanReport", "Save the Debt-Free Plan as PDF"),
+        QCoreApplication::translate("tfx::DebtPlanReport", "The plan could not be saved as\n%1"),
+        QCoreApplication::translate("tfx::DebtPlanReport",
+            "The printer \"%1\" did not accept the plan.\n"
+            "Check that it is switched on and ready, then print again."),
+    };
+}
+
+} // namespace
+
 DebtPlanReport::DebtPlanReport(UserInterface &ui)
     : m_ui(ui)
-    , m_printer(ui, debtPlanTitle())
+    , m_printer(ui, debtPlanTitle(), planWords())
 { }
 
 void DebtPlanReport::layOut(const std::vector<PlanRow> &rows)

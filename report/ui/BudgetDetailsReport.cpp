@@ -4,13 +4,34 @@
 #include "report/ui/ReportPaper.h"
 #include "report/ui/ReportPreview.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace tfx {
 
+namespace {
+
+PagePrinter::Words detailsWords()
+{
+    return {
+        QCoreApplication::translate("tfx::BudgetDetailsReport", "Print Budget Details"),
+        QCoreApplication::translate("tfx::BudgetDetailsReport",
+            "No printer is set up on this computer, so the budget details cannot be printed.\n\n"
+            "Do you want to save the budget details as a PDF file instead?"),
+        QCoreApplication::translate("tfx::BudgetDetailsReport", "Save the Budget Details as PDF"),
+        QCoreApplication::translate(
+            "tfx::BudgetDetailsReport", "The budget details could not be saved as\n%1"),
+        QCoreApplication::translate("tfx::BudgetDetailsReport",
+            "The printer \"%1\" did not accept the budget details.\n"
+            "Check that it is switched on and ready, then print again."),
+    };
+}
+
+} // namespace
+
 BudgetDetailsReport::BudgetDetailsReport(UserInterface &ui)
     : m_ui(ui)
-    , m_printer(ui, budgetDetailsTitle())
+    , m_printer(ui, budgetDetailsTitle(), detailsWords())
 { }
 
 void BudgetDetailsReport::layOut(const std::vector<DetailsRow> &rows, const NumberFormat &numbers)

@@ -18,8 +18,6 @@ namespace tfx {
 
 namespace {
 
-const char *const kCaption = QT_TRANSLATE_NOOP("tfx::PagePrinter", "Print Report");
-
 QPageSize pageSizeOf(const PageImages &images, const QStringList &queue)
 {
     const QSize size = queue.isEmpty() ? QSize() : images.pageSize(queue.first());
@@ -39,10 +37,26 @@ void preparePrinter(
 
 } // namespace
 
-PagePrinter::PagePrinter(UserInterface &ui, QString title)
+PagePrinter::PagePrinter(UserInterface &ui, QString title, Words words)
     : m_ui(ui)
     , m_title(std::move(title))
+    , m_words(std::move(words))
 { }
+
+PagePrinter::Words PagePrinter::reportWords()
+{
+    return {
+        QCoreApplication::translate("tfx::PagePrinter", "Print Report"),
+        QCoreApplication::translate("tfx::PagePrinter",
+            "No printer is set up on this computer, so the report cannot be printed.\n\n"
+            "Do you want to save the report as a PDF file instead?"),
+        QCoreApplication::translate("tfx::PagePrinter", "Save the Report as PDF"),
+        QCoreApplication::translate("tfx::PagePrinter", "The report could not be saved as\n%1"),
+        QCoreApplication::translate("tfx::PagePrinter",
+            "The printer \"%1\" did not accept the report.\n"
+            "Check that it is switched on and ready, then print again."),
+    };
+}
 
 bool PagePrinter::render(QPrinter &printer, const PageImages &images, const QStringList &queue)
 {
@@ -82,25 +96,19 @@ PagePrinter::Outcome PagePrinter::print(const PageImages &images, const QStringL
 
     const QString printerName = m_ui.defaultPrinterName();
     if (printerName.isEmpty()) {
-        const int answer = m_ui.messageBox(QCoreApplication::translate("tfx::PagePrinter", kCaption),
-            QCoreApplication::translate("tfx::PagePrinter",
-                "No printer is set up on this computer, so the report cannot be printed.\n\n"
-                "Do you want to save the report as a PDF file instead?"),
-            MessageIcon::Question, ButtonYes | ButtonNo, ButtonYes);
+        const int answer = m_ui.messageBox(
+            m_words.caption, m_words.noPrinter, MessageIcon::Question, ButtonYes | ButtonNo, ButtonYes);
         if (answer != ButtonYes)
             return Outcome::NotPrinted;
         QString path = QDir::current().filePath(m_title + QStringLiteral(".pdf"));
-        if (!m_ui.fileDialog(FileDialogKind::Save,
-                QCoreApplication::translate("tfx::PagePrinter", "Save the Report as PDF"),
-                QStringLiteral("PDF|*.pdf|ALL|*.*"), path))
+        if (!m_ui.fileDialog(FileDialogKind::Save, m_words.saveAs, QStringLiteral("PDF|*.pdf|ALL|*.*"), path))
             return Outcome::NotPrinted;
         if (QFileInfo(path).suffix().isEmpty())
             path += QStringLiteral(".pdf");
         if (writePdf(images, queue, path, m_title))
             return Outcome::SavedAsPdf;
-        m_ui.messageBox(QCoreApplication::translate("tfx::PagePrinter", kCaption),
-            QCoreApplication::translate("tfx::PagePrinter", "The report could not be saved as\n%1").arg(path),
-            MessageIcon::Exclamation, ButtonOk, ButtonOk);
+        m_ui.messageBox(
+            m_words.caption, m_words.notSaved.arg(path), MessageIcon::Exclamation, ButtonOk, ButtonOk);
         return Outcome::Failed;
     }
 
@@ -112,12 +120,8 @@ PagePrinter::Outcome PagePrinter::print(const PageImages &images, const QStringL
         if (render(printer, images, queue))
             return Outcome::Printed;
     }
-    m_ui.messageBox(QCoreApplication::translate("tfx::PagePrinter", kCaption),
-        QCoreApplication::translate("tfx::PagePrinter",
-            "The printer \"%1\" did not accept the report.\n"
-            "Check that it is switched on and ready, then print again.")
-            .arg(printerName),
-        MessageIcon::Exclamation, ButtonOk, ButtonOk);
+    m_ui.messageBox(
+        m_words.caption, m_words.refused.arg(printerName), MessageIcon::Exclamation, ButtonOk, ButtonOk);
     return Outcome::Failed;
 }
 

@@ -440,6 +440,28 @@ INSTANTIATE_TEST_SUITE_P(Countries, BudgetDetailsPaper,
             "Tallyfox-Budget im Einzelnen"}),
     [](const auto &info) { return std::string(info.param.locale); });
 
+// Without a printer the boxes and the file dialog speak of the budget details, not of the report; a
+// cancelled file dialog saves nothing.
+TEST_F(BudgetDetails, WithoutAPrinterTheMessagesSpeakOfTheBudgetDetails)
+{
+    open(fullHousehold(), PlanOrder::SmallestBalance);
+    ui.answerNext(ButtonYes);
+    ui.cancelNextFileDialog();
+    whenPreviewShows([](ReportPreview &) {}, "?PRINTBUTTON");
+    ASSERT_NE(detailsItem(), nullptr);
+    detailsItem()->trigger();
+    ASSERT_EQ(previews, 1);
+    ASSERT_EQ(ui.boxes().size(), 1u);
+    EXPECT_EQ(ui.boxes()[0].caption, QStringLiteral("Print Budget Details"));
+    EXPECT_EQ(ui.boxes()[0].text,
+        QStringLiteral("No printer is set up on this computer, so the budget details cannot be printed.\n\n"
+                       "Do you want to save the budget details as a PDF file instead?"));
+    ASSERT_EQ(ui.fileDialogs().size(), 1u);
+    EXPECT_EQ(ui.fileDialogs()[0].title, QStringLiteral("Save the Budget Details as PDF"));
+    EXPECT_FALSE(ui.fileDialogs()[0].confirmed);
+    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());
+}
+
 // The real print path: a local CUPS scheduler with a PDF printer as the default printer (started by
 // scripts/test.sh, which names the folder where printed files arrive in TFX_PDF_PRINTER_OUT). The page
 // goes out whole on the default printer's own paper.

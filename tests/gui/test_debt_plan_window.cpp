@@ -478,6 +478,34 @@ TEST_F(DebtPlanMenu, ThePrintoutIsOnTheReportsPaperUnderThePlansTitle)
     }
 }
 
+// Without a printer the plan's boxes and its file dialog speak of the plan: the offer of a PDF file,
+// then a file that cannot be written (its folder does not exist).
+TEST_F(DebtPlanMenu, WithoutAPrinterTheMessagesSpeakOfThePlan)
+{
+    const QString pdf = dir.filePath(QStringLiteral("no such folder/plan.pdf"));
+    withPlanWindow([&](DebtPlanWindow &, PlanWidgets &window) {
+        ui.setDefaultPrinter(QString());
+        ui.answerNext(ButtonYes);
+        ui.confirmNextFileDialog(pdf);
+        driver.onNextModal<ReportPreview>(
+            [](ReportPreview &preview) { qobject_cast<QAction *>(preview.control(2))->trigger(); });
+        QTest::mouseClick(window.print, Qt::LeftButton);
+    });
+    ASSERT_EQ(ui.boxes().size(), 2u);
+    EXPECT_EQ(ui.boxCaptions(),
+        QStringList({QStringLiteral("Print Debt-Free Plan"), QStringLiteral("Print Debt-Free Plan")}));
+    EXPECT_EQ(ui.boxes()[0].text,
+        QStringLiteral("No printer is set up on this computer, so the plan cannot be printed.\n\n"
+                       "Do you want to save the plan as a PDF file instead?"));
+    EXPECT_EQ(ui.boxes()[1].text, QStringLiteral("The plan could not be saved as\n") + pdf);
+    EXPECT_EQ(ui.boxes()[1].icon, MessageIcon::Exclamation);
+    ASSERT_EQ(ui.fileDialogs().size(), 1u);
+    EXPECT_EQ(ui.fileDialogs()[0].title, QStringLiteral("Save the Debt-Free Plan as PDF"));
+    for (const auto &box : ui.boxes())
+        EXPECT_FALSE(box.text.contains(QStringLiteral("report"), Qt::CaseInsensitive))
+            << box.text.toStdString();
+}
+
 // The real print path (a local CUPS PDF printer as the default printer, as for the budget report): the
 // plan goes out on the printer's own paper, the shared queue's and a Letter queue's, as a job named
 // after the plan.

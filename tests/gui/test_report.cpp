@@ -157,9 +157,15 @@ TEST_F(ReportTest, PrintWithoutPrinterOffersAPdfFile)
     ASSERT_EQ(ui.boxes().size(), 1u);
     EXPECT_TRUE(ui.boxes()[0].text.contains(QStringLiteral("No printer")))
         << ui.boxes()[0].text.toStdString();
+    // The report's own words, which the other printouts do not share.
+    EXPECT_EQ(ui.boxes()[0].caption, QStringLiteral("Print Report"));
+    EXPECT_EQ(ui.boxes()[0].text,
+        QStringLiteral("No printer is set up on this computer, so the report cannot be printed.\n\n"
+                       "Do you want to save the report as a PDF file instead?"));
     EXPECT_EQ(ui.boxes()[0].icon, MessageIcon::Question);
     ASSERT_EQ(ui.fileDialogs().size(), 1u);
     EXPECT_EQ(ui.fileDialogs()[0].kind, FileDialogKind::Save);
+    EXPECT_EQ(ui.fileDialogs()[0].title, QStringLiteral("Save the Report as PDF"));
     EXPECT_TRUE(ui.fileDialogs()[0].pathOnEntry.endsWith(QStringLiteral(".pdf")));
     EXPECT_EQ(report.lastPrint(), PagePrinter::Outcome::SavedAsPdf);
     EXPECT_EQ(test::pdfPageCount(pdf), 1);
