@@ -42,6 +42,9 @@ depends=$(dpkg-deb --field "$deb" Depends)
 for library in libc6 libqt6core6 libqt6widgets6 libqt6printsupport6 libsqlite3-0; do
     [[ $depends == *"$library ("* ]] || fail "Depends lacks $library: $depends"
 done
+# Qt's German for standard buttons is recommended, not required: English works without it.
+recommends=$(dpkg-deb --field "$deb" Recommends)
+[[ $recommends == *qt6-translations-l10n* ]] || fail "Recommends lacks qt6-translations-l10n: $recommends"
 
 # Every file `cmake --install` puts is in the package, and the package holds nothing else.
 DESTDIR="$work/stage" "$cmake" --install "$build" --prefix /usr >"$work/install.log" \
