@@ -840,6 +840,37 @@ Tallyfox affiche le budget tel qu’il est et n’accepte aucune modification. P
     </message>
 </context>
 <context>
+    <name>tfx::BudgetDetailsReport</name>
+    <message>
+        <source>Print Budget Details</source>
+        <translation>Imprimer le détail du budget</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer, so the budget details cannot be printed.
+
+Do you want to save the budget details as a PDF file instead?</source>
+        <translation>Aucune imprimante n’est configurée sur cet ordinateur : le détail du budget ne peut pas être imprimé.
+
+Voulez-vous plutôt enregistrer le détail du budget en fichier PDF ?</translation>
+    </message>
+    <message>
+        <source>Save the Budget Details as PDF</source>
+        <translation>Enregistrer le détail du budget en PDF</translation>
+    </message>
+    <message>
+        <source>The budget details could not be saved as
+%1</source>
+        <translation>Le détail du budget n’a pas pu être enregistré sous
+%1</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the budget details.
+Check that it is switched on and ready, then print again.</source>
+        <translation>L’imprimante « %1 » n’a pas accepté le détail du budget.
+Vérifiez qu’elle est allumée et prête, puis imprimez de nouveau.</translation>
+    </message>
+</context>
+<context>
     <name>tfx::BudgetReport</name>
     <message>
         <source>%1% Completed</source>
@@ -1274,6 +1305,37 @@ Tallyfox affiche le budget tel qu’il est et n’accepte aucune modification. P
     <message>
         <source>Paid off</source>
         <translation>Remboursée</translation>
+    </message>
+</context>
+<context>
+    <name>tfx::DebtPlanReport</name>
+    <message>
+        <source>Print Debt-Free Plan</source>
+        <translation>Imprimer le plan de désendettement</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer, so the plan cannot be printed.
+
+Do you want to save the plan as a PDF file instead?</source>
+        <translation>Aucune imprimante n’est configurée sur cet ordinateur : le plan ne peut pas être imprimé.
+
+Voulez-vous plutôt enregistrer le plan en fichier PDF ?</translation>
+    </message>
+    <message>
+        <source>Save the Debt-Free Plan as PDF</source>
+        <translation>Enregistrer le plan de désendettement en PDF</translation>
+    </message>
+    <message>
+        <source>The plan could not be saved as
+%1</source>
+        <translation>Le plan n’a pas pu être enregistré sous
+%1</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the plan.
+Check that it is switched on and ready, then print again.</source>
+        <translation>L’imprimante « %1 » n’a pas accepté le plan.
+Vérifiez qu’elle est allumée et prête, puis imprimez de nouveau.</translation>
     </message>
 </context>
 <context>
