@@ -636,15 +636,15 @@ Tallyfox affiche le budget tel qu’il est et n’accepte aucune modification. P
     </message>
     <message>
         <source>%1 need</source>
-        <translation>Besoin de %1</translation>
+        <translation>%1 (besoin)</translation>
     </message>
     <message>
         <source>%1 balance</source>
-        <translation>Solde dû de %1</translation>
+        <translation>%1 (solde dû)</translation>
     </message>
     <message>
         <source>%1 rate</source>
-        <translation>Taux de %1</translation>
+        <translation>%1 (taux)</translation>
     </message>
     <message>
         <source>change</source>
