@@ -47,8 +47,9 @@ int main(int argc, char **argv)
     store.setPlanSettings(tfx::planSettingsBytes(tfx::examplePlanSettings()));
     if (!done("write the plan settings into"))
         return 1;
-    // Its own line names, so that labels renamed for another budget never show on it.
-    tfx::Labels names = tfx::builtInLabels();
+    // Its own line names, so that labels renamed for another budget never show on it; every other line
+    // is kept blank, so that it shows its default name in the language the program speaks.
+    tfx::Labels names;
     for (const tfx::ExampleLineName &line : tfx::exampleLineNames())
         names.text[std::size_t(line.label)]
             = tfx::fitLabel(QString::fromLatin1(line.name), tfx::Labels::labelWidth(line.label));

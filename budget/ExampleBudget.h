@@ -22,7 +22,8 @@ struct ExampleLineName
     int label;
     const char *name;
 };
-// The names the example keeps with itself: its car loan and its student loan named so.
+// The names the example keeps with itself: its car loan and its student loan named so; it keeps every
+// other line blank, which shows the line's default name.
 const std::vector<ExampleLineName> &exampleLineNames();
 
 // Where the installed example may be, in the order they are tried: the data folder beside the

@@ -509,11 +509,11 @@ TEST_F(LineNamesTest, TheExampleBudgetKeepsItsOwnNamesAgainstWhateverTfxIniSays)
     EXPECT_EQ(stored.version, 3);
     const std::optional<LineNames> names = lineNamesFromBytes(stored.names);
     ASSERT_TRUE(names.has_value());
-    const Labels defaults = builtInLabels();
+    // Every other line blank: its default name, in the language the program speaks.
     for (int n = 1; n <= Labels::kCount; ++n) {
         const QString expected = n == 31 ? QStringLiteral("Car loan")
             : n == 39                    ? QStringLiteral("Stud loan")
-                                         : trimmed(defaults.defaults[std::size_t(n)]);
+                                         : QString();
         EXPECT_EQ(trimmed((*names)[std::size_t(n)]), expected) << n;
     }
 

@@ -1,7 +1,9 @@
 // The label editors over the real sheet with "Keep these names with this budget": how the choice opens,
 // and what OK with it on or off, or Cancel, leaves in the document, in tfx.ini and on the sheet.
+#include "budget/ExampleBudget.h"
 #include "labels/LineNames.h"
 #include "labels/ui/LabelEditor.h"
+#include "platform/DataFiles.h"
 #include "store/RecordStore.h"
 
 #include "support/ModalDriver.h"
@@ -10,9 +12,12 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +145,32 @@ TEST_P(KeptNames, TheChoiceDecidesWhereOkPutsTheNames)
         EXPECT_EQ(kept.has_value(), keptBefore.has_value());
     }
     EXPECT_TRUE(m_fx.ui().boxes().empty());
+}
+
+// The example keeps its two own names and leaves every other line to its default, which the sheet
+// shows in the program's language; tfx.ini's names show on neither.
+TEST(KeptNamesExample, TheExampleShowsItsOwnNamesAndTheOtherLinesDefaultsInGerman)
+{
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(":/i18n/tallyfox_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    {
+        SheetFixture fx {SheetFixture::Windows::Desktop};
+        fx.settings().write({{QStringLiteral("field31"), QStringLiteral("f31"), QStringLiteral("Credit Ca")},
+                                {QStringLiteral("field2"), QStringLiteral("f2"), QStringLiteral("Lodging")}},
+            kIni);
+        fx.start();
+        const QString example = fx.writeDocument(QStringLiteral("Example.tfx"), BudgetRecord());
+        ASSERT_TRUE(QFile::remove(example) && QFile::copy(findDataFile(exampleBudgetCandidates()), example));
+        fx.ui().confirmNextFileDialog(example);
+        fx.controller().run(Command::Open);
+        ASSERT_EQ(fx.state().documentPath, example);
+        EXPECT_EQ(fx.shown(QStringLiteral("?FD1")), QStringLiteral("Car loan:"));
+        EXPECT_EQ(fx.shown(QStringLiteral("?FD9")), QStringLiteral("Stud loan:"));
+        EXPECT_EQ(fx.shown(QStringLiteral("?FE2")), QStringLiteral("Miete:"));
+        EXPECT_EQ(fx.shown(QStringLiteral("?FD2")), QStringLiteral("Auto 2:"));
+    }
+    QCoreApplication::removeTranslator(&german);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editors, KeptNames,
