@@ -11,29 +11,15 @@ shots=$(realpath "${2:-.}")
 mkdir -p "$shots"
 here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
 
-# The accessibility bus is started from a session bus; this run gets one of its own.
-if [ -z "${TFX_A11Y_SESSION:-}" ]; then
-    command -v dbus-run-session >/dev/null || { echo "a11y: dbus-run-session is missing (bash scripts/deps.sh)"; exit 1; }
-    # A runtime folder of its own too: the accessibility bus keeps its socket there, and two runs
-    # sharing one (as root without a login session) took each other's bus away.
-    runtime=$(mktemp -d /tmp/tallyfox-a11y-runtime.XXXXXX)
-    status=0
-    XDG_RUNTIME_DIR=$runtime TFX_A11Y_SESSION=1 dbus-run-session -- bash "$0" "$@" || status=$?
-    rm -rf "$runtime"
-    exit "$status"
-fi
+source "$here/atspi.sh"
+on_own_session_bus a11y TFX_A11Y_SESSION "$@"
 
 tag=a11y
 source "$here/desktop.sh"
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing (bash scripts/deps.sh installs it)"
 start_desktop
 fresh_home
 mkdir -p "$work/docs"
-
-# The bus launcher starts the accessibility bus and its registry; Qt joins it when asked to.
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null \
-    || fail "the accessibility bus did not start"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+start_accessibility
 
 walk() {
     step "walking '$1'"
@@ -51,23 +37,6 @@ xdotool windowactivate --sync "$sheet" >/dev/null 2>&1 || true
 walk "Newfile.tfx" 81 "Monthly income" "Rent, monthly amount" "Rent is a need" "Car 1, balance" \
     "Car 1, yearly rate" "Total monthly wants" "Mortgage, monthly interest"
 import -window root "$shots/$tag-sheet.png"
-
-# Each window the sheet opens, by the keys a person would use, then closed again with Escape.
-open_and_walk() {
-    local title=$1 minimum=$2
-    shift 2
-    local keys=()
-    while [ $# -gt 0 ] && [ "$1" != -- ]; do keys+=("$1"); shift; done
-    [ $# -gt 0 ] && shift
-    xdotool windowactivate --sync "$sheet" >/dev/null 2>&1 || true
-    wait_for 20 "the sheet to have the keyboard" bash -c "[ \"\$(xdotool getactivewindow)\" = $sheet ]"
-    xdotool key --delay 150 "${keys[@]}"
-    wait_for 20 "the window '$title'" visible_window "$title"
-    walk "$title" "$minimum" "$@"
-    import -window root "$shots/$tag-$(echo "$title" | tr -c 'A-Za-z0-9\n' '-').png"
-    xdotool key Escape
-    wait_for 20 "the window '$title' to close" window_gone "$title"
-}
 
 open_and_walk "Set Field Names" 33 alt+c Return -- "Custom name for Rent"
 open_and_walk "Set Field Names" 13 alt+c Down Return -- "Custom name for Car 1"

@@ -12,24 +12,15 @@ shots=$(realpath "${2:-.}")
 mkdir -p "$shots"
 here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
 
-if [ -z "${TFX_GERMAN_SESSION:-}" ]; then
-    command -v dbus-run-session >/dev/null || { echo "german: dbus-run-session is missing (bash scripts/deps.sh)"; exit 1; }
-    runtime=$(mktemp -d /tmp/tallyfox-german-runtime.XXXXXX)
-    status=0
-    XDG_RUNTIME_DIR=$runtime TFX_GERMAN_SESSION=1 dbus-run-session -- bash "$0" "$@" || status=$?
-    rm -rf "$runtime"
-    exit "$status"
-fi
+source "$here/atspi.sh"
+on_own_session_bus german TFX_GERMAN_SESSION "$@"
 
 tag=german
 source "$here/desktop.sh"
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing (bash scripts/deps.sh installs it)"
 start_desktop
 fresh_home
 mkdir -p "$work/docs"
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null \
-    || fail "the accessibility bus did not start"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+start_accessibility
 # A German desktop, as the C library reads it; nothing else names a language.
 unset LANGUAGE LC_ALL LC_MESSAGES
 export LANG=de_DE.UTF-8
@@ -53,26 +44,6 @@ walk "Newfile.tfx" 81 "Monatliches Einkommen" "Miete, monatlicher Betrag" "Miete
     "Auto 1, Restschuld" "Auto 1, Jahreszinssatz" "Wünsche im Monat gesamt" "Hypothek, monatliche Zinsen" \
     "Monatliche Ausgaben" "Schulden" "Gesamtschuld:"
 import -window root "$shots/$tag-sheet.png"
-
-# A window the sheet opens, by the keys a German user presses, walked, then closed with Escape.
-open_and_walk() {
-    local title=$1 minimum=$2
-    shift 2
-    local keys=()
-    while [ $# -gt 0 ] && [ "$1" != -- ]; do keys+=("$1"); shift; done
-    [ $# -gt 0 ] && shift
-    xdotool windowactivate --sync "$sheet" >/dev/null 2>&1 || true
-    wait_for 20 "the sheet to have the keyboard" bash -c "[ \"\$(xdotool getactivewindow)\" = $sheet ]"
-    xdotool key --delay 150 "${keys[@]}"
-    # xdotool's search does not match letters beyond ASCII; they match anything there.
-    local pattern
-    pattern=$(printf '%s' "$title" | LC_ALL=C sed 's/[^ -~][^ -~]*/.*/g')
-    wait_for 20 "the window '$title'" visible_window "$pattern"
-    walk "$title" "$minimum" "$@"
-    import -window root "$shots/$tag-$(echo "$title" | tr -c 'A-Za-z0-9\n' '-').png"
-    xdotool key Escape
-    wait_for 20 "the window '$title' to close" window_gone "$pattern"
-}
 
 # "&Namen anpassen" is the German menu's key.
 open_and_walk "Namen festlegen" 33 alt+n Return -- "Eigener Name für Miete" "Abbrechen" "Zurücksetzen"
