@@ -117,11 +117,7 @@ ReportLayout debtPlanReportLayout(const PlanRow *const &current, QSize page)
 QSize debtPlanReportExtent()
 {
     const PlanRow *none = nullptr;
-    const ReportLayout layout = debtPlanReportLayout(none);
-    QRect extent(layout.body);
-    for (const ReportBand *band : {&layout.header, &layout.footer})
-        extent |= QRect(band->position, band->size);
-    return QSize(extent.right() + 1, extent.bottom() + 1);
+    return layoutExtent(debtPlanReportLayout(none));
 }
 
 } // namespace tfx

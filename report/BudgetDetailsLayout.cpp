@@ -208,11 +208,7 @@ ReportLayout budgetDetailsLayout(const DetailsRow *const &current, const NumberF
 QSize budgetDetailsExtent()
 {
     const DetailsRow *none = nullptr;
-    const ReportLayout layout = budgetDetailsLayout(none);
-    QRect extent(layout.body);
-    for (const ReportBand *band : {&layout.header, &layout.footer})
-        extent |= QRect(band->position, band->size);
-    return QSize(extent.right() + 1, extent.bottom() + 1);
+    return layoutExtent(budgetDetailsLayout(none));
 }
 
 } // namespace tfx

@@ -116,11 +116,7 @@ QSize budgetReportExtent()
 {
     const BudgetResults results;
     const BudgetRecord record;
-    const ReportLayout layout = budgetReportLayout(results, record);
-    QRect extent(layout.body);
-    for (const ReportBand *band : {&layout.header, &layout.footer})
-        extent |= QRect(band->position, band->size);
-    return QSize(extent.right() + 1, extent.bottom() + 1);
+    return layoutExtent(budgetReportLayout(results, record));
 }
 
 } // namespace tfx

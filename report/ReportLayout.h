@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <variant>
 #include <vector>
 
@@ -63,5 +64,14 @@ struct ReportLayout
     ReportBand detail;
     NumberFormat numbers; // how the value fields write amounts
 };
+
+// The smallest paper, from its corner, that holds the layout's body, header and footer.
+inline QSize layoutExtent(const ReportLayout &layout)
+{
+    QRect extent(layout.body);
+    for (const ReportBand *band : {&layout.header, &layout.footer})
+        extent |= QRect(band->position, band->size);
+    return QSize(extent.right() + 1, extent.bottom() + 1);
+}
 
 } // namespace tfx
