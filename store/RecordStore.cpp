@@ -127,7 +127,63 @@ struct RecordStore::Private
 
     bool openFile(const QString &path, AccessMode accessMode);
     bool openDatabase(const QByteArray &path, AccessMode accessMode);
+    int readBlob(const char *sql, QByteArray &bytes);
+    bool writeInSavepoint(
+        const char *savepoint, const std::string &upgrade, const char *sql, const QByteArray &blob);
 };
+
+// Reads the blob of the one row `sql` selects into `bytes` (left as it is when there is no row);
+// SQLITE_DONE once read.
+int RecordStore::Private::readBlob(const char *sql, QByteArray &bytes)
+{
+    sqlite3_stmt *stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW) {
+            const auto *data = static_cast<const char *>(sqlite3_column_blob(stmt, 0));
+            bytes = QByteArray(data ? data : "", sqlite3_column_bytes(stmt, 0));
+            rc = SQLITE_DONE;
+        }
+    }
+    sqlite3_finalize(stmt);
+    return rc;
+}
+
+// One savepoint, inside the caller's transaction or as one of its own: `upgrade` (unless empty) and
+// `sql`, with `blob` bound to ?1 when it has one, come together or not at all. False, with the error
+// set, when they do not.
+bool RecordStore::Private::writeInSavepoint(
+    const char *savepoint, const std::string &upgrade, const char *sql, const QByteArray &blob)
+{
+    const std::string name(savepoint);
+    int rc = exec(("SAVEPOINT " + name).c_str());
+    if (rc == SQLITE_OK && !upgrade.empty())
+        rc = exec(upgrade.c_str());
+    if (rc == SQLITE_OK) {
+        sqlite3_stmt *stmt = nullptr;
+        rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+        if (rc == SQLITE_OK) {
+            if (sqlite3_bind_parameter_count(stmt) > 0)
+                sqlite3_bind_blob(stmt, 1, blob.constData(), int(blob.size()), SQLITE_TRANSIENT);
+            rc = sqlite3_step(stmt);
+            if (rc == SQLITE_DONE)
+                rc = SQLITE_OK;
+        }
+        sqlite3_finalize(stmt);
+    }
+    if (rc == SQLITE_OK)
+        rc = exec(("RELEASE " + name).c_str());
+    if (rc != SQLITE_OK) {
+        setSqlite(rc, db);
+        if (!sqlite3_get_autocommit(db)) {
+            exec(("ROLLBACK TO " + name).c_str());
+            exec(("RELEASE " + name).c_str());
+        }
+        return false;
+    }
+    return true;
+}
 
 bool RecordStore::Private::openDatabase(const QByteArray &path, AccessMode accessMode)
 {
@@ -456,18 +512,8 @@ QByteArray RecordStore::planSettings()
         d->ok();
         return {};
     }
-    sqlite3_stmt *stmt = nullptr;
-    int rc = sqlite3_prepare_v2(d->db, "SELECT settings FROM plan_settings WHERE id = 1", -1, &stmt, nullptr);
     QByteArray bytes;
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_step(stmt);
-        if (rc == SQLITE_ROW) {
-            const auto *data = static_cast<const char *>(sqlite3_column_blob(stmt, 0));
-            bytes = QByteArray(data ? data : "", sqlite3_column_bytes(stmt, 0));
-            rc = SQLITE_DONE;
-        }
-    }
-    sqlite3_finalize(stmt);
+    const int rc = d->readBlob("SELECT settings FROM plan_settings WHERE id = 1", bytes);
     if (rc != SQLITE_DONE) {
         d->setSqlite(rc, d->db);
         return {};
@@ -484,33 +530,10 @@ void RecordStore::setPlanSettings(const QByteArray &settings)
         d->set(AccessDenied);
         return;
     }
-    // One savepoint: inside the caller's transaction or as one of its own, the table, the new version
-    // and the settings come together or not at all.
-    int rc = d->exec("SAVEPOINT plan_settings");
-    if (rc == SQLITE_OK && d->formatVersion < 2)
-        rc = d->exec(planTableUpgradeSql().c_str());
-    if (rc == SQLITE_OK) {
-        sqlite3_stmt *stmt = nullptr;
-        rc = sqlite3_prepare_v2(
-            d->db, "INSERT OR REPLACE INTO plan_settings(id, settings) VALUES(1, ?1)", -1, &stmt, nullptr);
-        if (rc == SQLITE_OK) {
-            sqlite3_bind_blob(stmt, 1, settings.constData(), int(settings.size()), SQLITE_TRANSIENT);
-            rc = sqlite3_step(stmt);
-            if (rc == SQLITE_DONE)
-                rc = SQLITE_OK;
-        }
-        sqlite3_finalize(stmt);
-    }
-    if (rc == SQLITE_OK)
-        rc = d->exec("RELEASE plan_settings");
-    if (rc != SQLITE_OK) {
-        d->setSqlite(rc, d->db);
-        if (!sqlite3_get_autocommit(d->db)) {
-            d->exec("ROLLBACK TO plan_settings");
-            d->exec("RELEASE plan_settings");
-        }
+    // The table, the new version and the settings come together or not at all.
+    if (!d->writeInSavepoint("plan_settings", d->formatVersion < 2 ? planTableUpgradeSql() : std::string(),
+            "INSERT OR REPLACE INTO plan_settings(id, settings) VALUES(1, ?1)", settings))
         return;
-    }
     d->formatVersion = std::max(d->formatVersion, 2);
     d->ok();
 }
@@ -538,18 +561,8 @@ QByteArray RecordStore::lineNames()
     }
     sqlite3_finalize(stmt);
     QByteArray bytes;
-    if (rc == SQLITE_DONE && fits) {
-        rc = sqlite3_prepare_v2(d->db, "SELECT names FROM line_names WHERE id = 1", -1, &stmt, nullptr);
-        if (rc == SQLITE_OK) {
-            rc = sqlite3_step(stmt);
-            if (rc == SQLITE_ROW) {
-                const auto *data = static_cast<const char *>(sqlite3_column_blob(stmt, 0));
-                bytes = QByteArray(data ? data : "", sqlite3_column_bytes(stmt, 0));
-                rc = SQLITE_DONE;
-            }
-        }
-        sqlite3_finalize(stmt);
-    }
+    if (rc == SQLITE_DONE && fits)
+        rc = d->readBlob("SELECT names FROM line_names WHERE id = 1", bytes);
     if (rc != SQLITE_DONE) {
         d->setSqlite(rc, d->db);
         return {};
@@ -571,35 +584,13 @@ void RecordStore::setLineNames(const QByteArray &names)
         d->ok();
         return;
     }
-    // One savepoint: the tables, the new version and the names come together or not at all.
-    int rc = d->exec("SAVEPOINT line_names");
-    if (rc == SQLITE_OK && d->formatVersion < 3)
-        rc = d->exec(lineNamesUpgradeSql(d->formatVersion).c_str());
-    if (rc == SQLITE_OK) {
-        sqlite3_stmt *stmt = nullptr;
-        rc = sqlite3_prepare_v2(d->db,
+    // The tables, the new version and the names come together or not at all.
+    if (!d->writeInSavepoint("line_names",
+            d->formatVersion < 3 ? lineNamesUpgradeSql(d->formatVersion) : std::string(),
             names.isEmpty() ? "DELETE FROM line_names"
                             : "INSERT OR REPLACE INTO line_names(id, names) VALUES(1, ?1)",
-            -1, &stmt, nullptr);
-        if (rc == SQLITE_OK) {
-            if (!names.isEmpty())
-                sqlite3_bind_blob(stmt, 1, names.constData(), int(names.size()), SQLITE_TRANSIENT);
-            rc = sqlite3_step(stmt);
-            if (rc == SQLITE_DONE)
-                rc = SQLITE_OK;
-        }
-        sqlite3_finalize(stmt);
-    }
-    if (rc == SQLITE_OK)
-        rc = d->exec("RELEASE line_names");
-    if (rc != SQLITE_OK) {
-        d->setSqlite(rc, d->db);
-        if (!sqlite3_get_autocommit(d->db)) {
-            d->exec("ROLLBACK TO line_names");
-            d->exec("RELEASE line_names");
-        }
+            names))
         return;
-    }
     d->formatVersion = 3;
     d->ok();
 }
