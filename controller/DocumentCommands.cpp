@@ -264,6 +264,20 @@ QString DocumentCommands::whyChangesAreRefused() const
         .arg(QDir::toNativeSeparators(lookOnlyFolder(m_lookOnlyDocument)));
 }
 
+bool DocumentCommands::writeInTransaction(
+    void (RecordStore::*write)(const QByteArray &), const QByteArray &bytes)
+{
+    m_store.beginTransaction(1000);
+    if (m_store.errorCode() == NoError) {
+        (m_store.*write)(bytes);
+        if (m_store.errorCode() == NoError)
+            m_store.commit();
+        else
+            m_store.rollback();
+    }
+    return m_store.errorCode() == NoError;
+}
+
 bool DocumentCommands::storePlanSettings(const QByteArray &settings)
 {
     if (const QString refused = whyChangesAreRefused(); !refused.isEmpty()) {
@@ -272,15 +286,7 @@ bool DocumentCommands::storePlanSettings(const QByteArray &settings)
             MessageIcon::Exclamation, ButtonOk, ButtonOk);
         return false;
     }
-    m_store.beginTransaction(1000);
-    if (m_store.errorCode() == NoError) {
-        m_store.setPlanSettings(settings);
-        if (m_store.errorCode() == NoError)
-            m_store.commit();
-        else
-            m_store.rollback();
-    }
-    const bool stored = m_store.errorCode() == NoError;
+    const bool stored = writeInTransaction(&RecordStore::setPlanSettings, settings);
     if (stored)
         m_state.planSettings = settings;
     checkError(tr("Can't Store Plan Settings"));
@@ -295,18 +301,10 @@ bool DocumentCommands::storeLineNames(const QByteArray &names)
             ButtonOk, ButtonOk);
         return false;
     }
-    m_store.beginTransaction(1000);
-    if (m_store.errorCode() == NoError) {
-        m_store.setLineNames(names);
-        if (m_store.errorCode() == NoError)
-            m_store.commit();
-        else
-            m_store.rollback();
-    }
-    const bool stored = m_store.errorCode() == NoError;
+    const bool stored = writeInTransaction(&RecordStore::setLineNames, names);
     if (stored)
         m_state.lineNames = names;
-    checkError(QCoreApplication::translate("DocumentCommands", "Can't Store Line Names"));
+    checkError(tr("Can't Store Line Names"));
     return stored;
 }
 

@@ -124,6 +124,8 @@ private:
     // Create, open, clear and stamp the record, add it, close: a new document at documentPath.
     void createDocument();
     void checkError(const QString &caption);
+    // One of the store's whole-document writes in a transaction of its own; true when it is committed.
+    bool writeInTransaction(void (RecordStore::*write)(const QByteArray &), const QByteArray &bytes);
     // A file dialog of New, Open or Save As starting at `path`; on confirmation the path without
     // trailing blanks.
     std::optional<QString> askForPath(FileDialogKind kind, const QString &title, const QString &path);
